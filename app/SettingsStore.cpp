@@ -1,0 +1,19 @@
+#include "app/SettingsStore.h"
+
+#include "app/SettingsCatalogue.h"
+
+namespace trq::app {
+
+SettingsStore::SettingsStore() {
+    const int count = catalogue::settingCount();
+    texts_.resize(count);
+    flags_.resize(count);
+    numbers_.resize(count);
+    for (SettingId id = 0; id < count; ++id) {
+        const Family& family = *catalogue::locate(id).family;
+        if (family.kind == Kind::Number) numbers_[id] = NumberField(family.minimum, family.maximum, 0);
+    }
+    applyInitial(*this, catalogue::Phase::Start);
+}
+
+}  // namespace trq::app

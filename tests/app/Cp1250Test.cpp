@@ -1,0 +1,43 @@
+#include "app/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+namespace trq::app {
+namespace {
+
+TEST(Cp1250, SlovakLettersHaveTheirCodes) {
+    const struct {
+        char16_t character;
+        quint8 code;
+    } cases[] = {{u'á', 0xE1}, {u'č', 0xE8}, {u'ž', 0x9E}, {u'ľ', 0xBE}, {u'Š', 0x8A},
+                 {u'ô', 0xF4}, {u'€', 0x80}, {u'A', 0x41}, {u'\0', 0x00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(cp1250::codeOf(QChar(c.character)), c.code);
+        EXPECT_EQ(cp1250::decode(QByteArray(1, static_cast<char>(c.code))), QString(QChar(c.character)));
+    }
+}
+
+TEST(Cp1250, EveryByteSurvivesDecodeAndEncode) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    const QString text = cp1250::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(cp1250::encode(text), all);
+}
+
+TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
+    const struct {
+        const char16_t* text;
+        bool encodable;
+    } cases[] = {{u"ř ä ą ő", true}, {u"\u001a", true}, {u"ø", false},
+                 {u"日本", false},     {u"OK \u263a", false}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(cp1250::canEncode(text), c.encodable) << text.toStdString();
+        EXPECT_EQ(cp1250::encode(text).has_value(), c.encodable) << text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace trq::app
