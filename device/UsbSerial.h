@@ -39,9 +39,11 @@ public:
     virtual int getStatus(quint32* receiveQueue, quint32* transmitQueue, quint32* events) = 0;
     virtual int close() = 0;
 
-    // Not a driver operation: blocks until input arrives or the time is up, so that a wait
-    // for a frame sleeps instead of spinning on getStatus. Returns at once if bytes wait.
-    virtual void waitForInput(int timeoutMs) = 0;
+    // Not a driver operation: blocks until at least `count` bytes wait in the receive queue or
+    // the time is up, so that a wait for a frame sleeps instead of spinning on getStatus (and
+    // does not spin either while the frame is still arriving byte by byte). Returns at once if
+    // enough bytes wait; the caller checks getStatus afterwards.
+    virtual void waitForInput(quint32 count, int timeoutMs) = 0;
 };
 
 }  // namespace trq::device

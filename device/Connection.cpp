@@ -1,0 +1,152 @@
+#include "device/Connection.h"
+
+#include <algorithm>
+
+#include "device/Clock.h"
+#include "device/EngineUi.h"
+#include "device/StateFlags.h"
+#include "device/UsbSerial.h"
+
+namespace trq::device {
+
+namespace {
+
+constexpr quint32 kBaudRate = 115200;
+constexpr quint8 kWordLength8 = 8;
+constexpr quint8 kStopBits1 = 0;
+constexpr quint8 kParityNone = 0;
+constexpr quint32 kTimeoutMs = 75;
+
+// WaitResp's (count, tries) for each answer; a try is 10 ms.
+constexpr quint32 kIdentificationBytes = 8;
+constexpr quint32 kIdentificationTries = 50;
+constexpr quint32 kPasswordAnswerTries = 100;
+constexpr quint32 kStatusTries = 200;
+
+}  // namespace
+
+Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags, app::Settings& settings,
+                       transfer::EventLogSink& eventLog, EngineUi& ui)
+    : link_(link),
+      clock_(clock),
+      flags_(flags),
+      ui_(ui),
+      transferContext_{link, clock, flags, settings, eventLog, ui, [this] { ConnFail(); }} {}
+
+void Connection::TimerUSBcommTimer() {
+    Frame frame{};
+    switch (flags_.connectionState) {
+        case kClosed:
+            lastStep_ = openLink();
+            break;
+        case kIdentifying:
+            lastStep_ = identify(frame);
+            break;
+        case kConnected:
+            lastStep_ = flags_.writeRequest || flags_.readRequest ? runTransfer() : pollStatus(frame);
+            break;
+        default:
+            // Logging in runs inside the identifying tick with the timer stopped.
+            lastStep_ = Step::Idle;
+            break;
+    }
+}
+
+Connection::Step Connection::openLink() {
+    if (link_.openEx(QByteArray(kUsbDescription)) != status::kOk) return Step::OpenFailed;
+    link_.setBaudRate(kBaudRate);
+    link_.setDataCharacteristics(kWordLength8, kStopBits1, kParityNone);
+    link_.setTimeouts(kTimeoutMs, kTimeoutMs);
+    link_.purge(purge::kBoth);
+    flags_.connectionState = kIdentifying;
+    ui_.showLinkOpened();
+    return Step::Opened;
+}
+
+Connection::Step Connection::identify(Frame& frame) {
+    frame = commandFrame(code::kIdentify);
+    quint32 written = 0;
+    if (link_.write(frame.data(), kFrameLength, &written) != status::kOk) {
+        ConnFail();
+        return Step::LinkFailed;
+    }
+    lastIdentification_.clear();
+    const quint32 waiting = WaitResp(link_, clock_, kIdentificationBytes, kIdentificationTries);
+    if (waiting < kIdentificationBytes) return Step::NoIdentification;
+    quint32 received = 0;
+    if (readIntoFrame(link_, frame, waiting, &received) != status::kOk) {
+        ConnFail();
+        return Step::LinkFailed;
+    }
+    lastIdentification_ = QByteArray(reinterpret_cast<const char*>(frame.data()), kModelNameLength);
+    if (!std::equal(frame.begin(), frame.begin() + kModelNameLength, kModelName)) {
+        return Step::OtherModel;
+    }
+    flags_.connectionState = kLoggingIn;
+    ui_.stopTimer();
+    ui_.showLoggingIn();
+    return logIn(frame);
+}
+
+Connection::Step Connection::logIn(Frame& frame) {
+    ui_.runPasswordDialog();
+    const quint32 waiting = WaitResp(link_, clock_, kFrameLength, kPasswordAnswerTries);
+    quint32 received = 0;
+    // A missing answer, a failed read, a partial answer and one that is neither ACK nor NAK
+    // all mean the device did not answer the login: none of them is a refused password, and
+    // starting over from the opening clears whatever got out of step.
+    if (waiting == 0 || readIntoFrame(link_, frame, waiting, &received) != status::kOk ||
+        received != kFrameLength) {
+        ConnFail();
+        return Step::LinkFailed;
+    }
+    switch (WhatResp(frame)) {
+        case code::kNak:
+            ui_.showPasswordRefused();
+            flags_.connectionState = kIdentifying;
+            ui_.startTimer();
+            return Step::PasswordRefused;
+        case code::kAck:
+            flags_.connectionState = kConnected;
+            ui_.showConnected();
+            ui_.startTimer();
+            return Step::LoggedIn;
+        default:
+            ConnFail();
+            return Step::LinkFailed;
+    }
+}
+
+Connection::Step Connection::pollStatus(Frame& frame) {
+    frame = commandFrame(code::kStatusPoll);
+    quint32 written = 0;
+    if (link_.write(frame.data(), kFrameLength, &written) != status::kOk) {
+        ConnFail();
+        return Step::LinkFailed;
+    }
+    const quint32 waiting = WaitResp(link_, clock_, kFrameLength, kStatusTries);
+    quint32 received = 0;
+    if (waiting == 0 || readIntoFrame(link_, frame, waiting, &received) != status::kOk) {
+        ConnFail();
+        return Step::LinkFailed;
+    }
+    ui_.showDiagnostics(frame);
+    return Step::StatusShown;
+}
+
+Connection::Step Connection::runTransfer() {
+    lastTransfer_ = flags_.writeRequest ? transfer::Write_Data(transferContext_)
+                                        : transfer::Read_Data(transferContext_);
+    return lastTransfer_ == transfer::TransferOutcome::LinkFailed ? Step::LinkFailed
+                                                                  : Step::Transferred;
+}
+
+void Connection::ConnFail() {
+    flags_.connectionState = kClosed;
+    link_.close();
+    ui_.showDisconnected();
+    ui_.startTimer();
+    ui_.reportLinkFailure();
+}
+
+}  // namespace trq::device

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "device/Protocol.h"
+#include "transfer/Transfers.h"
+
+namespace trq::device {
+
+class EngineUi;
+
+// The connection state machine: one step per tick of the connection timer.
+class Connection {
+public:
+    // What the last tick did, for callers that need more than the indicators (trq61ctl).
+    enum class Step {
+        Idle,               // nothing to do in this state
+        OpenFailed,         // no device to open; the next tick tries again
+        Opened,             // link open, identification next
+        NoIdentification,   // fewer than 8 bytes answered; asked again next tick
+        OtherModel,         // answered with another model name; asked again next tick
+        LoggedIn,
+        PasswordRefused,    // back to identification
+        StatusShown,
+        Transferred,        // a transfer ran; see lastTransfer()
+        LinkFailed,         // ConnFail ran
+    };
+
+    Connection(UsbSerial& link, Clock& clock, StateFlags& flags, app::Settings& settings,
+               transfer::EventLogSink& eventLog, EngineUi& ui);
+
+    void TimerUSBcommTimer();
+    void ConnFail();
+
+    Step lastStep() const { return lastStep_; }
+    transfer::TransferOutcome lastTransfer() const { return lastTransfer_; }
+    // The identification answer of the last tick in state 1 (8 bytes or fewer).
+    const QByteArray& lastIdentification() const { return lastIdentification_; }
+
+private:
+    Step openLink();
+    Step identify(Frame& frame);
+    Step logIn(Frame& frame);
+    Step pollStatus(Frame& frame);
+    Step runTransfer();
+
+    UsbSerial& link_;
+    Clock& clock_;
+    StateFlags& flags_;
+    EngineUi& ui_;
+    transfer::TransferContext transferContext_;
+    Step lastStep_ = Step::Idle;
+    transfer::TransferOutcome lastTransfer_ = transfer::TransferOutcome::Completed;
+    QByteArray lastIdentification_;
+};
+
+}  // namespace trq::device

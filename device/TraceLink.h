@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include "device/UsbSerial.h"
+
+namespace trq::device {
+
+class Clock;
+
+// Passes every operation on to the real link and writes a timestamped hex line for each byte
+// sent ("> ") or received ("< ") and for opening, purging and closing, for support.
+class TraceLink final : public UsbSerial {
+public:
+    TraceLink(UsbSerial& link, Clock& clock, QIODevice& out);
+
+    int openEx(const QByteArray& description) override;
+    int setBaudRate(quint32 baud) override { return link_.setBaudRate(baud); }
+    int setDataCharacteristics(quint8 wordLength, quint8 stopBits, quint8 parity) override {
+        return link_.setDataCharacteristics(wordLength, stopBits, parity);
+    }
+    int setTimeouts(quint32 readMs, quint32 writeMs) override {
+        return link_.setTimeouts(readMs, writeMs);
+    }
+    int purge(quint32 mask) override;
+    int write(const quint8* data, quint32 size, quint32* written) override;
+    int read(quint8* data, quint32 size, quint32* received) override;
+    int getStatus(quint32* receiveQueue, quint32* transmitQueue, quint32* events) override {
+        return link_.getStatus(receiveQueue, transmitQueue, events);
+    }
+    int close() override;
+    void waitForInput(quint32 count, int timeoutMs) override {
+        link_.waitForInput(count, timeoutMs);
+    }
+
+private:
+    void line(const char* what, int result, const quint8* bytes = nullptr, quint32 size = 0);
+
+    UsbSerial& link_;
+    Clock& clock_;
+    QIODevice& out_;
+    qint64 startMs_;
+};
+
+}  // namespace trq::device
