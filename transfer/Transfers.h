@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+namespace trq::app {
+class Settings;
+}
+namespace trq::device {
+class Clock;
+class EngineUi;
+class UsbSerial;
+struct StateFlags;
+}  // namespace trq::device
+
+namespace trq::transfer {
+
+class EventLogSink;
+struct BlockFrame;
+
+// No device answers slower than this: a block frame, the answer to the write command and an
+// echo each take a few milliseconds on the wire at 115200 baud.
+inline constexpr int kFrameWaitMs = 1000;
+// A block whose echo keeps differing is sent this often before the link counts as lost.
+inline constexpr int kWriteBlockAttempts = 5;
+inline constexpr int kReadCommandPauseMs = 50;
+inline constexpr int kEchoPauseMs = 5;
+
+enum class TransferOutcome {
+    Completed,
+    Refused,     // the device did not accept the write command
+    // The link failed. ConnFail has run, except when only the answer to the write command
+    // could not be read: that ends the write without a message, and the next poll finds out.
+    LinkFailed,
+};
+
+// The pieces a transfer works with; the connection owns them.
+struct TransferContext {
+    device::UsbSerial& link;
+    device::Clock& clock;
+    device::StateFlags& flags;
+    app::Settings& settings;
+    EventLogSink& eventLog;
+    device::EngineUi& ui;
+    std::function<void()> connFail;
+};
+
+// Reads the whole device memory into the settings and the event log.
+TransferOutcome Read_Data(const TransferContext& context);
+
+// Writes the settings, report words and timers, every block confirmed by its echo.
+TransferOutcome Write_Data(const TransferContext& context);
+
+// One block until its echo matches: 0 confirmed, 2 the link failed (ConnFail has run).
+int SendCompareString(const TransferContext& context, const BlockFrame& frame);
+
+}  // namespace trq::transfer
