@@ -30,6 +30,10 @@ public:
     void TimerUSBcommTimer();
     void ConnFail();
 
+    void setBlockObserver(std::function<void(const transfer::BlockFrame&)> observer) {
+        transferContext_.blockReceived = std::move(observer);
+    }
+
     Step lastStep() const { return lastStep_; }
     transfer::TransferOutcome lastTransfer() const { return lastTransfer_; }
     // The identification answer of the last tick in state 1 (8 bytes or fewer).

@@ -7,7 +7,7 @@ namespace trq::device {
 TraceLink::TraceLink(UsbSerial& link, Clock& clock, QIODevice& out)
     : link_(link), clock_(clock), out_(out), startMs_(clock.nowMs()) {}
 
-void TraceLink::line(const char* what, int result, const quint8* bytes, quint32 size) {
+void TraceLink::line(const QByteArray& what, int result, const quint8* bytes, quint32 size) {
     QByteArray text = QByteArray::number((clock_.nowMs() - startMs_) / 1000.0, 'f', 3);
     text += ' ';
     text += what;
@@ -34,7 +34,12 @@ int TraceLink::purge(quint32 mask) {
 
 int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
     const int result = link_.write(data, size, written);
-    line(">", result, data, size);
+    if (hideNextWrite_) {
+        hideNextWrite_ = false;
+        line(QByteArray("> (password frame, " + QByteArray::number(size) + " bytes)"), result);
+    } else {
+        line(">", result, data, size);
+    }
     return result;
 }
 

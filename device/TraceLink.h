@@ -15,6 +15,9 @@ class TraceLink final : public UsbSerial {
 public:
     TraceLink(UsbSerial& link, Clock& clock, QIODevice& out);
 
+    // The next write carries the password: its length is traced, its bytes are not.
+    void hideNextWrite() { hideNextWrite_ = true; }
+
     int openEx(const QByteArray& description) override;
     int setBaudRate(quint32 baud) override { return link_.setBaudRate(baud); }
     int setDataCharacteristics(quint8 wordLength, quint8 stopBits, quint8 parity) override {
@@ -35,12 +38,13 @@ public:
     }
 
 private:
-    void line(const char* what, int result, const quint8* bytes = nullptr, quint32 size = 0);
+    void line(const QByteArray& what, int result, const quint8* bytes = nullptr, quint32 size = 0);
 
     UsbSerial& link_;
     Clock& clock_;
     QIODevice& out_;
     qint64 startMs_;
+    bool hideNextWrite_ = false;
 };
 
 }  // namespace trq::device

@@ -80,6 +80,7 @@ TransferOutcome Read_Data(const TransferContext& c) {
         c.ui.setProgress(lastAddress);
         c.ui.processEvents();
         reader.take(lastAddress, frame.data());
+        if (c.blockReceived) c.blockReceived(frame);
         device::SendResp(c.link, device::code::kAck);
         c.ui.processEvents();
     }

@@ -42,6 +42,8 @@ struct TransferContext {
     EventLogSink& eventLog;
     device::EngineUi& ui;
     std::function<void()> connFail;
+    // Optional: sees every good block of a read, for a memory image of the device.
+    std::function<void(const BlockFrame&)> blockReceived = {};
 };
 
 // Reads the whole device memory into the settings and the event log.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace trq::cli {
+
+struct Argument {
+    QString name;  // as shown in the usage line, e.g. "IN.cfg"
+    QString description;
+};
+
+// One subcommand of trq61ctl: its required arguments, its options and what it does.
+struct Command {
+    QString name;
+    QString summary;
+    std::vector<Argument> arguments;
+    QList<QCommandLineOption> options;
+    // Gets the arguments in the order declared; returns an exit code of ExitCodes.h.
+    std::function<int(const QStringList& arguments, const QCommandLineParser& options)> run;
+};
+
+// Picks the command named by the first argument and runs it; the exit code.
+int runCommandLine(const QStringList& arguments, const std::vector<Command>& commands);
+
+}  // namespace trq::cli

@@ -1,0 +1,67 @@
+#include "cli/ConsoleUi.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/TraceLink.h"
+#include "device/UsbSerial.h"
+
+namespace trq::cli {
+
+namespace {
+constexpr int kBarWidth = 40;
+// Without a terminal, a plain line at every tenth of the way.
+constexpr int kPlainSteps = 10;
+}  // namespace
+
+ConsoleUi::ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password)
+    : link_(link), askPassword_(std::move(password)), terminal_(isatty(STDERR_FILENO) == 1) {}
+
+void ConsoleUi::runPasswordDialog() {
+    if (!password_) password_ = askPassword_();
+    if (!password_) {
+        // Like closing the dialog without OK: nothing is sent, the device's answer is missed.
+        passwordMissing_ = true;
+        return;
+    }
+    const QByteArray frame = device::passwordFrame(*password_);
+    if (trace_) trace_->hideNextWrite();
+    quint32 written = 0;
+    link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+}
+
+void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
+    std::copy(statusFrame.begin(), statusFrame.end(), statusFrame_.begin());
+}
+
+void ConsoleUi::beginTransfer(int maximum) {
+    maximum_ = maximum;
+    shownStep_ = -1;
+    drawProgress(0);
+}
+
+void ConsoleUi::setProgress(int position) { drawProgress(position); }
+
+void ConsoleUi::drawProgress(int position) {
+    const int percent = maximum_ > 0 ? std::clamp(position * 100 / maximum_, 0, 100) : 100;
+    if (terminal_) {
+        const int filled = percent * kBarWidth / 100;
+        std::fprintf(stderr, "\r[%-*s] %3d %%", kBarWidth, std::string(filled, '#').c_str(),
+                     percent);
+    } else {
+        const int step = percent * kPlainSteps / 100;
+        if (step == shownStep_) return;
+        shownStep_ = step;
+        std::fprintf(stderr, "%d %%\n", step * 100 / kPlainSteps);
+    }
+    std::fflush(stderr);
+}
+
+void ConsoleUi::endTransfer() {
+    if (terminal_) std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace trq::cli

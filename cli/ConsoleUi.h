@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "device/EngineUi.h"
+
+namespace trq::device {
+class TraceLink;
+class UsbSerial;
+}  // namespace trq::device
+
+namespace trq::cli {
+
+// The engine on a terminal: the password from a file or a prompt, progress on stderr, and
+// what happened kept for the exit code.
+class ConsoleUi final : public device::EngineUi {
+public:
+    // `password` is asked for the first time the device wants it; nullopt aborts the login.
+    ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password);
+
+    // Keeps the password frame out of the trace.
+    void setTrace(device::TraceLink* trace) { trace_ = trace; }
+
+    bool linkFailed() const { return linkFailed_; }
+    bool passwordRefused() const { return passwordRefused_; }
+    bool passwordMissing() const { return passwordMissing_; }
+    const device::Frame& statusFrame() const { return statusFrame_; }
+
+    void stopTimer() override {}
+    void startTimer() override {}
+    void showLinkOpened() override {}
+    void showLoggingIn() override {}
+    void runPasswordDialog() override;
+    void showPasswordRefused() override { passwordRefused_ = true; }
+    void showConnected() override {}
+    void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;
+    void showDisconnected() override {}
+    void reportLinkFailure() override { linkFailed_ = true; }
+    void beginTransfer(int maximum) override;
+    void setProgress(int position) override;
+    void processEvents() override {}
+    void endTransfer() override;
+
+private:
+    void drawProgress(int position);
+
+    device::UsbSerial& link_;
+    device::TraceLink* trace_ = nullptr;
+    std::function<std::optional<QString>()> askPassword_;
+    std::optional<QString> password_;
+    bool linkFailed_ = false;
+    bool passwordRefused_ = false;
+    bool passwordMissing_ = false;
+    device::Frame statusFrame_{};
+    bool terminal_;
+    int maximum_ = 0;
+    int shownStep_ = -1;
+};
+
+}  // namespace trq::cli

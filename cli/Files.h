@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "config/AtomicFile.h"
+
+namespace trq::app {
+class Settings;
+}
+
+// Input and output files of the commands; each failure is told on stderr.
+namespace trq::cli {
+
+std::optional<QByteArray> readInputFile(const QString& path);
+
+// kExitSuccess, or kExitOutputFailed with a former file left whole.
+int writeOutputFile(const QString& path, const QByteArray& content,
+                    config::FileAccess access = config::FileAccess::Default);
+
+// The settings as the Open command leaves them after New: kExitSuccess, or kExitBadInput
+// (told on stderr) for a file that cannot be read or fails the type check.
+int loadConfiguration(const QString& path, app::Settings& settings);
+
+}  // namespace trq::cli

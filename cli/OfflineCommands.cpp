@@ -1,0 +1,112 @@
+#include "cli/OfflineCommands.h"
+
+#include "app/SettingsCatalogue.h"
+#include "app/SettingsStore.h"
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/Files.h"
+#include "config/ConfigFile.h"
+#include "config/IniReader.h"
+#include "transfer/BlockReader.h"
+#include "transfer/EventLog.h"
+#include "transfer/MemoryMap.h"
+#include "transfer/WriteFrames.h"
+
+namespace trq::cli {
+
+namespace {
+
+using config::FileAccess;
+
+int normalize(const QStringList& arguments, const QCommandLineParser&) {
+    app::SettingsStore settings;
+    if (const int code = loadConfiguration(arguments[0], settings); code != kExitSuccess) {
+        return code;
+    }
+    return writeOutputFile(arguments[1], config::configurationBytes(settings),
+                           FileAccess::OwnerOnly);
+}
+
+int encode(const QStringList& arguments, const QCommandLineParser&) {
+    app::SettingsStore settings;
+    if (const int code = loadConfiguration(arguments[0], settings); code != kExitSuccess) {
+        return code;
+    }
+    QByteArray frames;
+    for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(settings)) {
+        frames.append(reinterpret_cast<const char*>(frame.bytes.data()), frame.bytes.size());
+    }
+    // The frames carry the access password.
+    return writeOutputFile(arguments[1], frames, FileAccess::OwnerOnly);
+}
+
+const QCommandLineOption& logOption() {
+    static const QCommandLineOption option(QStringLiteral("log"),
+                                           QStringLiteral("Also write the event log to <file>."),
+                                           QStringLiteral("file"));
+    return option;
+}
+
+int decode(const QStringList& arguments, const QCommandLineParser& options) {
+    const auto image = readInputFile(arguments[0]);
+    if (!image) return kExitBadInput;
+    if (image->size() != transfer::kImageSize) {
+        printError(QStringLiteral("%1 holds %2 bytes; a memory image holds %3.")
+                       .arg(arguments[0])
+                       .arg(image->size())
+                       .arg(transfer::kImageSize));
+        return kExitBadInput;
+    }
+    // A read from the device starts from the settings as they are at program start.
+    app::SettingsStore settings;
+    transfer::EventLogLines eventLog;
+    transfer::BlockReader reader(settings, eventLog);
+    const auto* bytes = reinterpret_cast<const quint8*>(image->constData());
+    for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
+        reader.take(static_cast<quint16>(address), std::span<const quint8, transfer::kBlockSize>(
+                                                       bytes + address, transfer::kBlockSize));
+    }
+    if (const int code = writeOutputFile(arguments[1], config::configurationBytes(settings),
+                                         FileAccess::OwnerOnly);
+        code != kExitSuccess) {
+        return code;
+    }
+    if (!options.isSet(logOption())) return kExitSuccess;
+    return writeOutputFile(options.value(logOption()),
+                           transfer::eventLogFileBytes(eventLog.lines()));
+}
+
+}  // namespace
+
+std::vector<Command> offlineCommands() {
+    const Argument configurationIn{QStringLiteral("IN.cfg"),
+                                   QStringLiteral("Configuration file to read.")};
+    const Argument configurationOut{
+        QStringLiteral("OUT.cfg"),
+        QStringLiteral("Configuration file to write (readable by its owner only).")};
+    return {
+        Command{QStringLiteral("normalize"),
+                QStringLiteral("Read a configuration file and write it as the programmer does."),
+                {configurationIn, configurationOut},
+                {},
+                normalize},
+        Command{
+            QStringLiteral("encode"),
+            QStringLiteral("Write the block frames that a write sends for a configuration file."),
+            {configurationIn,
+             {QStringLiteral("OUT.frames"),
+              QStringLiteral("The 18-byte frames in sending order, back to back.")}},
+            {},
+            encode},
+        Command{QStringLiteral("decode"),
+                QStringLiteral("Take a memory image as a read would and write its configuration."),
+                {{QStringLiteral("IMAGE"),
+                  QStringLiteral("Memory image: %1 bytes, block address = byte offset.")
+                      .arg(transfer::kImageSize)},
+                 configurationOut},
+                {logOption()},
+                decode},
+    };
+}
+
+}  // namespace trq::cli

@@ -1,0 +1,14 @@
+#include <QCoreApplication>
+
+#include "cli/Command.h"
+#include "cli/OfflineCommands.h"
+#include "cli/OnlineCommands.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
+    std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
+    for (trq::cli::Command& command : trq::cli::onlineCommands()) commands.push_back(std::move(command));
+    return trq::cli::runCommandLine(QCoreApplication::arguments(), commands);
+}

@@ -1,0 +1,193 @@
+#include "config/ConfigFile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Cp1250.h"
+#include "app/SettingsCatalogue.h"
+#include "config/IniReader.h"
+
+namespace trq::config {
+
+namespace {
+
+using app::FamilyId;
+using app::Kind;
+using app::SettingId;
+namespace catalogue = app::catalogue;
+
+const QString kGeneral = QStringLiteral("GENERAL");
+
+QString sectionOf(FamilyId family) {
+    switch (family) {
+        case FamilyId::Password:
+            return kGeneral;
+        case FamilyId::PN:
+            return QStringLiteral("PN");
+        case FamilyId::CAIN:
+        case FamilyId::CNIN:
+        case FamilyId::SAIN:
+        case FamilyId::SNIN:
+            return QStringLiteral("IN");
+        case FamilyId::SSOUT:
+        case FamilyId::RSOUT:
+        case FamilyId::DSOUT:
+            return QStringLiteral("OUT");
+        case FamilyId::SSMS:
+        case FamilyId::AutoDay:
+        case FamilyId::AutoHour:
+            return QStringLiteral("SSMS");
+        case FamilyId::SMS_IN:
+        case FamilyId::SMS_O:
+            return QStringLiteral("SMS");
+        case FamilyId::DTMF_O:
+            return QStringLiteral("DTMF");
+        case FamilyId::Time_IN:
+        case FamilyId::Time_O:
+            return QStringLiteral("Timers");
+    }
+    return {};
+}
+
+// Every key is the setting's name, except for these three.
+QString keyOf(FamilyId family, SettingId id) {
+    switch (family) {
+        case FamilyId::Password:
+            return QStringLiteral("PWD");
+        case FamilyId::AutoDay:
+            return QStringLiteral("DA");
+        case FamilyId::AutoHour:
+            return QStringLiteral("HA");
+        default:
+            return catalogue::name(id);
+    }
+}
+
+// Families with the same indexes, taken one member of each in turn: for the first index, for
+// the second index, for each family of the run.
+using Run = std::vector<FamilyId>;
+
+const std::vector<Run>& writingOrder() {
+    static const std::vector<Run> order{
+        {FamilyId::Password},
+        {FamilyId::PN},
+        {FamilyId::CAIN, FamilyId::SAIN, FamilyId::CNIN, FamilyId::SNIN},
+        {FamilyId::SSOUT, FamilyId::RSOUT, FamilyId::DSOUT},
+        {FamilyId::SSMS},
+        {FamilyId::AutoDay},
+        {FamilyId::AutoHour},
+        {FamilyId::SMS_IN},
+        {FamilyId::SMS_O},
+        {FamilyId::DTMF_O},
+        {FamilyId::Time_IN},
+        {FamilyId::Time_O},
+    };
+    return order;
+}
+
+const std::vector<Run>& assigningOrder() {
+    static const std::vector<Run> order{
+        {FamilyId::PN},
+        {FamilyId::CAIN, FamilyId::CNIN, FamilyId::SAIN, FamilyId::SNIN},
+        {FamilyId::SSOUT, FamilyId::RSOUT, FamilyId::DSOUT},
+        {FamilyId::SSMS},
+        {FamilyId::AutoDay},
+        {FamilyId::AutoHour},
+        {FamilyId::SMS_IN},
+        {FamilyId::SMS_O, FamilyId::DTMF_O},
+        {FamilyId::Time_IN},
+        {FamilyId::Time_O},
+        {FamilyId::Password},
+    };
+    return order;
+}
+
+template <typename Visit>
+void forEachSetting(const std::vector<Run>& order, Visit visit) {
+    for (const Run& run : order) {
+        const app::Family& shape = catalogue::family(run.front());
+        const int firsts = std::max(shape.firstCount, 1);
+        const int seconds = std::max(shape.secondCount, 1);
+        for (int first = 1; first <= firsts; ++first) {
+            for (int second = 1; second <= seconds; ++second) {
+                for (FamilyId family : run) visit(family, catalogue::id(family, first, second));
+            }
+        }
+    }
+}
+
+QString valueText(app::Settings& settings, FamilyId family, SettingId id) {
+    switch (catalogue::family(family).kind) {
+        case Kind::Text:
+        case Kind::MultiLine:
+            return settings.text(id);
+        case Kind::Flag:
+            return settings.flag(id) ? QStringLiteral("1") : QStringLiteral("0");
+        case Kind::Number:
+            return QString::number(settings.number(id));
+    }
+    return {};
+}
+
+QByteArray substituteEncode(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar character : text) {
+        bytes.append(static_cast<char>(app::cp1250::codeOf(character).value_or('?')));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QString notConfigurationMessage() {
+    return QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!");
+}
+
+QStringList configurationLines(app::Settings& settings) {
+    QStringList lines;
+    lines.reserve(catalogue::settingCount() + 9);
+    QString section = kGeneral;
+    lines << u'[' + section + u']' << QStringLiteral("Type=") + QLatin1String(kConfigurationType);
+    forEachSetting(writingOrder(), [&](FamilyId family, SettingId id) {
+        if (QString own = sectionOf(family); own != section) {
+            section = std::move(own);
+            lines << u'[' + section + u']';
+        }
+        lines << keyOf(family, id) + u'=' + valueText(settings, family, id);
+    });
+    return lines;
+}
+
+QByteArray configurationBytes(app::Settings& settings) {
+    QString text = configurationLines(settings).join(QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    if (auto bytes = app::cp1250::encode(text)) return *std::move(bytes);
+    return substituteEncode(text);
+}
+
+bool hasConfigurationType(const IniReader& file) {
+    return file.readText(kGeneral, u"Type", QString()) == QLatin1String(kConfigurationType);
+}
+
+void applyConfiguration(const IniReader& file, app::Settings& settings) {
+    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
+        const QString section = sectionOf(family);
+        const QString key = keyOf(family, id);
+        const app::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
+        switch (catalogue::family(family).kind) {
+            case Kind::Text:
+            case Kind::MultiLine:
+                settings.setText(id, file.readText(section, key, std::get<QString>(afterNew)));
+                break;
+            case Kind::Flag:
+                settings.setFlag(id, file.readFlag(section, key, std::get<bool>(afterNew)));
+                break;
+            case Kind::Number:
+                settings.setNumber(id, file.readInteger(section, key, std::get<int>(afterNew)));
+                break;
+        }
+    });
+}
+
+}  // namespace trq::config

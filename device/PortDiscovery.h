@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace trq::device {
+
+// One serial port as the system lists it.
+struct PortInfo {
+    QString name;         // "ttyUSB0"
+    QString systemPath;   // "/dev/ttyUSB0"
+    QString description;  // the USB product string, "TRQ61-7N" for the device's bridge
+    QString manufacturer;
+    std::optional<quint16> vendorId;
+    std::optional<quint16> productId;
+};
+
+// Where the port list comes from, so tests can feed a list of their own.
+class PortSource {
+  public:
+    virtual ~PortSource() = default;
+    virtual std::vector<PortInfo> ports() const = 0;
+};
+
+// The serial ports of this machine (QSerialPortInfo). Pseudo-terminals are never listed.
+class SystemPortSource final : public PortSource {
+  public:
+    std::vector<PortInfo> ports() const override;
+};
+
+// Names a device path that replaces the search by description, to reach a simulator's
+// pseudo-terminal or a port whose bridge reports no description.
+inline constexpr char kPortEnvironmentVariable[] = "TRQ61_PORT";
+
+// The first port whose USB description is exactly `description`.
+std::optional<PortInfo> findByDescription(std::span<const PortInfo> ports, QStringView description);
+
+// The device node to open: the caller's explicit path, else the path named by TRQ61_PORT, else
+// the port found by its description. Lists the ports only when it has to.
+std::optional<QString> choosePortPath(const QString& explicitPath, const QString& environmentPath,
+                                      const PortSource& source, QStringView description);
+
+// What decides whether this user may open a device node.
+struct AccessFacts {
+    QString path;
+    QString groupName;  // the group that owns the node (its number when it has no name)
+    QString userName;
+    bool groupMayReadWrite = false;  // the node's mode lets its group read and write
+    bool processHasGroup = false;    // this program runs with that group now
+    bool userListedInGroup = false;  // the group database lists the user: takes effect at login
+};
+
+// Looks the facts up for `path` and the user running this program.
+AccessFacts accessFacts(const QString& path);
+
+// Tells a user who may not open the port why, and what to do about it.
+QString accessProblemText(const AccessFacts& facts);
+
+}  // namespace trq::device

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "device/UsbSerial.h"
+
+namespace trq::device {
+
+class PortSource;
+
+// The bridge as a serial port of the system, driven through termios on its device node with an
+// exclusive hold. The node is the caller's explicit path, else the one named by TRQ61_PORT,
+// else the port whose USB description is the one passed to openEx.
+class SerialPortLink final : public UsbSerial {
+  public:
+    explicit SerialPortLink(const PortSource& ports, QString explicitPath = {});
+    ~SerialPortLink() override;
+    SerialPortLink(const SerialPortLink&) = delete;
+    SerialPortLink& operator=(const SerialPortLink&) = delete;
+
+    int openEx(const QByteArray& description) override;
+    int setBaudRate(quint32 baud) override;
+    int setDataCharacteristics(quint8 wordLength, quint8 stopBits, quint8 parity) override;
+    int setTimeouts(quint32 readMs, quint32 writeMs) override;
+    int purge(quint32 mask) override;
+    int write(const quint8* data, quint32 size, quint32* written) override;
+    int read(quint8* data, quint32 size, quint32* received) override;
+    int getStatus(quint32* receiveQueue, quint32* transmitQueue, quint32* events) override;
+    int close() override;
+    void waitForInput(quint32 count, int timeoutMs) override;
+
+    // Why the last openEx failed, in words for the user; empty after a successful open.
+    const QString& openProblem() const { return openProblem_; }
+    // The device node of the open link, or of the last attempt.
+    const QString& portPath() const { return portPath_; }
+
+  private:
+    int fail(int result);
+    // 0 when the port is still there; a hang-up or an unplugged bridge gives kIoError.
+    int checkLine() const;
+
+    const PortSource& ports_;
+    QString explicitPath_;
+    QString portPath_;
+    QString openProblem_;
+    int fd_ = -1;
+    quint32 baud_ = 0;
+    int readTimeoutMs_;
+    int writeTimeoutMs_;
+};
+
+}  // namespace trq::device

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/SettingsCatalogue.h"
+#include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "transfer/EventLog.h"
+#include "transfer/MemoryMap.h"
+#include "transfer/WriteFrames.h"
+
+// trq61ctl run as a script runs it: arguments in, exit code and stderr out.
+namespace trq::config {
+namespace {
+
+using app::SettingId;
+
+constexpr int kProcessWaitMs = 30000;
+const QByteArray kSentinel = "former content of the output\r\n";
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray error;
+};
+
+SettingId idOf(const char* name) { return app::catalogue::find(QString::fromLatin1(name)).value(); }
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray framesOf(app::Settings& settings) {
+    QByteArray bytes;
+    for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(settings)) {
+        bytes.append(reinterpret_cast<const char*>(frame.bytes.data()), frame.bytes.size());
+    }
+    return bytes;
+}
+
+class Trq61ctl : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString path(const char* name) const { return folder_.filePath(QLatin1String(name)); }
+
+    void put(const char* name, const QByteArray& content) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // Names starting with "@" are files of the test folder.
+    Outcome run(const QStringList& arguments) const {
+        QStringList resolved;
+        for (const QString& argument : arguments) {
+            resolved << (argument.startsWith(u'@') ? folder_.filePath(argument.mid(1)) : argument);
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl"), resolved);
+        Outcome result;
+        if (!process.waitForFinished(kProcessWaitMs)) return result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.error = process.readAllStandardError();
+        return result;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(Trq61ctl, NormalizeWritesTheFileAsTheProgrammerDoes) {
+    put("in.cfg",
+        "junk before\r\n[general]\r\ntype=TRQ61-7N\r\nPWD=1111\r\n[PN]\r\n"
+        "pn2 = 0905 \r\n[SSMS]\r\nHA=99\r\n[SMS]\r\nSMS_IN1_1=\xE1no=1\r\n");
+    const Outcome result = run({"normalize", "@in.cfg", "@out.cfg"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.error, QByteArray());
+
+    app::SettingsStore expected;
+    app::applyInitial(expected, app::catalogue::Phase::AfterNew);
+    expected.setText(idOf("EditPassword"), "1111");
+    expected.setText(idOf("PN2"), "0905");
+    expected.setNumber(idOf("CSpinEditAutoHour"), 23);
+    expected.setText(idOf("SMS_IN1_1"), QStringLiteral("áno=1"));
+    EXPECT_EQ(contentOf(path("out.cfg")), configurationBytes(expected));
+    EXPECT_EQ(QFile::permissions(path("out.cfg")) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(Trq61ctl, EncodeWritesTheFramesOfAWrite) {
+    app::SettingsStore settings;
+    settings.setText(idOf("PN1"), "+421905123456");
+    settings.setNumber(idOf("Time_O_2"), 300);
+    put("in.cfg", configurationBytes(settings));
+
+    const Outcome result = run({"encode", "@in.cfg", "@out.frames"});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    const QByteArray frames = contentOf(path("out.frames"));
+    EXPECT_EQ(frames.size(), transfer::kWriteFrameCount * transfer::kFrameSize);
+    EXPECT_EQ(frames, framesOf(settings));
+}
+
+TEST_F(Trq61ctl, DecodeTakesAnImageAsAReadDoes) {
+    app::SettingsStore written;
+    app::applyInitial(written, app::catalogue::Phase::AfterNew);
+    written.setText(idOf("PN3"), "0905123456");
+    written.setFlag(idOf("SAIN2_3"), true);
+    written.setText(idOf("SMS_O1_2"), "VYP");
+    written.setNumber(idOf("Time_IN_5"), 1234);
+    written.setNumber(idOf("CSpinEditAutoDay"), 15);
+
+    // The memory after that write, with one event in the log.
+    QByteArray image(transfer::kImageSize, '\0');
+    for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(written)) {
+        image.replace(transfer::readAddressOfWrittenBlock(frame.address()), transfer::kBlockSize,
+                      reinterpret_cast<const char*>(frame.data().data()), transfer::kBlockSize);
+    }
+    const std::array<quint8, transfer::kBlockSize> event{0x24, 0x03, 0x15, 0x10, 0x20, 0x30, 0, 0,
+                                                         0,    0,    0,    0,    0,    0,    0, 1};
+    const auto eventLine = transfer::eventLine(event);
+    ASSERT_TRUE(eventLine.has_value());
+    image.replace(transfer::kEventsAddress + transfer::kBlockSize, transfer::kBlockSize,
+                  reinterpret_cast<const char*>(event.data()), transfer::kBlockSize);
+    put("memory.img", image);
+
+    const Outcome result = run({"decode", "@memory.img", "@out.cfg", "--log", "@out.log"});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_EQ(contentOf(path("out.cfg")), configurationBytes(written));
+    EXPECT_EQ(contentOf(path("out.log")), transfer::eventLogFileBytes({*eventLine}));
+
+    EXPECT_EQ(run({"decode", "@memory.img", "@plain.cfg"}).exitCode, 0);
+    EXPECT_EQ(contentOf(path("plain.cfg")), configurationBytes(written));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
+              QStringList({"memory.img", "out.cfg", "out.log", "plain.cfg"}));
+}
+
+TEST_F(Trq61ctl, BadInputChangesNoOutput) {
+    put("other.txt", "[GENERAL]\r\nType=TRQ61-8N\r\n");
+    put("lower.cfg", "[GENERAL]\r\nType=trq61-7n\r\n");
+    put("empty.cfg", "");
+    put("short.img", QByteArray(transfer::kImageSize - 1, '\0'));
+    put("long.img", QByteArray(transfer::kImageSize + 1, '\0'));
+    QDir(folder_.path()).mkdir(QStringLiteral("folder"));
+    const QByteArray notConfiguration = "Súbor neobsahuje konfiguráciu TRQ61-7N!\n";
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QByteArray errorStart;  // of stderr; the whole of it when it ends with a line break
+    } cases[] = {
+        {{"normalize", "@missing.cfg", "@out"}, 2, "Cannot read file "},
+        {{"normalize", "@folder", "@out"}, 2, "Cannot read file "},
+        {{"normalize", "@other.txt", "@out"}, 2, notConfiguration},
+        {{"normalize", "@lower.cfg", "@out"}, 2, notConfiguration},
+        {{"normalize", "@empty.cfg", "@out"}, 2, notConfiguration},
+        {{"normalize", "@short.img", "@out"}, 2, notConfiguration},
+        {{"encode", "@missing.cfg", "@out"}, 2, "Cannot read file "},
+        {{"encode", "@other.txt", "@out"}, 2, notConfiguration},
+        {{"decode", "@missing.img", "@out", "--log", "@log"}, 2, "Cannot read file "},
+        {{"decode", "@short.img", "@out", "--log", "@log"}, 2, ""},
+        {{"decode", "@long.img", "@out", "--log", "@log"}, 2, ""},
+        {{"decode", "@empty.cfg", "@out", "--log", "@log"}, 2, ""},
+        {{}, 1, "No command given."},
+        {{"frobnicate", "@other.txt", "@out"}, 1, "Unknown command \"frobnicate\"."},
+        {{"normalize", "@other.txt"}, 1, "normalize needs 2 arguments, not 1."},
+        {{"normalize", "@other.txt", "@out", "@log"}, 1, "normalize needs 2 arguments, not 3."},
+        {{"normalize", "--log", "@log", "@other.txt", "@out"}, 1, "Unknown option 'log'."},
+        {{"decode", "@long.img", "@out", "--log"}, 1, "Missing value after '--log'."},
+    };
+    for (const bool outputsExist : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string what = c.arguments.join(u' ').toStdString();
+            for (const char* output : {"out", "log"}) {
+                if (outputsExist) {
+                    put(output, kSentinel);
+                } else {
+                    QFile::remove(path(output));
+                }
+            }
+            const Outcome result = run(c.arguments);
+            EXPECT_EQ(result.exitCode, c.exitCode) << what;
+            EXPECT_TRUE(result.error.startsWith(c.errorStart))
+                << what << ": " << result.error.toStdString();
+            if (c.errorStart.endsWith('\n')) {
+                EXPECT_EQ(result.error, c.errorStart) << what;
+            }
+            EXPECT_FALSE(result.error.isEmpty()) << what;
+            EXPECT_EQ(result.out, QByteArray()) << what;
+            for (const char* output : {"out", "log"}) {
+                if (outputsExist) {
+                    EXPECT_EQ(contentOf(path(output)), kSentinel) << what << ' ' << output;
+                } else {
+                    EXPECT_FALSE(QFile::exists(path(output))) << what << ' ' << output;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 7);  // inputs and outputs only
+}
+
+TEST_F(Trq61ctl, OutputThatCannotBeWrittenExitsWithSix) {
+    app::SettingsStore settings;
+    put("in.cfg", configurationBytes(settings));
+    put("memory.img", QByteArray(transfer::kImageSize, '\0'));
+    const QString unwritable = path("missing/out");
+    for (const QStringList& arguments :
+         {QStringList{"normalize", "@in.cfg", unwritable},
+          QStringList{"encode", "@in.cfg", unwritable},
+          QStringList{"decode", "@memory.img", unwritable},
+          QStringList{"decode", "@memory.img", "@out.cfg", "--log", unwritable}}) {
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.exitCode, 6) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(result.error, "Cannot create file " + unwritable.toUtf8() + '\n');
+    }
+}
+
+TEST_F(Trq61ctl, HelpListsTheCommands) {
+    const Outcome result = run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char* command : {"normalize", "encode", "decode"}) {
+        EXPECT_TRUE(result.out.contains(command)) << command;
+    }
+    const Outcome commandHelp = run({"decode", "--help"});
+    EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_TRUE(commandHelp.out.contains("--log")) << commandHelp.out.toStdString();
+}
+
+}  // namespace
+}  // namespace trq::config

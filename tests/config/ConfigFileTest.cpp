@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Cp1250.h"
+#include "app/SettingsCatalogue.h"
+#include "app/SettingsStore.h"
+#include "config/ConfigFile.h"
+#include "config/IniReader.h"
+
+namespace trq::config {
+namespace {
+
+using app::FamilyId;
+using app::Kind;
+using app::SettingId;
+using app::SettingsStore;
+using app::Value;
+namespace catalogue = app::catalogue;
+
+constexpr int kLinesWithoutLineBreaks = 3621;
+
+SettingId idOf(const QString& name) {
+    const auto id = catalogue::find(name);
+    EXPECT_TRUE(id.has_value()) << name.toStdString();
+    return id.value_or(0);
+}
+
+Kind kindOf(SettingId id) { return catalogue::locate(id).family->kind; }
+
+Value valueOf(app::Settings& settings, SettingId id) {
+    switch (kindOf(id)) {
+        case Kind::Flag:
+            return settings.flag(id);
+        case Kind::Number:
+            return settings.number(id);
+        case Kind::Text:
+        case Kind::MultiLine:
+            break;
+    }
+    return settings.text(id);
+}
+
+std::string show(const Value& value) {
+    if (const auto* text = std::get_if<QString>(&value)) return '"' + text->toStdString() + '"';
+    if (const auto* ticked = std::get_if<bool>(&value)) return *ticked ? "ticked" : "clear";
+    return std::to_string(std::get<int>(value));
+}
+
+// Values that survive a file: no line break, no blanks or equal quotes at the ends. Two
+// different variants differ in every setting, so a setting the reader misses shows.
+void fill(app::Settings& settings, int variant) {
+    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+        const app::Family& family = *catalogue::locate(id).family;
+        switch (family.kind) {
+            case Kind::Flag:
+                settings.setFlag(id, (id + variant) % 2 == 0);
+                break;
+            case Kind::Number:
+                settings.setNumber(id, family.maximum - (id + variant) % 2);
+                break;
+            case Kind::Text:
+            case Kind::MultiLine:
+                settings.setText(
+                    id, QStringLiteral("'%1 =ľ\"š %2").arg(catalogue::name(id)).arg(variant));
+                break;
+        }
+    }
+}
+
+void expectSameSettings(app::Settings& actual, app::Settings& expected) {
+    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+        EXPECT_EQ(valueOf(actual, id), valueOf(expected, id))
+            << catalogue::name(id).toStdString() << ": " << show(valueOf(actual, id))
+            << " instead of " << show(valueOf(expected, id));
+    }
+}
+
+SettingsStore afterNew() {
+    SettingsStore settings;
+    app::applyInitial(settings, catalogue::Phase::AfterNew);
+    return settings;
+}
+
+// Applies the file to settings that differ from their defaults everywhere.
+SettingsStore applied(const QByteArray& file, int variant = 1) {
+    SettingsStore settings;
+    fill(settings, variant);
+    applyConfiguration(IniReader(file), settings);
+    return settings;
+}
+
+// The layout written out by hand, for settings after New.
+QStringList layoutAfterNew() {
+    QStringList lines{"[GENERAL]", "Type=TRQ61-7N", "PWD=" + app::defaultPassword(), "[PN]"};
+    for (int n = 1; n <= 128; ++n) lines << QStringLiteral("PN%1=").arg(n);
+    lines << "[IN]";
+    for (int i = 1; i <= 5; ++i) {
+        for (int n = 1; n <= 128; ++n) {
+            for (const char* prefix : {"CAIN", "SAIN", "CNIN", "SNIN"}) {
+                lines << QStringLiteral("%1%2_%3=0").arg(QLatin1String(prefix)).arg(i).arg(n);
+            }
+        }
+    }
+    lines << "[OUT]";
+    for (int k = 1; k <= 2; ++k) {
+        for (int n = 1; n <= 128; ++n) {
+            for (const char* prefix : {"SSOUT", "RSOUT", "DSOUT"}) {
+                lines << QStringLiteral("%1%2_%3=0").arg(QLatin1String(prefix)).arg(k).arg(n);
+            }
+        }
+    }
+    lines << "[SSMS]";
+    for (int n = 1; n <= 128; ++n) lines << QStringLiteral("SSMS_%1=0").arg(n);
+    lines << "DA=0"
+          << "HA=10"
+          << "[SMS]";
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 2; ++j) lines << QStringLiteral("SMS_IN%1_%2=").arg(i).arg(j);
+    }
+    for (int k = 1; k <= 2; ++k) {
+        for (int j = 1; j <= 2; ++j) lines << QStringLiteral("SMS_O%1_%2=").arg(k).arg(j);
+    }
+    lines << "[DTMF]";
+    for (int k = 1; k <= 2; ++k) {
+        for (int j = 1; j <= 2; ++j) lines << QStringLiteral("DTMF_O%1_%2=").arg(k).arg(j);
+    }
+    lines << "[Timers]";
+    for (int i = 1; i <= 5; ++i) lines << QStringLiteral("Time_IN_%1=0").arg(i);
+    lines << "Time_O_1=0"
+          << "Time_O_2=0";
+    return lines;
+}
+
+TEST(ConfigurationWriter, WritesTheLayoutLineByLine) {
+    SettingsStore settings = afterNew();
+    const QStringList lines = configurationLines(settings);
+    ASSERT_EQ(lines.size(), kLinesWithoutLineBreaks);
+    EXPECT_EQ(lines.mid(0, 5), QStringList({"[GENERAL]", "Type=TRQ61-7N",
+                                            "PWD=" + app::defaultPassword(), "[PN]", "PN1="}));
+    EXPECT_EQ(lines.mid(132, 6), QStringList({"[IN]", "CAIN1_1=0", "SAIN1_1=0", "CNIN1_1=0",
+                                              "SNIN1_1=0", "CAIN1_2=0"}));
+    EXPECT_EQ(lines[2692], "SNIN5_128=0");
+    EXPECT_EQ(lines, layoutAfterNew());
+}
+
+TEST(ConfigurationWriter, WritesEachValueAsTheSettingHoldsIt) {
+    SettingsStore settings = afterNew();
+    const auto set = [&](const char* name, const Value& value) {
+        const SettingId id = idOf(QLatin1String(name));
+        if (const auto* text = std::get_if<QString>(&value)) settings.setText(id, *text);
+        if (const auto* ticked = std::get_if<bool>(&value)) settings.setFlag(id, *ticked);
+        if (const auto* number = std::get_if<int>(&value)) settings.setNumber(id, *number);
+    };
+    set("EditPassword", QString());
+    set("PN17", QStringLiteral(" +421 900 "));
+    set("PN18", QStringLiteral("\"0905\""));
+    set("CNIN3_17", true);
+    set("DSOUT2_128", true);
+    set("SSMS_5", true);
+    set("CSpinEditAutoDay", 31);
+    set("CSpinEditAutoHour", 0);
+    set("SMS_O1_2", QStringLiteral("1=ZAP; 0=VYP"));
+    set("DTMF_O2_1", QStringLiteral("*12#"));
+    set("Time_O_1", 65535);
+    // Typed and not yet left: written as typed, beyond the range; not a number: 0.
+    settings.numberField(idOf("Time_IN_2")).setText("70000");
+    settings.numberField(idOf("Time_IN_3")).setText("-5");
+    settings.numberField(idOf("Time_IN_4")).setText("12a");
+
+    const QStringList lines = configurationLines(settings);
+    for (const char* line :
+         {"PWD=", "PN17= +421 900 ", "PN18=\"0905\"", "CNIN3_17=1", "CAIN3_17=0", "DSOUT2_128=1",
+          "SSMS_5=1", "DA=31", "HA=0", "SMS_O1_2=1=ZAP; 0=VYP", "DTMF_O2_1=*12#", "Time_O_1=65535",
+          "Time_IN_2=70000", "Time_IN_3=-5", "Time_IN_4=0"}) {
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+    }
+    EXPECT_EQ(settings.numberField(idOf("Time_IN_4")).text(), "0");
+}
+
+TEST(ConfigurationWriter, GivesEverySettingExactlyOneKeyLine) {
+    SettingsStore settings;
+    fill(settings, 0);
+    QStringList keys;
+    for (const QString& line : configurationLines(settings)) {
+        if (!line.startsWith(u'[')) keys << line.section(u'=', 0, 0);
+    }
+    keys.removeOne("Type");
+    for (const char* renamed : {"PWD", "DA", "HA"}) {
+        EXPECT_EQ(keys.removeAll(QLatin1String(renamed)), 1) << renamed;
+    }
+    keys << "EditPassword"
+         << "CSpinEditAutoDay"
+         << "CSpinEditAutoHour";
+    ASSERT_EQ(keys.size(), catalogue::settingCount());
+    std::vector<int> lineCount(catalogue::settingCount());
+    for (const QString& key : keys) ++lineCount[idOf(key)];
+    EXPECT_EQ(std::count(lineCount.begin(), lineCount.end(), 1), catalogue::settingCount());
+}
+
+TEST(ConfigurationWriter, EncodesCodePage1250WithCrLfAfterEveryLine) {
+    SettingsStore settings = afterNew();
+    settings.setText(idOf("PN1"), QStringLiteral("á"));
+    settings.setText(idOf("SMS_IN2_1"), QStringLiteral("čaute\r\nľudia"));
+    settings.setText(idOf("SMS_O1_1"), QStringLiteral("Жx"));  // no such letter in the code page
+
+    const QByteArray bytes = configurationBytes(settings);
+    EXPECT_TRUE(bytes.startsWith("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=" +
+                                 app::defaultPassword().toLatin1() + "\r\n[PN]\r\nPN1=\xE1\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("\r\nSMS_IN2_1=\xE8"
+                       "aute\r\n\xBE"
+                       "udia\r\nSMS_IN2_2=\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nSMS_O1_1=?x\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\nTime_O_2=0\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), kLinesWithoutLineBreaks + 1);
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
+TEST(ConfigurationTypeCheck, NeedsTheExactTypeInGeneral) {
+    const struct {
+        QByteArray file;
+        bool passes;
+    } cases[] = {
+        {"[GENERAL]\r\nType=TRQ61-7N\r\n", true},
+        {"[general]\r\ntYPE=TRQ61-7N\r\n", true},
+        {"[GENERAL]\r\nType = \tTRQ61-7N \r\n", true},
+        {"[GENERAL]\r\nType=\"TRQ61-7N\"\r\n", true},
+        {"[PN]\r\nPN1=1\r\n[GENERAL]\r\nPWD=1\r\nType=TRQ61-7N\r\n", true},
+        {"[GENERAL]\nType=TRQ61-7N", true},
+        {"[GENERAL]\r\nType=trq61-7n\r\n", false},
+        {"[GENERAL]\r\nType=TRQ61-7N2\r\n", false},
+        {"[GENERAL]\r\nType=TRQ61\r\n", false},
+        {"[GENERAL]\r\nType=\r\n", false},
+        {"[GENERAL]\r\nPWD=7395\r\n", false},
+        {"Type=TRQ61-7N\r\n[GENERAL]\r\n", false},
+        {"[PN]\r\nType=TRQ61-7N\r\n", false},
+        {"[GENERAL]\r\nType=TRQ61-8N\r\nType=TRQ61-7N\r\n", false},
+        {"TRQ61-7N", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasConfigurationType(IniReader(c.file)), c.passes) << c.file.toStdString();
+    }
+    EXPECT_FALSE(hasConfigurationType(IniReader::fromFile("/nonexistent/conf.cfg")));
+    EXPECT_EQ(notConfigurationMessage(), QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!"));
+}
+
+TEST(ConfigurationReader, TakesEachKeyByItsRules) {
+    const QByteArray general = "[GENERAL]\r\nType=TRQ61-7N\r\n";
+    const struct {
+        QByteArray lines;  // after the type line
+        const char* setting;
+        Value expected;
+    } cases[] = {
+        {"[SSMS]\r\nHA=99\r\n", "CSpinEditAutoHour", 23},
+        {"[SSMS]\r\nHA=-3\r\n", "CSpinEditAutoHour", 0},
+        {"[SSMS]\r\nHA=\r\n", "CSpinEditAutoHour", 10},
+        {"[SSMS]\r\nDA=5\r\n", "CSpinEditAutoHour", 10},
+        {"[SSMS]\r\nHA=0x11\r\n", "CSpinEditAutoHour", 17},
+        {"[SSMS]\r\nHA=$11\r\n", "CSpinEditAutoHour", 17},
+        {"[SSMS]\r\nHA=ten\r\n", "CSpinEditAutoHour", 10},
+        {"[SSMS]\r\nHA=0\r\n", "CSpinEditAutoHour", 0},
+        {"[SSMS]\r\nHA=9\r\n", "CSpinEditAutoDay", 0},
+        {"[SSMS]\r\nDA=99\r\n", "CSpinEditAutoDay", 31},
+        {"[Timers]\r\nTime_IN_1=70000\r\n", "Time_IN_1", 65535},
+        {"[Timers]\r\nTime_O_2=-1\r\n", "Time_O_2", 0},
+        {"[Timers]\r\nTime_O_2=$10\r\n", "Time_O_2", 16},
+        {"[Timers]\r\nTime_O_2=99999999999\r\n", "Time_O_2", 0},
+        {"[IN]\r\nCAIN1_1=1\r\n", "CAIN1_1", true},
+        {"[IN]\r\nCAIN1_1=2\r\n", "CAIN1_1", true},
+        {"[IN]\r\nSNIN5_128=-1\r\n", "SNIN5_128", true},
+        {"[IN]\r\nCAIN1_1=word\r\n", "CAIN1_1", false},
+        {"[IN]\r\nCAIN1_1=\r\n", "CAIN1_1", false},
+        {"[IN]\r\nCAIN1_1=0\r\n", "CAIN1_1", false},
+        {"[OUT]\r\nCAIN1_1=1\r\n", "CAIN1_1", false},
+        {"[out]\r\nrsout2_7=1\r\n", "RSOUT2_7", true},
+        {"[SSMS]\r\nSSMS_128=1\r\n", "SSMS_128", true},
+        {"PWD=\r\n", "EditPassword", QString()},
+        {"PWD= 1234 \r\n", "EditPassword", QStringLiteral("1234")},
+        {"[PN]\r\nPWD=1234\r\n", "EditPassword", app::defaultPassword()},
+        {"", "EditPassword", app::defaultPassword()},
+        {"[PN]\r\nPN1= +421 900 \r\n", "PN1", QStringLiteral("+421 900")},
+        {"[pn]\r\npn5=0905\r\n", "PN5", QStringLiteral("0905")},
+        {"[PN]\r\nPN2=first\r\nPN2=second\r\n", "PN2", QStringLiteral("first")},
+        {"[PN]\r\nPN3=" + QByteArray(40, '7') + "\r\n", "PN3", QString(40, u'7')},
+        {"[PN]\r\nPN4=abc\r\n", "PN4", QStringLiteral("abc")},
+        {"[PN]\r\nPN4='0905'\r\n", "PN4", QStringLiteral("0905")},
+        {"[SMS]\r\nSMS_IN5_2=1=ON=\xE1\r\n", "SMS_IN5_2", QStringLiteral("1=ON=á")},
+        {"[SMS]\r\nDTMF_O1_1=12\r\n", "DTMF_O1_1", QString()},
+        {"[DTMF]\r\nDTMF_O2_2=*#1\r\n", "DTMF_O2_2", QStringLiteral("*#1")},
+    };
+    for (const auto& c : cases) {
+        const SettingId id = idOf(QLatin1String(c.setting));
+        SettingsStore settings = applied(general + c.lines);
+        EXPECT_EQ(valueOf(settings, id), c.expected)
+            << c.lines.toStdString() << c.setting << ": " << show(valueOf(settings, id));
+    }
+}
+
+TEST(ConfigurationReader, FileWithOnlyItsTypeGivesTheValuesAfterNew) {
+    SettingsStore expected = afterNew();
+    SettingsStore settings = applied("[GENERAL]\r\nType=TRQ61-7N\r\n");
+    expectSameSettings(settings, expected);
+}
+
+TEST(ConfigurationReader, AssignsInItsOwnOrderOnceEach) {
+    class RecordingSettings final : public app::Settings {
+      public:
+        QString text(SettingId id) const override { return store.text(id); }
+        void setText(SettingId id, const QString& value) override {
+            assigned << catalogue::name(id);
+            store.setText(id, value);
+        }
+        bool flag(SettingId id) const override { return store.flag(id); }
+        void setFlag(SettingId id, bool ticked) override {
+            assigned << catalogue::name(id);
+            store.setFlag(id, ticked);
+        }
+        int number(SettingId id) override { return store.number(id); }
+        void setNumber(SettingId id, qint64 value) override {
+            assigned << catalogue::name(id);
+            store.setNumber(id, value);
+        }
+        SettingsStore store;
+        QStringList assigned;
+    } settings;
+
+    QStringList expected;
+    for (int n = 1; n <= 128; ++n) expected << QStringLiteral("PN%1").arg(n);
+    for (int i = 1; i <= 5; ++i) {
+        for (int n = 1; n <= 128; ++n) {
+            for (const char* prefix : {"CAIN", "CNIN", "SAIN", "SNIN"}) {
+                expected << QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(i).arg(n);
+            }
+        }
+    }
+    for (int k = 1; k <= 2; ++k) {
+        for (int n = 1; n <= 128; ++n) {
+            for (const char* prefix : {"SSOUT", "RSOUT", "DSOUT"}) {
+                expected << QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(k).arg(n);
+            }
+        }
+    }
+    for (int n = 1; n <= 128; ++n) expected << QStringLiteral("SSMS_%1").arg(n);
+    expected << "CSpinEditAutoDay"
+             << "CSpinEditAutoHour";
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 2; ++j) expected << QStringLiteral("SMS_IN%1_%2").arg(i).arg(j);
+    }
+    for (int k = 1; k <= 2; ++k) {
+        for (int j = 1; j <= 2; ++j) {
+            expected << QStringLiteral("SMS_O%1_%2").arg(k).arg(j)
+                     << QStringLiteral("DTMF_O%1_%2").arg(k).arg(j);
+        }
+    }
+    for (int i = 1; i <= 5; ++i) expected << QStringLiteral("Time_IN_%1").arg(i);
+    expected << "Time_O_1"
+             << "Time_O_2"
+             << "EditPassword";
+
+    applyConfiguration(IniReader("[GENERAL]\r\nType=TRQ61-7N\r\n"), settings);
+    EXPECT_EQ(settings.assigned, expected);
+}
+
+TEST(ConfigurationRoundTrip, EverySettingSurvivesWritingAndReading) {
+    for (const int variant : {0, 1}) {
+        SettingsStore written;
+        fill(written, variant);
+        SettingsStore read = applied(configurationBytes(written), 1 - variant);
+        expectSameSettings(read, written);
+    }
+}
+
+TEST(ConfigurationRoundTrip, ValuesAfterNewSurvive) {
+    SettingsStore written = afterNew();
+    SettingsStore read = applied(configurationBytes(written));
+    expectSameSettings(read, written);
+}
+
+TEST(ConfigurationRoundTrip, LosesWhatTheReadingRulesDrop) {
+    SettingsStore written;
+    fill(written, 0);
+    written.setText(idOf("PN1"), QStringLiteral(" \t+421 "));
+    written.setText(idOf("PN2"), QStringLiteral("'0905'"));
+    written.setText(idOf("PN3"), QStringLiteral("\"09\"05\""));
+    written.setText(idOf("SMS_O2_1"), QString(2100, u'x'));
+    written.numberField(idOf("Time_O_1")).setText("70000");
+
+    SettingsStore read = applied(configurationBytes(written));
+    EXPECT_EQ(read.text(idOf("PN1")), "+421");
+    EXPECT_EQ(read.text(idOf("PN2")), "0905");
+    EXPECT_EQ(read.text(idOf("PN3")), "09\"05");
+    EXPECT_EQ(read.text(idOf("SMS_O2_1")), QString(IniReader::kValueLength, u'x'));
+    EXPECT_EQ(read.number(idOf("Time_O_1")), 65535);
+}
+
+// An SMS text with a line break spreads over two lines of the file; its second line is read
+// as a line of the file in its own right.
+TEST(ConfigurationRoundTrip, SecondLineOfAnSmsTextIsAFileLine) {
+    SettingsStore written;
+    fill(written, 0);
+    const SettingId first = idOf("SMS_IN1_1");
+    written.setText(idOf("SMS_IN1_2"), QStringLiteral("own line"));
+    const QStringList smsKeysAfterFirst{"SMS_IN1_2", "SMS_IN2_1", "SMS_IN5_2", "SMS_O1_1",
+                                        "SMS_O2_2"};
+
+    for (const char* head : {"[X]", "[SMS]", "[sms]"}) {
+        written.setText(first, QStringLiteral("first\r\n") + QLatin1String(head));
+        EXPECT_EQ(configurationLines(written).join("\r\n").count("\r\n") + 1,
+                  kLinesWithoutLineBreaks + 1);
+        SettingsStore read = applied(configurationBytes(written));
+        EXPECT_EQ(read.text(first), "first") << head;
+        for (const QString& key : smsKeysAfterFirst) {
+            EXPECT_EQ(read.text(idOf(key)), QString()) << head << ' ' << key.toStdString();
+        }
+        EXPECT_EQ(read.text(idOf("DTMF_O1_1")), written.text(idOf("DTMF_O1_1"))) << head;
+        EXPECT_EQ(read.number(idOf("Time_O_2")), written.number(idOf("Time_O_2"))) << head;
+    }
+
+    written.setText(first, QStringLiteral("first\nSMS_O2_2=from the second line"));
+    SettingsStore read = applied(configurationBytes(written));
+    EXPECT_EQ(read.text(first), "first");
+    EXPECT_EQ(read.text(idOf("SMS_O2_2")), "from the second line");
+    EXPECT_EQ(read.text(idOf("SMS_IN1_2")), "own line");
+
+    written.setText(first, QStringLiteral("first\r\nSMS_IN1_1=second"));
+    EXPECT_EQ(applied(configurationBytes(written)).text(first), "first");
+}
+
+TEST(ConfigurationRoundTrip, KeysOfAMissingSectionTakeTheirDefaults) {
+    SettingsStore written;
+    fill(written, 0);
+    QStringList lines = configurationLines(written);
+    const qsizetype in = lines.indexOf("[IN]");
+    const qsizetype out = lines.indexOf("[OUT]");
+    lines.remove(in, out - in);
+    lines.removeAll("[Timers]");  // its keys now follow [DTMF]
+
+    SettingsStore read = applied(app::cp1250::encode(lines.join("\r\n")).value());
+    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+        const FamilyId family = catalogue::locate(id).family->id;
+        const bool inIn = family == FamilyId::CAIN || family == FamilyId::CNIN ||
+                          family == FamilyId::SAIN || family == FamilyId::SNIN;
+        const bool inTimers = family == FamilyId::Time_IN || family == FamilyId::Time_O;
+        const Value expected = inIn || inTimers
+                                   ? catalogue::initialValue(id, catalogue::Phase::AfterNew)
+                                   : valueOf(written, id);
+        EXPECT_EQ(valueOf(read, id), expected) << catalogue::name(id).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace trq::config

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "config/IniReader.h"
+
+namespace trq::config {
+namespace {
+
+const QString kDefault = QStringLiteral("<default>");
+
+TEST(IniReader, FindsTextsByTheReadingRules) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* section;
+        const char* key;
+        QString expected;
+    } cases[] = {
+        {"plain", "[S]\r\nK=v\r\n", "S", "K", "v"},
+        {"section in other case", "[sMs]\r\nK=v\r\n", "SMS", "K", "v"},
+        {"key in other case", "[S]\r\nsms_in1_1=v\r\n", "S", "SMS_IN1_1", "v"},
+        {"value keeps its case", "[S]\r\nK=AbC\r\n", "S", "K", "AbC"},
+        {"blanks around key and value", "[S]\r\n \t K \t= \t v w \t\r\n", "S", "K", "v w"},
+        {"blanks around the head", " \t[S]\t \r\nK=v\r\n", "S", "K", "v"},
+        {"double quotes", "[S]\r\nK=\" v \"\r\n", "S", "K", " v "},
+        {"single quotes", "[S]\r\nK='v'\r\n", "S", "K", "v"},
+        {"quotes inside blanks", "[S]\r\nK=  'v'  \r\n", "S", "K", "v"},
+        {"only one pair of quotes", "[S]\r\nK=''v''\r\n", "S", "K", "'v'"},
+        {"unequal quotes stay", "[S]\r\nK=\"v'\r\n", "S", "K", "\"v'"},
+        {"quote at one end stays", "[S]\r\nK=\"v\r\n", "S", "K", "\"v"},
+        {"lone quote stays", "[S]\r\nK=\"\r\n", "S", "K", "\""},
+        {"two quotes give empty", "[S]\r\nK=\"\"\r\n", "S", "K", ""},
+        {"split at the first =", "[S]\r\nK=1=one=\r\n", "S", "K", "1=one="},
+        {"empty value is empty text", "[S]\r\nK=\r\n", "S", "K", ""},
+        {"blank value is empty text", "[S]\r\nK= \t \r\n", "S", "K", ""},
+        {"first line of a key counts", "[S]\r\nK=first\r\nk=second\r\n", "S", "K", "first"},
+        {"first line counts even when empty", "[S]\r\nK=\r\nK=second\r\n", "S", "K", ""},
+        {"line without = is no key", "[S]\r\nK\r\nK=v\r\n", "S", "K", "v"},
+        {"LF ends a line", "[S]\nA=1\nK=v\n", "S", "K", "v"},
+        {"CR ends a line", "[S]\rA=1\rK=v\r", "S", "K", "v"},
+        {"CR alone ends the value", "[S]\r\nK=v\rX=w\r\n", "S", "X", "w"},
+        {"no line end at the end", "[S]\r\nK=v", "S", "K", "v"},
+        {"code page 1250", "[S]\r\nK=\xE1\x9E\r\n", "S", "K", QStringLiteral("áž")},
+        {"later section", "[A]\r\nK=a\r\n[B]\r\nK=b\r\n", "B", "K", "b"},
+        {"key of another section", "[A]\r\nK=a\r\n[B]\r\nX=b\r\n", "B", "K", kDefault},
+        {"missing section", "[A]\r\nK=a\r\n", "B", "K", kDefault},
+        {"missing key", "[A]\r\nK=a\r\n", "A", "X", kDefault},
+        {"lines before the first head", "K=v\r\n[S]\r\n", "S", "K", kDefault},
+        {"repeated head opens nothing", "[S]\r\nA=1\r\n[T]\r\n[s]\r\nK=v\r\n", "S", "K", kDefault},
+        {"repeated head keeps the first", "[S]\r\nK=v\r\n[S]\r\nK=w\r\n", "S", "K", "v"},
+        {"no comment syntax", "[S]\r\n;K=v\r\n", "S", ";K", "v"},
+        {"empty file", "", "S", "K", kDefault},
+    };
+    for (const auto& c : cases) {
+        const IniReader reader(c.file);
+        EXPECT_EQ(
+            reader.readText(QString::fromLatin1(c.section), QString::fromLatin1(c.key), kDefault),
+            c.expected)
+            << c.what;
+    }
+}
+
+TEST(IniReader, CutsValuesTo2047Characters) {
+    const QByteArray longValue(3000, '\xE1');
+    const IniReader reader("[S]\r\nK=\"" + longValue + "\"\r\nN=" + longValue.first(2047) + "\r\n");
+    const QString expected(IniReader::kValueLength, u'á');
+    // The quotes go before the cut, so the kept text starts with the first character inside.
+    EXPECT_EQ(reader.readText(u"S", u"K", kDefault), expected);
+    EXPECT_EQ(reader.readText(u"S", u"N", kDefault), expected);
+}
+
+TEST(IniReader, ReadsIntegersWithTheirDefault) {
+    constexpr qint32 kFallback = 77;
+    const struct {
+        const char* value;
+        qint32 expected;
+    } cases[] = {
+        {"10", 10},
+        {"+10", 10},
+        {"-3", -3},
+        {"007", 7},
+        {" 5\t", 5},
+        {"'12'", 12},
+        {"0x1A", 26},
+        {"0X1a", 26},
+        {"$17", 23},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"+0x10", 16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"0x7FFFFFFF", 2147483647},
+        {"-0x80000000", -2147483647 - 1},
+        {"2147483648", kFallback},
+        {"-2147483649", kFallback},
+        {"0x80000000", kFallback},
+        {"$FFFFFFFF", kFallback},
+        {"99999999999999999999999", kFallback},
+        {"", kFallback},
+        {"word", kFallback},
+        {"12abc", kFallback},
+        {"1 2", kFallback},
+        {"1.5", kFallback},
+        {"0x", kFallback},
+        {"$", kFallback},
+        {"+", kFallback},
+        {"-", kFallback},
+        {"--1", kFallback},
+        {"0x-1", kFallback},
+        {"1A", kFallback},
+        {"\xB9", kFallback},  // a letter of code page 1250 is no digit
+    };
+    for (const auto& c : cases) {
+        const IniReader reader(QByteArray("[S]\r\nN=") + c.value + "\r\n");
+        EXPECT_EQ(reader.readInteger(u"S", u"N", kFallback), c.expected) << c.value;
+    }
+    EXPECT_EQ(IniReader("[S]\r\n").readInteger(u"S", u"N", kFallback), kFallback);
+}
+
+TEST(IniReader, ReadsFlagsAsIntegersOtherThanZero) {
+    const struct {
+        const char* value;
+        bool withFalse;  // read with the default false
+        bool withTrue;   // read with the default true
+    } cases[] = {
+        {"1", true, true},     {"0", false, false},   {"2", true, true},
+        {"-1", true, true},    {"0x0", false, false}, {"$10", true, true},
+        {"word", false, true}, {"", false, true},     {"true", false, true},
+    };
+    for (const auto& c : cases) {
+        const IniReader reader(QByteArray("[S]\r\nF=") + c.value + "\r\n");
+        EXPECT_EQ(reader.readFlag(u"S", u"F", false), c.withFalse) << c.value;
+        EXPECT_EQ(reader.readFlag(u"S", u"F", true), c.withTrue) << c.value;
+    }
+}
+
+TEST(IniReader, ReadsAFileFromItsPath) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("conf.cfg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[S]\r\nK=v\xE1\r\n");
+    file.close();
+
+    EXPECT_EQ(IniReader::fromFile(path).readText(u"S", u"K", kDefault), QStringLiteral("vá"));
+    for (const QString& unreadable :
+         {folder.filePath(QStringLiteral("missing.cfg")), folder.path()}) {
+        EXPECT_EQ(IniReader::fromFile(unreadable).readText(u"S", u"K", kDefault), kDefault)
+            << unreadable.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace trq::config

@@ -1,0 +1,190 @@
+#include "EngineFixture.h"
+#include "transfer/BlockFrame.h"
+#include "transfer/BlockReader.h"
+#include "transfer/MemoryMap.h"
+#include "transfer/Transfers.h"
+#include "transfer/WriteFrames.h"
+
+namespace trq::engine_test {
+namespace {
+
+using device::Connection;
+using transfer::TransferOutcome;
+using Step = Connection::Step;
+
+// The settings and log lines that taking every block of `image` in ascending order gives.
+struct ImageContent {
+    app::SettingsStore settings;
+    transfer::EventLogLines log;
+
+    explicit ImageContent(const QByteArray& image) {
+        transfer::BlockReader reader(settings, log);
+        for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
+            reader.take(address, sim::blockAt(image, address));
+        }
+    }
+};
+
+void expectSameSettings(app::Settings& actual, app::Settings& expected) {
+    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
+        const auto& name = app::catalogue::name(id).toStdString();
+        switch (app::catalogue::locate(id).family->kind) {
+            case app::Kind::Flag:
+                ASSERT_EQ(actual.flag(id), expected.flag(id)) << name;
+                break;
+            case app::Kind::Number:
+                ASSERT_EQ(actual.number(id), expected.number(id)) << name;
+                break;
+            default:
+                ASSERT_EQ(actual.text(id), expected.text(id)) << name;
+        }
+    }
+}
+
+// The image a device holds after it stored the given write frames.
+QByteArray imageAfterWrite(QByteArray image, const std::vector<transfer::BlockFrame>& frames) {
+    for (const auto& frame : frames) sim::storeWrittenBlock(image, frame.address(), frame.data());
+    return image;
+}
+
+class TransferTest : public EngineTest {
+protected:
+    void read() {
+        flags.readRequest = 1;
+        tick();
+    }
+    void write() {
+        flags.writeRequest = 1;
+        tick();
+    }
+    // Settings unlike the sample device's, so that a write changes the image.
+    void editSettings() {
+        using app::FamilyId;
+        namespace cat = app::catalogue;
+        settings.setText(cat::id(FamilyId::PN, 7), QStringLiteral("+421905123456"));
+        settings.setFlag(cat::id(FamilyId::DSOUT, 2, 99), true);
+        settings.setText(cat::id(FamilyId::SMS_O, 2, 2), QStringLiteral("Vypnúť čerpadlo"));
+        settings.setNumber(cat::id(FamilyId::Time_O, 1), 300);
+        settings.setText(cat::id(FamilyId::Password), QStringLiteral("2468"));
+    }
+};
+
+TEST_F(TransferTest, ReadFillsTheSettingsAndTheLogAndClearsTheSavedFlag) {
+    startDevice();
+    connect();
+    read();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
+    EXPECT_EQ(flags.saved, 0);
+    EXPECT_EQ(flags.readRequest, 0);
+    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "endTransfer", "startTimer"}));
+    EXPECT_EQ(ui->progressMaximum, 8192);
+    ASSERT_EQ(ui->progress.size(), 513u);
+    EXPECT_EQ(ui->progress.back(), 8192);
+
+    // The login itself logged events, so compare with the image as the device holds it now.
+    ImageContent expected(device->image());
+    expectSameSettings(settings, expected.settings);
+    EXPECT_EQ(log.lines(), expected.log.lines());
+    EXPECT_GT(log.lines().size(), 10);
+}
+
+TEST_F(TransferTest, ReadDiscardsShortAndLongFramesAndStillCompletes) {
+    for (const sim::Faults faults : {sim::Faults{.shortFrameEvery = 7},
+                                     sim::Faults{.longFrameEvery = 5}}) {
+        startDevice(faults);
+        connect();
+        read();
+        EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
+        ImageContent expected(device->image());
+        expectSameSettings(settings, expected.settings);
+        EXPECT_EQ(log.lines(), expected.log.lines());
+    }
+}
+
+TEST_F(TransferTest, WriteLeavesExactlyTheWriteFramesInTheDevice) {
+    startDevice();
+    connect();
+    editSettings();
+    const QByteArray before = device->image();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
+    EXPECT_EQ(flags.writeRequest, 0);
+    EXPECT_EQ(flags.saved, 1);
+    EXPECT_EQ(device->image(), imageAfterWrite(before, transfer::buildWriteFrames(settings)));
+    EXPECT_EQ(ui->progress.size(), 239u);
+    EXPECT_EQ(ui->progress.back(), 4096);
+    // The password block written becomes the device's password.
+    EXPECT_EQ(device->password(), QByteArray("2468"));
+}
+
+TEST_F(TransferTest, WrongEchoesAreSentAgainAndTheWriteCompletes) {
+    startDevice(sim::Faults{.badEchoEvery = 10});
+    connect();
+    editSettings();
+    const QByteArray before = device->image();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
+    EXPECT_EQ(device->image(), imageAfterWrite(before, transfer::buildWriteFrames(settings)));
+}
+
+TEST_F(TransferTest, AnEchoThatKeepsDifferingCountsAsALostLink) {
+    startDevice(sim::Faults{.badEchoEvery = 1});
+    connect();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
+    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.writeRequest, 0);
+    EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "disconnected", "startTimer",
+                                      "linkFailure", "endTransfer", "startTimer"}));
+}
+
+TEST_F(TransferTest, RefusedWriteWritesNoBlockAndShowsNoMessage) {
+    startDevice(sim::Faults{.refuseWrite = true});
+    connect();
+    editSettings();
+    const QByteArray before = device->image();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Refused);
+    EXPECT_EQ(device->image(), before);
+    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.writeRequest, 0);
+    EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "endTransfer", "startTimer"}));
+    tick();
+    EXPECT_EQ(connection->lastStep(), Step::StatusShown);
+}
+
+TEST_F(TransferTest, HangUpDuringAWriteKeepsTheConfirmedBlocksAndEndsWithinTheBound) {
+    constexpr int kBlocksBeforeHangUp = 70;
+    startDevice(sim::Faults{.hangupAfter = kBlocksBeforeHangUp});
+    connect();
+    editSettings();
+    const QByteArray before = device->image();
+    const qint64 start = clock.nowMs();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
+    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.writeRequest, 0);
+    auto frames = transfer::buildWriteFrames(settings);
+    frames.resize(kBlocksBeforeHangUp);
+    EXPECT_EQ(device->image(), imageAfterWrite(before, frames));
+    EXPECT_LE(clock.nowMs() - start,
+              kBlocksBeforeHangUp * (transfer::kEchoPauseMs + 1) + transfer::kFrameWaitMs);
+}
+
+TEST_F(TransferTest, HangUpDuringAReadEndsWithinTheBound) {
+    startDevice(sim::Faults{.hangupAfter = 100});
+    connect();
+    const qint64 start = clock.nowMs();
+    read();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
+    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.readRequest, 0);
+    EXPECT_EQ(flags.saved, 0);
+    ASSERT_FALSE(ui->progress.empty());
+    EXPECT_LT(ui->progress.back(), 8192);
+    EXPECT_LE(clock.nowMs() - start, transfer::kReadCommandPauseMs + transfer::kFrameWaitMs + 100);
+}
+
+}  // namespace
+}  // namespace trq::engine_test

@@ -1,0 +1,162 @@
+#include "transfer/WriteFrames.h"
+
+#include <algorithm>
+
+#include "app/Settings.h"
+
+namespace trq::transfer {
+
+namespace {
+
+// The words of the device's status SMS (the list Reports_1, language index 0). Fixed texts of
+// the program; the device never gives them back.
+constexpr std::array kReports1{
+    "Signal",
+    "Napatie",
+    "Datum a cas",
+    "Restart",
+    "Zopnuty",
+    "Rozopnuty",
+    "Vstup",
+    "Vystup",
+    "Nabeh napajacieho napatia",
+    "Nizke napajacie napatie",
+    "Vysoke napajacie napatie",
+    "Zachytene rusenie GSM/LTE",
+    "Zmena konfiguracie",
+    "Nesprávny formát čísla",
+};
+
+// As much of the text as fits; the rest of the field keeps its zero bytes.
+void putField(std::span<quint8> field, const QByteArray& text) {
+    const auto count = std::min<qsizetype>(text.size(), static_cast<qsizetype>(field.size()));
+    std::copy_n(text.begin(), count, field.begin());
+}
+
+class FrameBuilder {
+  public:
+    explicit FrameBuilder(app::Settings& settings) : settings_(settings) {
+        frames_.reserve(kWriteFrameCount);
+    }
+
+    std::vector<BlockFrame> take() { return std::move(frames_); }
+
+    void add(const Region& region) {
+        switch (region.content) {
+            case Content::TelephoneNumbers:
+                addTelephoneNumbers(region);
+                break;
+            case Content::TextAreas:
+                addTextAreas(region);
+                break;
+            case Content::PermissionMaps:
+                addPermissionMaps(region);
+                break;
+            case Content::ShortTexts:
+                addShortTexts(region);
+                break;
+            case Content::Schedule:
+            case Content::ScheduleCopy:
+                addSchedule(region);
+                break;
+            case Content::ReportWords:
+                addReportWords(region);
+                break;
+            case Content::Timers:
+                addTimers(region);
+                break;
+            case Content::EventRecords:  // never written
+                break;
+        }
+    }
+
+  private:
+    BlockFrame& newFrame(const Region& region, int block) {
+        return frames_.emplace_back(BlockFrame::at(region.first + block * kBlockSize));
+    }
+
+    QByteArray textBytes(const Region& region, int member, int limit) const {
+        return deviceBytes(settings_.text(memberSetting(region, member))).left(limit);
+    }
+
+    void addTelephoneNumbers(const Region& region) {
+        for (int block = 0; block < region.blocks(); ++block) {
+            const auto data = newFrame(region, block).data();
+            for (int half = 0; half < 2; ++half) {
+                const auto packed =
+                    packTelephoneNumber(settings_.text(memberSetting(region, 2 * block + half)));
+                std::copy(packed.begin(), packed.end(), data.begin() + half * kNumberBytes);
+            }
+        }
+    }
+
+    void addTextAreas(const Region& region) {
+        for (int member = 0; member < region.blocks() / kTextAreaBlocks; ++member) {
+            std::array<quint8, kTextAreaSize> area{};
+            putField(area, textBytes(region, member, kTextBytesWritten));
+            for (int position = 0; position < kTextAreaBlocks; ++position) {
+                const auto data = newFrame(region, member * kTextAreaBlocks + position).data();
+                std::copy_n(area.begin() + position * kBlockSize, kBlockSize, data.begin());
+            }
+        }
+    }
+
+    void addPermissionMaps(const Region& region) {
+        for (int block = 0; block < region.blocks(); ++block) {
+            const auto data = newFrame(region, block).data();
+            for (int bit = 0; bit < kPermissionBits; ++bit) {
+                if (settings_.flag(memberSetting(region, block * kPermissionBits + bit))) {
+                    data[bit / 8] |= 1u << (bit % 8);
+                }
+            }
+        }
+    }
+
+    void addShortTexts(const Region& region) {
+        for (int member = 0; member < region.blocks(); ++member) {
+            putField(newFrame(region, member).data(), textBytes(region, member, kShortTextWritten));
+        }
+    }
+
+    // The schedule, and its copy with the same bytes.
+    void addSchedule(const Region& region) {
+        const auto data = newFrame(region, 0).data();
+        for (int value = 0; value < kScheduleValues; ++value) {
+            data[value] = toBcd(settings_.number(memberSetting(region, value)));
+        }
+    }
+
+    void addReportWords(const Region& region) {
+        for (int word = 0; word < static_cast<int>(kReports1.size()); ++word) {
+            const QByteArray bytes =
+                deviceBytes(QString::fromUtf8(kReports1[word])).left(kReportWordSize);
+            for (int half = 0; half < 2; ++half) {
+                putField(newFrame(region, 2 * word + half).data(),
+                         bytes.mid(half * kBlockSize, kBlockSize));
+            }
+        }
+    }
+
+    void addTimers(const Region& region) {
+        const auto data = newFrame(region, 0).data();
+        for (int timer = 0; timer < kTimerCount; ++timer) {
+            const auto value = toBigEndian16(settings_.number(memberSetting(region, timer)));
+            std::copy(value.begin(), value.end(), data.begin() + 2 * timer);
+        }
+    }
+
+    app::Settings& settings_;
+    std::vector<BlockFrame> frames_;
+};
+
+}  // namespace
+
+std::vector<BlockFrame> buildWriteFrames(app::Settings& settings) {
+    FrameBuilder builder(settings);
+    for (const Region& region : regions()) {
+        if (region.written) builder.add(region);
+    }
+    return builder.take();
+}
+
+}  // namespace trq::transfer
