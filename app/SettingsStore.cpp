@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include "app/Cp1250.h"
 #include "app/SettingsCatalogue.h"
 
 namespace trq::app {
@@ -14,6 +15,10 @@ SettingsStore::SettingsStore() {
         if (family.kind == Kind::Number) numbers_[id] = NumberField(family.minimum, family.maximum, 0);
     }
     applyInitial(*this, catalogue::Phase::Start);
+}
+
+void SettingsStore::setText(SettingId id, const QString& value) {
+    if (cp1250::canEncode(value)) texts_[id] = value;
 }
 
 }  // namespace trq::app

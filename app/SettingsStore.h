@@ -13,7 +13,8 @@ public:
     SettingsStore();
 
     QString text(SettingId id) const override { return texts_[id]; }
-    void setText(SettingId id, const QString& value) override { texts_[id] = value; }
+    // Text with a character the device cannot store is refused: the setting keeps its value.
+    void setText(SettingId id, const QString& value) override;
 
     bool flag(SettingId id) const override { return flags_[id]; }
     void setFlag(SettingId id, bool ticked) override { flags_[id] = ticked; }

@@ -109,5 +109,13 @@ TEST(SettingsCatalogue, NewDiffersFromStartOnlyInEntryOne) {
     }
 }
 
+TEST(SettingsStore, RefusesTextTheDeviceCannotStore) {
+    SettingsStore settings;
+    const SettingId sms = idOf("SMS_IN1_1");
+    settings.setText(sms, QStringLiteral("Zopnutý vstup"));
+    settings.setText(sms, QStringLiteral("Zopnutý vstup ø"));
+    EXPECT_EQ(settings.text(sms), QStringLiteral("Zopnutý vstup"));
+}
+
 }  // namespace
 }  // namespace trq::app
