@@ -90,7 +90,7 @@ TEST_F(TransferTest, ReadFillsTheSettingsAndTheLogAndClearsTheSavedFlag) {
 }
 
 TEST_F(TransferTest, ReadDiscardsShortAndLongFramesAndStillCompletes) {
-    for (const sim::Faults faults : {sim::Faults{.shortFrameEvery = 7},
+    for (const sim::Faults& faults : {sim::Faults{.shortFrameEvery = 7},
                                      sim::Faults{.longFrameEvery = 5}}) {
         startDevice(faults);
         connect();
