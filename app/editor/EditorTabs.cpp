@@ -1,0 +1,477 @@
+#include "app/editor/EditorTabs.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/SettingsCatalogue.h"
+#include "app/editor/Hints.h"
+#include "app/editor/KeyFilters.h"
+#include "app/editor/MultiLineField.h"
+#include "app/editor/SpinField.h"
+#include "app/editor/TextFieldInput.h"
+
+namespace trq::app::editor {
+
+namespace {
+
+using catalogue::kEntries;
+using catalogue::kInputs;
+using catalogue::kOutputs;
+using catalogue::Phase;
+
+// Panel colours, RGB.
+constexpr QRgb kNumbersColour = 0xE8BBC8;
+constexpr QRgb kInputsColour = 0xEBF5EC;
+constexpr QRgb kOutputsColour = 0xBCD2EB;
+constexpr QRgb kStatusColour = 0xFEFAA9;
+constexpr QRgb kSilver = 0xC0C0C0;
+constexpr QRgb kInputTextsColour = 0xC5DAC6;
+constexpr QRgb kOutputTextsColour = 0xC5D8D1;
+
+// The grid: one row per telephone number, scrolled a whole row at a time.
+constexpr int kRowPitch = 24;
+constexpr int kFirstEditTop = 12;
+constexpr int kFirstBoxTop = 16;
+constexpr int kBoxSize = 17;
+constexpr int kColumnPitch = 48;  // from one input's or output's boxes to the next one's
+constexpr int kClosesBoxX = 4;
+constexpr int kOpensBoxX = 20;
+constexpr int kOutputBoxX = 22;
+constexpr int kStatusBoxX = 44;
+constexpr int kColumnHeight = 3100;
+constexpr int kGridWidth = 1063;   // narrower than the box: no horizontal scrolling
+constexpr int kGridHeight = 3084;  // row 128 ends at 3081
+constexpr int kScrollBoxFrame = 2;
+constexpr QRect kScrollBox1{8, 74, 1113, 638};
+// Where the grid's x = 0 lies on the tab, so the header marks stand over the box columns.
+constexpr int kGridLeftOnTab = 8 + kScrollBoxFrame;
+
+constexpr int kWheelDeltaPerPixel = 5;
+
+// Font sizes in pixels.
+constexpr int kControlPixels = 11;
+constexpr int kCaptionPixels = 11;
+constexpr int kHeaderPixels = 12;
+constexpr int kTitlePixels = 13;
+
+int rowTop(int entry, int firstTop) { return firstTop + kRowPitch * (entry - 1); }
+int closesBoxX(int input) { return kClosesBoxX + kColumnPitch * (input - 1); }
+int opensBoxX(int input) { return kOpensBoxX + kColumnPitch * (input - 1); }
+int outputBoxX(int output) { return kOutputBoxX + kColumnPitch * (output - 1); }
+QRect boxAt(int x, int entry) { return {x, rowTop(entry, kFirstBoxTop), kBoxSize, kBoxSize}; }
+
+// Second tab: two texts or codes per input or output, one for each event.
+int smsTextX(int event) { return event == 1 ? 72 : 280; }
+int smsTextTop(int index) { return 64 + 104 * (index - 1); }
+constexpr QSize kSmsTextSize{193, 97};
+int dtmfX(int event) { return event == 1 ? 80 : 272; }
+int dtmfTop(int output) { return 64 + 48 * (output - 1); }
+constexpr QSize kDtmfSize{145, 21};
+constexpr int kTimerTop = 64;
+int inputTimerX(int input) { return 16 + 96 * (input - 1); }
+constexpr QSize kInputTimerSize{65, 22};
+int outputTimerX(int output) { return output == 1 ? 80 : 296; }
+constexpr QSize kOutputTimerSize{73, 22};
+
+QFont pixelFont(int pixels, bool bold) {
+    // Only size and weight are set, so the family follows the window's font.
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(geometry);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    panel->setFont(pixelFont(kControlPixels, false));
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, int pixels, bool bold,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(pixelFont(pixels, bold));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* makeTitle(QFrame* panel, const QString& text, int top, int height, int pixels) {
+    return makeLabel(panel, text, {0, top, panel->width(), height}, pixels, true, Qt::AlignCenter);
+}
+
+// The header over the boxes of the five inputs: a title, then "Vstup1" to "Vstup5" and under
+// each a "Z" (closes) and an "R" (opens) over that input's two box columns.
+void markInputColumns(QFrame* header, int columnPanelX, const QString& title) {
+    const int offset = columnPanelX + kGridLeftOnTab - header->x();
+    makeTitle(header, title, 2, 15, kHeaderPixels);
+    for (int input = 1; input <= kInputs; ++input) {
+        const int closes = closesBoxX(input) + offset;
+        const int opens = opensBoxX(input) + offset;
+        const int centre = (closes + opens + kBoxSize) / 2;
+        // Kept inside the bevel: the first input's boxes lie close to the panel's edge.
+        const QRect caption = QRect(centre - 22, 17, 44, 14).intersected(header->contentsRect());
+        makeLabel(header, QStringLiteral("Vstup%1").arg(input), caption, kCaptionPixels, true,
+                  Qt::AlignCenter);
+        makeLabel(header, QStringLiteral("Z"), {closes, 32, kBoxSize, 14}, kCaptionPixels, true,
+                  Qt::AlignCenter);
+        makeLabel(header, QStringLiteral("R"), {opens, 32, kBoxSize, 14}, kCaptionPixels, true,
+                  Qt::AlignCenter);
+    }
+}
+
+// The header over the boxes of the two outputs.
+void markOutputColumns(QFrame* header, int columnPanelX, const QString& title) {
+    const int offset = columnPanelX + kGridLeftOnTab - header->x();
+    makeTitle(header, title, 4, 15, kHeaderPixels);
+    for (int output = 1; output <= kOutputs; ++output) {
+        const int centre = outputBoxX(output) + offset + kBoxSize / 2;
+        makeLabel(header, QStringLiteral("Výstup%1").arg(output), {centre - 24, 26, 48, 14},
+                  kCaptionPixels, true, Qt::AlignCenter);
+    }
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& text, QRect geometry,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    return makeLabel(parent, text, geometry, kCaptionPixels, true, alignment);
+}
+
+void makeUnit(QWidget* parent, QRect field) {
+    makeLabel(parent, QStringLiteral("s."), {field.right() + 5, field.top(), 20, field.height()},
+              kControlPixels, false);
+}
+
+}  // namespace
+
+EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
+    : tabSheet1_(tabSheet1), tabSheet2_(tabSheet2) {
+    buildHeader();
+    buildGrid();
+    buildSecondTab();
+    buildControls();
+    applyInitial(settings_, Phase::Start);
+
+    tabSheet1_->installEventFilter(this);
+    tabSheet2_->installEventFilter(this);
+    // Every control inside the grid hands the wheel to the grid, none turns it into a value.
+    scrollBox1_->installEventFilter(this);
+    for (QWidget* widget : scrollBox1_->findChildren<QWidget*>()) widget->installEventFilter(this);
+}
+
+void EditorTabs::buildHeader() {
+    QWidget* tab = tabSheet1_;
+    auto* panel4 = makePanel(tab, "Panel4", {10, 24, 145, 49}, kNumbersColour);
+    makeTitle(panel4, QStringLiteral("Tel. čísla"), 0, 49, kHeaderPixels);
+
+    auto* panel11 = makePanel(tab, "Panel11", {160, 0, 487, 24}, kInputsColour);
+    makeTitle(panel11, QStringLiteral("Vstupy - volania a SMS"), 0, 24, kTitlePixels);
+    markInputColumns(makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
+                     QStringLiteral("Volania"));
+    markInputColumns(makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
+                     QStringLiteral("SMS"));
+
+    auto* panel12 = makePanel(tab, "Panel12", {648, 0, 334, 24}, kOutputsColour);
+    makeTitle(panel12, QStringLiteral("Výstupy - ovládanie"), 0, 24, kTitlePixels);
+    markOutputColumns(makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
+                      QStringLiteral("SMS"));
+    markOutputColumns(makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
+                      QStringLiteral("Prezvonenie"));
+    markOutputColumns(makePanel(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour), 861,
+                      QStringLiteral("DTMF"));
+
+    panel15_ = makePanel(tab, "Panel15", {984, 0, 105, 73}, kStatusColour);
+    makeTitle(panel15_, QStringLiteral("Stavové SMS"), 3, 17, kTitlePixels);
+    makeLabel(panel15_, QStringLiteral("Deň"), {8, 24, 48, 22}, kHeaderPixels, true);
+    makeLabel(panel15_, QStringLiteral("Hodina"), {8, 48, 48, 22}, kHeaderPixels, true);
+}
+
+void EditorTabs::buildGrid() {
+    scrollBox1_ = new QScrollArea(tabSheet1_);
+    scrollBox1_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox1_->setGeometry(kScrollBox1);
+    scrollBox1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    scrollBox1_->setLineWidth(kScrollBoxFrame);
+    scrollBox1_->setFocusPolicy(Qt::StrongFocus);
+    scrollBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollBox1_->verticalScrollBar()->setSingleStep(kRowPitch);
+
+    auto* grid = new QWidget;
+    grid->setFixedSize(kGridWidth, kGridHeight);
+    const auto column = [grid](const char* name, int x, int width, QRgb colour) {
+        return makePanel(grid, name, {x, 0, width, kColumnHeight}, colour);
+    };
+    panel1_ = column("Panel1", 0, 145, kNumbersColour);
+    panel2_ = column("Panel2", 152, 241, kInputsColour);
+    panel9_ = column("Panel9", 395, 242, kInputsColour);
+    panel16_ = column("Panel16", 637, 111, kOutputsColour);
+    panel17_ = column("Panel17", 749, 111, kOutputsColour);
+    panel18_ = column("Panel18", 861, 111, kOutputsColour);
+    panel19_ = column("Panel19", 973, 105, kStatusColour);
+    for (int entry = 1; entry <= kEntries; ++entry) {
+        makeCaption(panel1_, QStringLiteral("%1.").arg(entry),
+                    {8, rowTop(entry, kFirstBoxTop), 26, 13});
+    }
+    scrollBox1_->setWidget(grid);
+}
+
+void EditorTabs::buildSecondTab() {
+    panel25_ = makePanel(tabSheet2_, "Panel25", tabSheet2_->rect(), kSilver);
+
+    panel6_ = makePanel(panel25_, "Panel6", {4, 4, 489, 585}, kInputTextsColour);
+    makeTitle(panel6_, QStringLiteral("Texty SMS zasielané pri zopnutí/rozopnutí vstupov"), 8, 17,
+              kTitlePixels);
+    makeCaption(panel6_, QStringLiteral("Zopnutý"), {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(panel6_, QStringLiteral("Rozopnutý"), {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    for (int input = 1; input <= kInputs; ++input) {
+        makeCaption(panel6_, QStringLiteral("Vstup%1").arg(input),
+                    {8, smsTextTop(input), 60, kSmsTextSize.height()});
+    }
+
+    panel20_ = makePanel(panel25_, "Panel20", {4, 594, 489, 115}, kInputTextsColour);
+    makeTitle(panel20_, QStringLiteral("Časovače vstupov"), 8, 17, kTitlePixels);
+    for (int input = 1; input <= kInputs; ++input) {
+        const QRect field({inputTimerX(input), kTimerTop}, kInputTimerSize);
+        makeCaption(panel20_, QStringLiteral("Vstup %1").arg(input), {field.x(), 48, 65, 14});
+        makeUnit(panel20_, field);
+    }
+
+    panel7_ = makePanel(panel25_, "Panel7", {538, 4, 489, 289}, kOutputTextsColour);
+    makeTitle(panel7_, QStringLiteral("Texty SMS pre zapnutie/vypnutie výstupov"), 8, 17,
+              kTitlePixels);
+    makeCaption(panel7_, QStringLiteral("Zapnúť"), {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(panel7_, QStringLiteral("Vypnúť"), {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    for (int output = 1; output <= kOutputs; ++output) {
+        makeCaption(panel7_, QStringLiteral("Výstup%1").arg(output),
+                    {8, smsTextTop(output), 60, kSmsTextSize.height()});
+    }
+
+    panel8_ = makePanel(panel25_, "Panel8", {538, 304, 489, 177}, kOutputTextsColour);
+    makeTitle(panel8_, QStringLiteral("DTMF kódy pre zapnutie/vypnutie výstupov"), 8, 17,
+              kTitlePixels);
+    makeCaption(panel8_, QStringLiteral("Zapnúť"), {dtmfX(1), 44, 145, 16}, Qt::AlignCenter);
+    makeCaption(panel8_, QStringLiteral("Vypnúť"), {dtmfX(2), 44, 145, 16}, Qt::AlignCenter);
+    for (int output = 1; output <= kOutputs; ++output) {
+        makeCaption(panel8_, QStringLiteral("Výstup%1").arg(output),
+                    {8, dtmfTop(output), 70, kDtmfSize.height()});
+    }
+
+    panel21_ = makePanel(panel25_, "Panel21", {536, 491, 489, 118}, kOutputTextsColour);
+    makeTitle(panel21_, QStringLiteral("Časovače výstupov"), 8, 17, kTitlePixels);
+    for (int output = 1; output <= kOutputs; ++output) {
+        const QRect field({outputTimerX(output), kTimerTop}, kOutputTimerSize);
+        makeCaption(panel21_, QStringLiteral("Výstup %1").arg(output), {field.x(), 48, 73, 14});
+        makeUnit(panel21_, field);
+    }
+}
+
+EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
+    const catalogue::Location where = catalogue::locate(id);
+    const int first = where.first;
+    const int second = where.second;
+    switch (where.family->id) {
+        case FamilyId::PN:
+            return {panel1_, {34, rowTop(first, kFirstEditTop), 105, 21}};
+        case FamilyId::CAIN:
+            return {panel2_, boxAt(closesBoxX(first), second)};
+        case FamilyId::CNIN:
+            return {panel2_, boxAt(opensBoxX(first), second)};
+        case FamilyId::SAIN:
+            return {panel9_, boxAt(closesBoxX(first), second)};
+        case FamilyId::SNIN:
+            return {panel9_, boxAt(opensBoxX(first), second)};
+        case FamilyId::SSOUT:
+            return {panel16_, boxAt(outputBoxX(first), second)};
+        case FamilyId::RSOUT:
+            return {panel17_, boxAt(outputBoxX(first), second)};
+        case FamilyId::DSOUT:
+            return {panel18_, boxAt(outputBoxX(first), second)};
+        case FamilyId::SSMS:
+            return {panel19_, boxAt(kStatusBoxX, first)};
+        case FamilyId::SMS_IN:
+            return {panel6_, {{smsTextX(second), smsTextTop(first)}, kSmsTextSize}};
+        case FamilyId::SMS_O:
+            return {panel7_, {{smsTextX(second), smsTextTop(first)}, kSmsTextSize}};
+        case FamilyId::DTMF_O:
+            return {panel8_, {{dtmfX(second), dtmfTop(first)}, kDtmfSize}};
+        case FamilyId::Time_IN:
+            return {panel20_, {{inputTimerX(first), kTimerTop}, kInputTimerSize}};
+        case FamilyId::Time_O:
+            return {panel21_, {{outputTimerX(first), kTimerTop}, kOutputTimerSize}};
+        case FamilyId::AutoDay:
+            return {panel15_, {56, 24, 41, 22}};
+        case FamilyId::AutoHour:
+            return {panel15_, {56, 48, 41, 22}};
+        case FamilyId::Password:
+            break;
+    }
+    return {nullptr, {}};
+}
+
+void EditorTabs::buildControls() {
+    const int count = catalogue::settingCount();
+    for (SettingId id = 0; id < count; ++id) {
+        const Place place = placeOf(id);
+        if (!place.host) continue;  // the password lies in the header row
+        const Family& family = *catalogue::locate(id).family;
+        const KeyFilter filter = keyFilterOf(family.id);
+        QWidget* control = nullptr;
+        switch (family.kind) {
+            case Kind::Text: {
+                auto* edit = new QLineEdit(place.host);
+                settings_.attach(id, new TextFieldInput(edit, filter, family.maxLength));
+                control = edit;
+                break;
+            }
+            case Kind::Flag: {
+                auto* box = new QCheckBox(place.host);
+                settings_.attach(id, box);
+                control = box;
+                break;
+            }
+            case Kind::MultiLine: {
+                auto* field = new MultiLineField(filter, family.maxLength, place.host);
+                settings_.attach(id, field);
+                control = field;
+                break;
+            }
+            case Kind::Number: {
+                auto* spin = new SpinField(family.minimum, family.maximum, place.host);
+                settings_.attach(id, spin);
+                control = spin;
+                break;
+            }
+        }
+        control->setObjectName(catalogue::name(id));
+        control->setGeometry(place.geometry);
+    }
+    // Shown from the start, not given by the window's creation.
+    hintOn(catalogue::id(FamilyId::AutoDay));
+    hintOn(catalogue::id(FamilyId::AutoHour));
+}
+
+void EditorTabs::attachPassword(QLineEdit* editPassword) {
+    const Family& family = catalogue::family(FamilyId::Password);
+    const SettingId id = catalogue::id(FamilyId::Password);
+    settings_.attach(id,
+                     new TextFieldInput(editPassword, keyFilterOf(family.id), family.maxLength));
+    applyStartValue(id);
+}
+
+void EditorTabs::hintOn(SettingId id) { settings_.control(id)->setToolTip(hintOf(id)); }
+
+void EditorTabs::applyStartValue(SettingId id) {
+    const Value value = catalogue::initialValue(id, Phase::Start);
+    if (const auto* text = std::get_if<QString>(&value)) {
+        settings_.setText(id, *text);
+    } else if (const auto* ticked = std::get_if<bool>(&value)) {
+        settings_.setFlag(id, *ticked);
+    } else if (const auto* number = std::get_if<int>(&value)) {
+        settings_.setNumber(id, *number);
+    }
+}
+
+void EditorTabs::formCreate() {
+    using catalogue::id;
+    for (int entry = 1; entry <= kEntries; ++entry) {
+        hintOn(id(FamilyId::PN, entry));
+        settings_.setText(id(FamilyId::PN, entry), QString());
+    }
+    applyStartValue(id(FamilyId::PN, 1));
+
+    constexpr FamilyId kInputFamilies[] = {FamilyId::CAIN, FamilyId::CNIN, FamilyId::SAIN,
+                                           FamilyId::SNIN};
+    for (int input = 1; input <= kInputs; ++input) {
+        for (int entry = 1; entry <= kEntries; ++entry) {
+            for (const FamilyId family : kInputFamilies) {
+                hintOn(id(family, input, entry));
+                settings_.setFlag(id(family, input, entry), false);
+            }
+        }
+        for (const FamilyId family : kInputFamilies) applyStartValue(id(family, input, 1));
+    }
+
+    constexpr FamilyId kOutputFamilies[] = {FamilyId::SSOUT, FamilyId::RSOUT, FamilyId::DSOUT};
+    for (int output = 1; output <= kOutputs; ++output) {
+        for (int entry = 1; entry <= kEntries; ++entry) {
+            for (const FamilyId family : kOutputFamilies) {
+                hintOn(id(family, output, entry));
+                settings_.setFlag(id(family, output, entry), false);
+            }
+        }
+        for (const FamilyId family : kOutputFamilies) applyStartValue(id(family, output, 1));
+    }
+
+    // The status SMS boxes keep the ticks they were built with.
+    for (int entry = 1; entry <= kEntries; ++entry) hintOn(id(FamilyId::SSMS, entry));
+
+    for (int input = 1; input <= kInputs; ++input) {
+        for (int event = 1; event <= 2; ++event) {
+            applyStartValue(id(FamilyId::SMS_IN, input, event));
+            hintOn(id(FamilyId::SMS_IN, input, event));
+        }
+    }
+    for (int output = 1; output <= kOutputs; ++output) {
+        for (const FamilyId family : {FamilyId::SMS_O, FamilyId::DTMF_O}) {
+            for (int event = 1; event <= 2; ++event) {
+                applyStartValue(id(family, output, event));
+                hintOn(id(family, output, event));
+            }
+        }
+    }
+    for (int input = 1; input <= kInputs; ++input) {
+        applyStartValue(id(FamilyId::Time_IN, input));
+        hintOn(id(FamilyId::Time_IN, input));
+    }
+    for (int output = 1; output <= kOutputs; ++output) {
+        applyStartValue(id(FamilyId::Time_O, output));
+        hintOn(id(FamilyId::Time_O, output));
+    }
+}
+
+void EditorTabs::newClick() { applyInitial(settings_, Phase::AfterNew); }
+
+void EditorTabs::TabSheet1Show() { scrollBox1_->setFocus(); }
+
+void EditorTabs::ScrollBox1MouseWheel(int wheelDelta) {
+    // The bar keeps the position between 0 and the range less the visible height.
+    QScrollBar* bar = scrollBox1_->verticalScrollBar();
+    bar->setValue(bar->value() - wheelDelta / kWheelDeltaPerPixel);
+}
+
+bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Wheel:
+            if (watched == scrollBox1_ ||
+                scrollBox1_->isAncestorOf(static_cast<QWidget*>(watched))) {
+                ScrollBox1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+                return true;  // instead of the box's own scrolling, three lines a notch
+            }
+            break;
+        case QEvent::Show:
+            // Not when the window comes back from being minimised.
+            if (watched == tabSheet1_ && !event->spontaneous()) TabSheet1Show();
+            break;
+        case QEvent::Resize:
+            if (watched == tabSheet2_) panel25_->setGeometry(tabSheet2_->rect());
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace trq::app::editor

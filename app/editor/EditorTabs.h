@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+#include "app/editor/WindowSettings.h"
+
+class QFrame;
+class QLineEdit;
+class QScrollArea;
+
+namespace trq::app::editor {
+
+// The two editing tabs of the main window: the telephone numbers with their permission grid,
+// and the inputs and outputs. Every setting control is built here, under its catalogue name,
+// and the controls are the settings.
+class EditorTabs final : public QObject {
+    Q_OBJECT
+  public:
+    // Builds both tabs on the given pages; every control takes its start value.
+    EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2);
+
+    Settings& settings() { return settings_; }
+    // The access password's field lies in the header row; attached, it is a setting like the
+    // others, takes its start value and refuses what code page 1250 cannot hold.
+    void attachPassword(QLineEdit* editPassword);
+
+    // Hints and start values, in the order of the window's creation.
+    void formCreate();
+    // The values of the New command.
+    void newClick();
+
+    QScrollArea* scrollBox1() const { return scrollBox1_; }
+
+    // The first tab is shown: the grid takes the focus, so the wheel scrolls it at once.
+    void TabSheet1Show();
+    // Positive turns, away from the user, scroll toward row 1; 120 a notch moves one row.
+    void ScrollBox1MouseWheel(int wheelDelta);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Place {
+        QWidget* host;
+        QRect geometry;
+    };
+
+    void buildHeader();
+    void buildGrid();
+    void buildSecondTab();
+    void buildControls();
+    Place placeOf(SettingId id) const;
+    void hintOn(SettingId id);
+    void applyStartValue(SettingId id);
+
+    QWidget* tabSheet1_;
+    QWidget* tabSheet2_;
+    QScrollArea* scrollBox1_ = nullptr;
+    QFrame* panel25_ = nullptr;
+    // The panels that hold setting controls.
+    QFrame* panel1_ = nullptr;
+    QFrame* panel2_ = nullptr;
+    QFrame* panel9_ = nullptr;
+    QFrame* panel16_ = nullptr;
+    QFrame* panel17_ = nullptr;
+    QFrame* panel18_ = nullptr;
+    QFrame* panel19_ = nullptr;
+    QFrame* panel15_ = nullptr;
+    QFrame* panel6_ = nullptr;
+    QFrame* panel20_ = nullptr;
+    QFrame* panel7_ = nullptr;
+    QFrame* panel8_ = nullptr;
+    QFrame* panel21_ = nullptr;
+    WindowSettings settings_;
+};
+
+}  // namespace trq::app::editor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "app/Settings.h"
+
+namespace trq::app::editor {
+
+// The hint (tooltip) of a setting control, composed with its input or output number; empty for
+// a setting without one here (the access password's hint belongs to the header row).
+QString hintOf(SettingId id);
+
+}  // namespace trq::app::editor

@@ -1,0 +1,66 @@
+#include "app/editor/WindowSettings.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/SettingsCatalogue.h"
+#include "app/editor/MultiLineField.h"
+#include "app/editor/SpinField.h"
+#include "app/editor/TextFieldInput.h"
+
+namespace trq::app::editor {
+
+namespace {
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+}  // namespace
+
+WindowSettings::WindowSettings() : controls_(catalogue::settingCount()) {}
+
+void WindowSettings::attach(SettingId id, Control control) { controls_[id] = control; }
+
+QWidget* WindowSettings::control(SettingId id) const {
+    return std::visit(Overloaded{[](std::monostate) -> QWidget* { return nullptr; },
+                                 [](TextFieldInput* input) -> QWidget* { return input->field(); },
+                                 [](auto* widget) -> QWidget* { return widget; }},
+                      controls_[id]);
+}
+
+// An accessor used on a setting of another kind, or on one not attached yet, reads as empty
+// and writes nothing.
+
+QString WindowSettings::text(SettingId id) const {
+    if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) return (*input)->text();
+    if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) return (*field)->text();
+    return {};
+}
+
+void WindowSettings::setText(SettingId id, const QString& value) {
+    if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) {
+        (*input)->setText(value);
+    } else if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) {
+        (*field)->setText(value);
+    }
+}
+
+bool WindowSettings::flag(SettingId id) const {
+    const auto* box = std::get_if<QCheckBox*>(&controls_[id]);
+    return box && (*box)->isChecked();
+}
+
+void WindowSettings::setFlag(SettingId id, bool ticked) {
+    if (const auto* box = std::get_if<QCheckBox*>(&controls_[id])) (*box)->setChecked(ticked);
+}
+
+int WindowSettings::number(SettingId id) {
+    const auto* spin = std::get_if<SpinField*>(&controls_[id]);
+    return spin ? (*spin)->value() : 0;
+}
+
+void WindowSettings::setNumber(SettingId id, qint64 value) {
+    if (const auto* spin = std::get_if<SpinField*>(&controls_[id])) (*spin)->setValue(value);
+}
+
+}  // namespace trq::app::editor
