@@ -127,10 +127,10 @@ class Session {
 public:
     explicit Session(const QCommandLineParser& options)
         : serial_(ports_, options.value(portOption())),
-          ui_(linkFor(options), [&options]() -> std::optional<QString> {
-              return options.isSet(passwordFileOption())
-                         ? passwordFromFile(options.value(passwordFileOption()))
-                         : passwordFromTerminal();
+          ui_(linkFor(options), [this, &options]() -> std::optional<QString> {
+              if (!options.isSet(passwordFileOption())) return passwordFromTerminal();
+              passwordMissingExit_ = kExitBadInput;
+              return passwordFromFile(options.value(passwordFileOption()));
           }),
           connection_(link(), clock_, flags_, settings_, log_, ui_),
           waitMs_(options.value(waitOption()).toInt() * 1000) {
@@ -170,7 +170,7 @@ public:
 
     // ConnFail's message, or why the login could not be sent.
     int linkLost() {
-        if (ui_.passwordMissing()) return kExitUsage;
+        if (ui_.passwordMissing()) return passwordMissingExit_;
         printError(kNoAnswer);
         return kExitNoAnswer;
     }
@@ -220,6 +220,9 @@ private:
     std::unique_ptr<QFile> traceFile_;
     std::unique_ptr<device::TraceLink> trace_;
     bool traceFailed_ = false;
+    // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
+    // password file is bad input.
+    int passwordMissingExit_ = kExitUsage;
     device::StateFlags flags_;
     app::SettingsStore settings_;
     transfer::EventLogLines log_;

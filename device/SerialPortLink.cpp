@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "device/PortDiscovery.h"
@@ -43,6 +44,13 @@ constexpr std::array kBaudSpeeds{
     BaudSpeed{57600, B57600},   BaudSpeed{115200, B115200}, BaudSpeed{230400, B230400},
     BaudSpeed{460800, B460800}, BaudSpeed{921600, B921600},
 };
+
+std::optional<speed_t> speedOf(quint32 baud) {
+    const auto it = std::find_if(kBaudSpeeds.begin(), kBaudSpeeds.end(),
+                                 [baud](const BaudSpeed& s) { return s.baud == baud; });
+    if (it == kBaudSpeeds.end()) return std::nullopt;
+    return it->speed;
+}
 
 int millisecondsLeft(SteadyClock::time_point deadline) {
     const auto left =
@@ -110,42 +118,42 @@ int SerialPortLink::openEx(const QByteArray& description) {
                            .arg(QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
-    portPath_ = *path;
-    fd_ = ::open(QFile::encodeName(portPath_).constData(),
-                 O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const QString& portPath = *path;
+    fd_ =
+        ::open(QFile::encodeName(portPath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         switch (errno) {
             case EACCES:
             case EPERM:
-                openProblem_ = accessProblemText(accessFacts(portPath_));
+                openProblem_ = accessProblemText(accessFacts(portPath));
                 return status::kDeviceNotOpened;
             case EBUSY:
-                openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath_);
+                openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);
                 return status::kDeviceNotOpened;
             default:
                 openProblem_ = QStringLiteral("Cannot open %1: %2.")
-                                   .arg(portPath_, QString::fromLocal8Bit(strerror(errno)));
+                                   .arg(portPath, QString::fromLocal8Bit(strerror(errno)));
                 return status::kDeviceNotFound;
         }
     }
     termios mode{};
     if (tcgetattr(fd_, &mode) != 0) {
-        openProblem_ = QStringLiteral("%1 is not a serial port.").arg(portPath_);
+        openProblem_ = QStringLiteral("%1 is not a serial port.").arg(portPath);
         return fail(status::kDeviceNotOpened);
     }
     // TIOCEXCL keeps other programs off the open port; the lock also keeps off a second copy
     // of this program running as root, which TIOCEXCL lets through.
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0 || ioctl(fd_, TIOCEXCL) != 0) {
-        openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath_);
+        openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);
         return fail(status::kDeviceNotOpened);
     }
     makeRaw(mode);
     mode.c_cflag = (mode.c_cflag & ~CSIZE) | CS8;
-    cfsetispeed(&mode, B115200);
-    cfsetospeed(&mode, B115200);
+    cfsetispeed(&mode, *speedOf(kOpeningBaud));
+    cfsetospeed(&mode, *speedOf(kOpeningBaud));
     if (tcsetattr(fd_, TCSANOW, &mode) != 0) {
         openProblem_ = QStringLiteral("Cannot set up %1 as a serial line: %2.")
-                           .arg(portPath_, QString::fromLocal8Bit(strerror(errno)));
+                           .arg(portPath, QString::fromLocal8Bit(strerror(errno)));
         ioctl(fd_, TIOCNXCL);
         return fail(status::kDeviceNotOpened);
     }
@@ -158,13 +166,12 @@ int SerialPortLink::openEx(const QByteArray& description) {
 
 int SerialPortLink::setBaudRate(quint32 baud) {
     if (fd_ < 0) return status::kInvalidHandle;
-    const auto it = std::find_if(kBaudSpeeds.begin(), kBaudSpeeds.end(),
-                                 [baud](const BaudSpeed& s) { return s.baud == baud; });
-    if (it == kBaudSpeeds.end()) return status::kInvalidParameter;
+    const auto speed = speedOf(baud);
+    if (!speed) return status::kInvalidParameter;
     termios mode{};
     if (tcgetattr(fd_, &mode) != 0) return status::kIoError;
-    cfsetispeed(&mode, it->speed);
-    cfsetospeed(&mode, it->speed);
+    cfsetispeed(&mode, *speed);
+    cfsetospeed(&mode, *speed);
     if (tcsetattr(fd_, TCSANOW, &mode) != 0) return status::kIoError;
     baud_ = baud;
     return status::kOk;

@@ -31,8 +31,6 @@ class SerialPortLink final : public UsbSerial {
 
     // Why the last openEx failed, in words for the user; empty after a successful open.
     const QString& openProblem() const { return openProblem_; }
-    // The device node of the open link, or of the last attempt.
-    const QString& portPath() const { return portPath_; }
 
   private:
     int fail(int result);
@@ -41,7 +39,6 @@ class SerialPortLink final : public UsbSerial {
 
     const PortSource& ports_;
     QString explicitPath_;
-    QString portPath_;
     QString openProblem_;
     int fd_ = -1;
     quint32 baud_ = 0;

@@ -110,11 +110,7 @@ void DeviceModel::receive(QByteArrayView bytes, qint64 nowMs) {
 
 void DeviceModel::advance(qint64 nowMs) {
     if (hungUp_ || !resendDueMs_ || nowMs < *resendDueMs_) return;
-    const quint16 address = static_cast<quint16>(readBlock_ * kBlockSize);
-    output_.append(static_cast<char>(address >> 8));
-    output_.append(static_cast<char>(address & 0xFF));
-    const auto data = blockAt(image_, address);
-    output_.append(reinterpret_cast<const char*>(data.data()), kBlockSize);
+    output_.append(readFrame());
     resendDueMs_ = --resendsLeft_ > 0 ? std::optional(nowMs + kResendPauseMs) : std::nullopt;
 }
 
@@ -243,13 +239,18 @@ void DeviceModel::identify(qint64 nowMs) {
     identified_ = true;
 }
 
-void DeviceModel::sendReadBlock(qint64 nowMs) {
+QByteArray DeviceModel::readFrame() const {
     const quint16 address = static_cast<quint16>(readBlock_ * kBlockSize);
     QByteArray frame;
     frame.append(static_cast<char>(address >> 8));
     frame.append(static_cast<char>(address & 0xFF));
     const auto data = blockAt(image_, address);
     frame.append(reinterpret_cast<const char*>(data.data()), kBlockSize);
+    return frame;
+}
+
+void DeviceModel::sendReadBlock(qint64 nowMs) {
+    QByteArray frame = readFrame();
     const int position = readBlock_ + 1;
     if (faults_.shortFrameEvery > 0 && position % faults_.shortFrameEvery == 0) {
         frame.chop(1);

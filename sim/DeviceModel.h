@@ -41,6 +41,7 @@ class DeviceModel {
     // Grows with every change of the image; save when it grew and no write is running.
     quint64 imageRevision() const { return imageRevision_; }
     bool writing() const { return state_ == State::Writing; }
+    // The password the next login must give.
     const QByteArray& password() const { return password_; }
     bool loggedIn() const;
 
@@ -55,6 +56,8 @@ class DeviceModel {
     bool takePasswordFrame(qint64 nowMs);
     void command(quint8 code, qint64 nowMs);
     void identify(qint64 nowMs);
+    // The frame of the block the read is at, as it should be.
+    QByteArray readFrame() const;
     void sendReadBlock(qint64 nowMs);
     void takeWriteBlock();
     void countTransferBlock();

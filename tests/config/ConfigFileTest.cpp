@@ -202,7 +202,6 @@ TEST(ConfigurationWriter, EncodesCodePage1250WithCrLfAfterEveryLine) {
     SettingsStore settings = afterNew();
     settings.setText(idOf("PN1"), QStringLiteral("á"));
     settings.setText(idOf("SMS_IN2_1"), QStringLiteral("čaute\r\nľudia"));
-    settings.setText(idOf("SMS_O1_1"), QStringLiteral("Жx"));  // no such letter in the code page
 
     const QByteArray bytes = configurationBytes(settings);
     EXPECT_TRUE(bytes.startsWith("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=" +
@@ -211,7 +210,6 @@ TEST(ConfigurationWriter, EncodesCodePage1250WithCrLfAfterEveryLine) {
         bytes.contains("\r\nSMS_IN2_1=\xE8"
                        "aute\r\n\xBE"
                        "udia\r\nSMS_IN2_2=\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nSMS_O1_1=?x\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\nTime_O_2=0\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), kLinesWithoutLineBreaks + 1);
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));

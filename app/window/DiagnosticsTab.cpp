@@ -1,0 +1,198 @@
+#include "app/window/DiagnosticsTab.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/window/Gauge.h"
+#include "app/window/Lamp.h"
+#include "app/window/Look.h"
+#include "device/StatusFrame.h"
+
+namespace trq::app::window {
+
+namespace {
+
+constexpr QRect kLteBox(24, 24, 300, 96);
+constexpr QRect kSupplyBox(24, 136, 300, 64);
+constexpr QRect kDateTimeBox(24, 216, 300, 64);
+constexpr QRect kLampsBox(348, 24, 284, 256);
+
+constexpr int kCaptionX = 16;
+constexpr int kFieldX = 72;
+constexpr int kFieldHeight = 21;
+constexpr int kLeftLampX = 116;
+constexpr int kRightLampX = 196;
+constexpr int kHeadingWidth = 80;
+constexpr int kInputHeadingsY = 24;
+constexpr int kOutputHeadingsY = 176;
+constexpr int kRowPitch = 24;
+constexpr int kLampInset = (LampFrame::kSize - Lamp::kSize) / 2;
+
+QColor colourOf(device::Colour colour) {
+    switch (colour) {
+        case device::Colour::Red:
+            return QColor(look::kRed);
+        case device::Colour::Yellow:
+            return QColor(look::kYellow);
+        case device::Colour::Green:
+            break;
+    }
+    return QColor(look::kGreen);
+}
+
+QGroupBox* groupBox(const QString& title, const QRect& place, QWidget* panel) {
+    auto* box = new QGroupBox(title, panel);
+    box->setGeometry(place);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Window, QColor(look::kDiagnosticsGroup));
+    box->setPalette(colours);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QLabel* caption(const QString& text, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* readOnlyField(const char* name, const QRect& place, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(place);
+    field->setReadOnly(true);
+    field->setFont(look::pixelFont(field->font(), look::kDefaultFontPixels, false));
+    return field;
+}
+
+// A heading centred over a lamp column whose frame starts at `lampX`.
+void columnHeading(const QString& text, int lampX, int y, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setGeometry(lampX + LampFrame::kSize / 2 - kHeadingWidth / 2, y, kHeadingWidth,
+                       kFieldHeight);
+}
+
+// One lamp place: frame, grey lamp, and the lit lamp hidden on top of it.
+void lampPlace(const QString& greyName, Lamp*& grey, const QString& litName, Lamp*& lit,
+               const QColor& litColour, int x, int y, QWidget* parent) {
+    auto* frame = new LampFrame(parent);
+    frame->move(x, y);
+    grey = new Lamp(QColor(look::kGrey), parent);
+    grey->setObjectName(greyName);
+    grey->move(x + kLampInset, y + kLampInset);
+    lit = new Lamp(litColour, parent);
+    lit->setObjectName(litName);
+    lit->move(x + kLampInset, y + kLampInset);
+    lit->hide();
+}
+
+}  // namespace
+
+DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
+    auto* panel = new QWidget(tabSheet4);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(look::kSilver));
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    auto* fill = new QVBoxLayout(tabSheet4);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(panel);
+
+    buildLte(panel);
+    buildSupply(panel);
+    buildDateTime(panel);
+    buildLamps(panel);
+}
+
+void DiagnosticsTab::buildLte(QWidget* panel) {
+    QGroupBox* box = groupBox(QStringLiteral(" LTE "), kLteBox, panel);
+    caption(QStringLiteral("SIM"), kCaptionX, 31, box);
+    EditSIM = readOnlyField("EditSIM", QRect(kFieldX, 28, 121, kFieldHeight), box);
+    caption(QStringLiteral("Signál"), kCaptionX, 63, box);
+    CGaugeSignal = new Gauge(box);
+    CGaugeSignal->setObjectName(QStringLiteral("CGaugeSignal"));
+    CGaugeSignal->setGeometry(kFieldX, 60, 209, kFieldHeight);
+    CGaugeSignal->setMaximum(device::kSignalMaximum);
+    CGaugeSignal->setForeColor(QColor(look::kActiveCaptionGradient));
+}
+
+void DiagnosticsTab::buildSupply(QWidget* panel) {
+    QGroupBox* box = groupBox(QStringLiteral(" Napájanie "), kSupplyBox, panel);
+    EditVoltage = readOnlyField("EditVoltage", QRect(kFieldX, 28, 81, kFieldHeight), box);
+    caption(QStringLiteral("V"), kFieldX + 81 + 6, 31, box);
+}
+
+void DiagnosticsTab::buildDateTime(QWidget* panel) {
+    QGroupBox* box = groupBox(QStringLiteral("Systémový dátum a čas"), kDateTimeBox, panel);
+    EditDatetime = readOnlyField("EditDatetime", QRect(kFieldX, 28, 161, kFieldHeight), box);
+}
+
+void DiagnosticsTab::buildLamps(QWidget* panel) {
+    QGroupBox* box = groupBox(QStringLiteral(" Vstupy / výstupy "), kLampsBox, panel);
+    const QColor litGreen(look::kGreen);
+    const QColor litRed(look::kRed);
+
+    columnHeading(QStringLiteral("Rozopnutý"), kLeftLampX, kInputHeadingsY, box);
+    columnHeading(QStringLiteral("Zopnutý"), kRightLampX, kInputHeadingsY, box);
+    for (int n = 1; n <= 5; ++n) {
+        const int y = kInputHeadingsY + n * kRowPitch;
+        caption(QStringLiteral("Vstup %1").arg(n), kCaptionX, y + 1, box);
+        lampPlace(QStringLiteral("INNR%1").arg(n), INNR[n - 1], QStringLiteral("INR%1").arg(n),
+                  INR[n - 1], litGreen, kLeftLampX, y, box);
+        lampPlace(QStringLiteral("INNZ%1").arg(n), INNZ[n - 1], QStringLiteral("INZ%1").arg(n),
+                  INZ[n - 1], litRed, kRightLampX, y, box);
+    }
+
+    columnHeading(QStringLiteral("Vypnutý"), kLeftLampX, kOutputHeadingsY, box);
+    columnHeading(QStringLiteral("Zapnutý"), kRightLampX, kOutputHeadingsY, box);
+    for (int k = 1; k <= 2; ++k) {
+        const int y = kOutputHeadingsY + k * kRowPitch;
+        caption(QStringLiteral("Výstup %1").arg(k), kCaptionX, y + 1, box);
+        lampPlace(QStringLiteral("OUTNV%1").arg(k), OUTNV[k - 1], QStringLiteral("OUTV%1").arg(k),
+                  OUTV[k - 1], litGreen, kLeftLampX, y, box);
+        lampPlace(QStringLiteral("OUTNZ%1").arg(k), OUTNZ[k - 1], QStringLiteral("OUTZ%1").arg(k),
+                  OUTZ[k - 1], litRed, kRightLampX, y, box);
+    }
+}
+
+void DiagnosticsTab::show(const device::StatusView& status) {
+    EditDatetime->setText(status.dateTime);
+    for (int n = 0; n < device::kStatusInputs; ++n) {
+        INZ[n]->setVisible(status.inputClosed[n]);
+        INR[n]->setVisible(!status.inputClosed[n]);
+    }
+    for (int k = 0; k < device::kStatusOutputs; ++k) {
+        OUTZ[k]->setVisible(status.outputOn[k]);
+        OUTV[k]->setVisible(!status.outputOn[k]);
+    }
+    EditVoltage->setText(status.voltage);
+    CGaugeSignal->setProgress(status.signal);
+    CGaugeSignal->setForeColor(colourOf(status.signalColour));
+    QPalette colours = EditSIM->palette();
+    colours.setColor(QPalette::Text, colourOf(status.simColour));
+    EditSIM->setPalette(colours);
+    if (status.simText) EditSIM->setText(*status.simText);
+}
+
+void DiagnosticsTab::clear() {
+    EditSIM->clear();
+    CGaugeSignal->setProgress(0);
+    EditVoltage->clear();
+    EditDatetime->clear();
+    for (Lamp* lamp : INZ) lamp->hide();
+    for (Lamp* lamp : INR) lamp->hide();
+    for (Lamp* lamp : OUTZ) lamp->hide();
+    for (Lamp* lamp : OUTV) lamp->hide();
+}
+
+void DiagnosticsTab::putHintsOn() {
+    EditSIM->setToolTip(QStringLiteral("Stav SIM-karty"));
+    CGaugeSignal->setToolTip(QStringLiteral("Úroveň 4G/LTE signálu"));
+    EditVoltage->setToolTip(QStringLiteral("Hodnota napájacieho napätia na svorkách TRQ"));
+}
+
+}  // namespace trq::app::window

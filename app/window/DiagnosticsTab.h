@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+class QLineEdit;
+class QWidget;
+
+namespace trq::device {
+struct StatusView;
+}
+
+namespace trq::app::window {
+
+class Gauge;
+class Lamp;
+
+// The controls of the " Diagnostika " tab, built on the page given.
+class DiagnosticsTab {
+  public:
+    explicit DiagnosticsTab(QWidget* tabSheet4);
+
+    // Shows a decoded status frame.
+    void show(const device::StatusView& status);
+    // Empties the fields, sets the gauge to 0 and puts out every lit lamp. The colours of the
+    // SIM text and of the gauge stay as they were.
+    void clear();
+    void putHintsOn();
+
+    QLineEdit* EditSIM;
+    Gauge* CGaugeSignal;
+    QLineEdit* EditVoltage;
+    QLineEdit* EditDatetime;
+
+    // Input n is at [n - 1], output k at [k - 1]. The grey lamps always show; a lit lamp lies
+    // on top of its grey one.
+    std::array<Lamp*, 5> INNR, INR;    // open: grey / lit green
+    std::array<Lamp*, 5> INNZ, INZ;    // closed: grey / lit red
+    std::array<Lamp*, 2> OUTNV, OUTV;  // off: grey / lit green
+    std::array<Lamp*, 2> OUTNZ, OUTZ;  // on: grey / lit red
+
+  private:
+    void buildLte(QWidget* panel);
+    void buildSupply(QWidget* panel);
+    void buildDateTime(QWidget* panel);
+    void buildLamps(QWidget* panel);
+};
+
+}  // namespace trq::app::window

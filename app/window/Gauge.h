@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace trq::app::window {
+
+// A horizontal bar gauge with its percentage of the range written on it.
+class Gauge final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Gauge(QWidget* parent = nullptr);
+
+    int maximum() const { return maximum_; }
+    // The range is 0 to `maximum`; the progress is brought into it.
+    void setMaximum(int maximum);
+
+    int progress() const { return progress_; }
+    void setProgress(int progress);
+
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& colour);
+
+    // Whole percent of the range, rounded down.
+    int percentDone() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int maximum_ = 100;
+    int progress_ = 0;
+    QColor foreColor_;
+};
+
+}  // namespace trq::app::window

@@ -1,0 +1,412 @@
+#include "app/window/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/editor/EditorTabs.h"
+#include "app/window/DiagnosticsTab.h"
+#include "app/window/Gauge.h"
+#include "app/window/Look.h"
+#include "app/window/PasswordDialog.h"
+#include "app/window/PlugIcons.h"
+#include "app/window/ProgramSettingsFile.h"
+#include "app/window/ProgressWindow.h"
+#include "config/AtomicFile.h"
+#include "config/ConfigFile.h"
+#include "config/IniReader.h"
+#include "device/Connection.h"
+#include "device/StatusFrame.h"
+#include "device/UsbSerial.h"
+
+namespace trq::app::window {
+
+namespace {
+
+constexpr QSize kOuterSize(1157, 832);
+constexpr QRect kPageControlPlace(2, 30, 1135, 740);
+constexpr QPoint kLabelPasswordPlace(416, 5);
+constexpr QRect kEditPasswordPlace(504, 4, 113, 21);
+constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
+constexpr QRect kImageConnPlace(704, 2, 25, 25);
+constexpr QPoint kLabelConnPlace(752, 5);
+constexpr int kMemoMargin = 8;
+
+const QString kAtStart = QStringLiteral("Nepripojený TRQ 61-7N");
+const QString kWaiting = QStringLiteral("Čakám na TRQ61-7N...");
+const QString kLoggingIn = QStringLiteral("Pripájam sa k TRQ61-7N - zadajte heslo");
+const QString kConnected = QStringLiteral("Komunikujem s TRQ61-7N");
+const QString kDisconnected = QStringLiteral("Nepripojený TRQ61-7N");
+const QString kNotAnswering = QStringLiteral("TRQ61-7N neodpovedá.");
+const QString kPasswordRefused = QStringLiteral("Nesprávne heslo!");
+const QString kUnsavedQuestion =
+    QStringLiteral("Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
+
+// The window takes no input and shows the hourglass while a command works.
+class BusyWindow {
+  public:
+    explicit BusyWindow(QWidget& window) : window_(window) {
+        window_.setEnabled(false);
+        window_.setCursor(Qt::WaitCursor);
+    }
+    ~BusyWindow() {
+        window_.setEnabled(true);
+        window_.unsetCursor();
+    }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+  private:
+    QWidget& window_;
+};
+
+QLabel* titleLabel(const QString& text, const QPoint& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(look::pixelFont(parent->font(), look::kTitleFontPixels, true));
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* picture(const char* name, const QPixmap& pixmap, const QRect& place, QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setObjectName(QLatin1String(name));
+    image->setPixmap(pixmap);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setGeometry(place);
+    return image;
+}
+
+QAction* menuItem(QMenu* menu, const QString& caption, const char* name) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+// Two filters: `caption` for the files with `suffix`, and "All".
+FileDialog fileDialog(FileDialog::Kind kind, const QString& caption, const QString& suffix,
+                      bool confirmOverwrite) {
+    FileDialog dialog;
+    dialog.kind = kind;
+    dialog.filters = {QStringLiteral("%1 (*.%2)").arg(caption, suffix),
+                      QStringLiteral("All (*.*)")};
+    dialog.defaultSuffix = suffix;
+    dialog.confirmOverwrite = confirmOverwrite;
+    return dialog;
+}
+
+}  // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      SaveConfDialog(
+          fileDialog(FileDialog::Kind::Save, QStringLiteral("cfg"), QStringLiteral("cfg"), true)),
+      OpenConfDialog(
+          fileDialog(FileDialog::Kind::Open, QStringLiteral("cfg"), QStringLiteral("cfg"), false)),
+      SaveLogDialog(
+          fileDialog(FileDialog::Kind::Save, QStringLiteral("txt"), QStringLiteral("log"), false)),
+      dialogs_(dialogs),
+      programSettingsFile_(programSettingsPath(
+          QCoreApplication::applicationFilePath(),
+          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Programátor TRQ61-7N v1.1"));
+    setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
+    resize(kOuterSize);
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    buildHeader(client);
+    buildPages(client);
+    buildMenu();
+
+    TimerUSBcomm = new QTimer(this);
+    TimerUSBcomm->setObjectName(QStringLiteral("TimerUSBcomm"));
+    TimerUSBcomm->setInterval(kConnectionTickMs);
+    connect(TimerUSBcomm, &QTimer::timeout, this, &TForm1::TimerUSBcommTimer);
+    TimerUSBcomm->start();
+
+    FormCreate();
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildHeader(QWidget* client) {
+    Label_Password = titleLabel(QStringLiteral("Nové heslo"), kLabelPasswordPlace, client);
+    Label_Password->setObjectName(QStringLiteral("Label_Password"));
+
+    EditPassword = new QLineEdit(client);
+    EditPassword->setObjectName(QStringLiteral("EditPassword"));
+    EditPassword->setGeometry(kEditPasswordPlace);
+    EditPassword->setEchoMode(QLineEdit::Password);
+    EditPassword->setToolTip(QStringLiteral("Prístupové heslo"));
+
+    Image_Disconn = picture("Image_Disconn", disconnectedPlug(), kImageDisconnPlace, client);
+    Image_Conn = picture("Image_Conn", connectedPlug(), kImageConnPlace, client);
+    Image_Conn->hide();
+
+    Label_Conn = titleLabel(kAtStart, kLabelConnPlace, client);
+    Label_Conn->setObjectName(QStringLiteral("Label_Conn"));
+}
+
+void TForm1::buildPages(QWidget* client) {
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(kPageControlPlace);
+    PageControl1->setFont(look::pixelFont(font(), look::kDefaultFontPixels, true));
+
+    const auto page = [this](const char* name, const QString& caption) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QLatin1String(name));
+        PageControl1->addTab(sheet, caption);
+        return sheet;
+    };
+    TabSheet1 = page("TabSheet1", QStringLiteral(" Tel. čísla a oprávnenia "));
+    TabSheet2 = page("TabSheet2", QStringLiteral("Vstupy a výstupy"));
+    TabSheet5 = page("TabSheet5", QStringLiteral(" Denník "));
+    TabSheet4 = page("TabSheet4", QStringLiteral(" Diagnostika "));
+
+    editor_ = std::make_unique<editor::EditorTabs>(TabSheet1, TabSheet2);
+    // The editor limits what can be typed; a longer password from a file stays whole.
+    editor_->attachPassword(EditPassword);
+
+    MemoEvent = new QPlainTextEdit(TabSheet5);
+    MemoEvent->setObjectName(QStringLiteral("MemoEvent"));
+    MemoEvent->setReadOnly(true);
+    MemoEvent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoEvent->setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
+    auto* fill = new QVBoxLayout(TabSheet5);
+    fill->setContentsMargins(kMemoMargin, kMemoMargin, kMemoMargin, kMemoMargin);
+    fill->addWidget(MemoEvent);
+
+    diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
+    PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::buildMenu() {
+    File1 = menuBar()->addMenu(QStringLiteral("Súbor"));
+    File1->setObjectName(QStringLiteral("File1"));
+    New = menuItem(File1, QStringLiteral("Nový"), "New");
+    Open = menuItem(File1, QStringLiteral("Otvoriť"), "Open");
+    Save = menuItem(File1, QStringLiteral("Uložiť nastavenia"), "Save");
+    SaveLog = menuItem(File1, QStringLiteral("Uložiť denník"), "SaveLog");
+    Exit = menuItem(File1, QStringLiteral("Koniec"), "Exit");
+
+    Data1 = menuBar()->addMenu(QStringLiteral("Dáta"));
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Read = menuItem(Data1, QStringLiteral("Načítať"), "Read");
+    Odosla1 = menuItem(Data1, QStringLiteral("Odoslať"), "Odosla1");
+    Data1->menuAction()->setEnabled(false);
+
+    Lang1 = menuBar()->addMenu(QStringLiteral("Jazyk"));
+    Lang1->setObjectName(QStringLiteral("Lang1"));
+    Slovensky1 = menuItem(Lang1, QStringLiteral("Slovensky"), "Slovensky1");
+
+    connect(New, &QAction::triggered, this, &TForm1::NewClick);
+    connect(Open, &QAction::triggered, this, &TForm1::OpenClick);
+    connect(Save, &QAction::triggered, this, &TForm1::SaveClick);
+    connect(SaveLog, &QAction::triggered, this, &TForm1::SaveLogClick);
+    connect(Exit, &QAction::triggered, this, &TForm1::ExitClick);
+    connect(Read, &QAction::triggered, this, &TForm1::ReadClick);
+    connect(Odosla1, &QAction::triggered, this, &TForm1::WriteClick);
+}
+
+void TForm1::FormCreate() {
+    editor_->formCreate();
+    diagnostics_->putHintsOn();
+    MemoEvent->clear();
+}
+
+app::Settings& TForm1::settings() { return editor_->settings(); }
+
+void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock) {
+    link_ = &link;
+    Form2->setLink(&link);
+    connection_ = std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+}
+
+void TForm1::TimerUSBcommTimer() {
+    if (!connection_ || inTick_) return;
+    inTick_ = true;
+    connection_->TimerUSBcommTimer();
+    inTick_ = false;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The size is the outer size, frame included; the frame is known once the window exists.
+    resize(kOuterSize - (frameGeometry().size() - geometry().size()));
+    const QRect desktop = screen()->availableGeometry();
+    move(desktop.center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+}
+
+void TForm1::NewClick() {
+    editor_->newClick();
+    MemoEvent->clear();
+}
+
+void TForm1::OpenClick() {
+    const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog);
+    if (!path) return;
+    const config::IniReader file = config::IniReader::fromFile(*path);
+    if (!config::hasConfigurationType(file)) {
+        dialogs_.showError(this, config::notConfigurationMessage());
+        return;
+    }
+    const BusyWindow busy(*this);
+    config::applyConfiguration(file, settings());
+}
+
+void TForm1::SaveClick() {
+    {
+        const BusyWindow busy(*this);
+        // Built before the dialog: the file holds the settings as they were when asked for.
+        const QByteArray content = config::configurationBytes(settings());
+        if (const std::optional<QString> path = dialogs_.chooseFile(this, SaveConfDialog)) {
+            // The file holds the access password in the clear.
+            if (const auto error =
+                    config::writeFileAtomically(*path, content, config::FileAccess::OwnerOnly)) {
+                dialogs_.showError(this, *error);
+                return;
+            }
+        }
+    }
+    flags_.saved = 1;
+}
+
+void TForm1::SaveLogClick() {
+    const std::optional<QString> path = dialogs_.chooseFile(this, SaveLogDialog);
+    if (!path) return;
+    if (const auto error =
+            config::writeFileAtomically(*path, transfer::eventLogFileBytes(eventLines()))) {
+        dialogs_.showError(this, *error);
+    }
+}
+
+void TForm1::ReadClick() {
+    if (flags_.connectionState == device::kConnected) flags_.readRequest = 1;
+}
+
+void TForm1::WriteClick() {
+    if (flags_.connectionState == device::kConnected) flags_.writeRequest = 1;
+}
+
+void TForm1::ExitClick() {
+    // Closing the window after "Koniec" comes back here; the exit runs once.
+    if (exitStarted_) return;
+    exitStarted_ = true;
+
+    TimerUSBcomm->stop();
+    const quint8 state = flags_.connectionState;
+    if (link_ != nullptr && state >= device::kIdentifying && state <= device::kConnected) {
+        link_->close();
+    }
+    if (flags_.saved == 0 && dialogs_.confirm(this, kUnsavedQuestion)) SaveClick();
+    if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
+        dialogs_.showError(this, *error);
+    }
+    QCoreApplication::quit();
+}
+
+void TForm1::FormCloseQuery() { ExitClick(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A transfer keeps the window disabled until it ends; it cannot be left halfway.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    FormCloseQuery();
+    event->accept();
+}
+
+void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
+    diagnostics_->show(device::decodeStatusFrame(frame));
+    QCoreApplication::processEvents();
+}
+
+void TForm1::clearDiagnostics() { diagnostics_->clear(); }
+
+QStringList TForm1::eventLines() const {
+    if (MemoEvent->document()->isEmpty()) return {};
+    return MemoEvent->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TForm1::setConnectionText(const QString& text) {
+    Label_Conn->setText(text);
+    Label_Conn->adjustSize();
+}
+
+void TForm1::stopTimer() { TimerUSBcomm->stop(); }
+
+void TForm1::startTimer() { TimerUSBcomm->start(); }
+
+void TForm1::showLinkOpened() {
+    Image_Disconn->hide();
+    Image_Conn->show();
+    setConnectionText(kWaiting);
+}
+
+void TForm1::showLoggingIn() { setConnectionText(kLoggingIn); }
+
+void TForm1::runPasswordDialog() { dialogs_.runModal(*Form2); }
+
+void TForm1::showPasswordRefused() { dialogs_.showError(this, kPasswordRefused); }
+
+void TForm1::showConnected() {
+    Data1->menuAction()->setEnabled(true);
+    setConnectionText(kConnected);
+}
+
+void TForm1::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
+    Show_Diag(statusFrame);
+}
+
+void TForm1::showDisconnected() {
+    Image_Disconn->show();
+    Image_Conn->hide();
+    setConnectionText(kDisconnected);
+    Data1->menuAction()->setEnabled(false);
+}
+
+void TForm1::reportLinkFailure() {
+    dialogs_.showError(this, kNotAnswering);
+    clearDiagnostics();
+}
+
+void TForm1::beginTransfer(int maximum) {
+    Form3->CGauge1->setMaximum(maximum);
+    Form3->CGauge1->setProgress(0);
+    Form3->show();
+    setEnabled(false);
+    // Disabling the main window disables its child windows too; the progress window stays
+    // drawn as it is.
+    Form3->setEnabled(true);
+}
+
+void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
+
+void TForm1::processEvents() { QCoreApplication::processEvents(); }
+
+void TForm1::endTransfer() {
+    Form3->hide();
+    setEnabled(true);
+}
+
+void TForm1::clearLog() { MemoEvent->clear(); }
+
+void TForm1::appendLine(const QString& line) { MemoEvent->appendPlainText(line); }
+
+}  // namespace trq::app::window

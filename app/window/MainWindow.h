@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <span>
+
+#include "app/window/Dialogs.h"
+#include "device/EngineUi.h"
+#include "device/StateFlags.h"
+#include "transfer/EventLog.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+
+namespace trq::app {
+class Settings;
+}
+namespace trq::app::editor {
+class EditorTabs;
+}
+namespace trq::device {
+class Clock;
+class Connection;
+class UsbSerial;
+}
+
+namespace trq::app::window {
+
+class DiagnosticsTab;
+class TForm2;
+class TForm3;
+
+// The main window. It owns the state flags, the connection timer, every control (the editing
+// tabs are built by EditorTabs) and the password and progress windows, and carries out the menu
+// commands. The connection drives it through EngineUi, and a read fills its event log view.
+class TForm1 final : public QMainWindow, public device::EngineUi, public transfer::EventLogSink {
+    Q_OBJECT
+
+  public:
+    static constexpr int kConnectionTickMs = 2000;
+
+    // Builds the window and runs FormCreate, then creates the password and progress windows.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    app::Settings& settings();
+    device::StateFlags& flags() { return flags_; }
+    DiagnosticsTab& diagnostics() { return *diagnostics_; }
+    editor::EditorTabs& editorTabs() { return *editor_; }
+
+    // The device behind the connection timer: from now on every tick runs one connection
+    // step on `link`, the password dialog sends on it, and the exit closes it.
+    void attachDevice(device::UsbSerial& link, device::Clock& clock);
+
+    // The handler of TimerUSBcomm. A tick that falls due while one is running (inside its
+    // message boxes or pending events) is dropped, so no step runs inside another.
+    void TimerUSBcommTimer();
+
+    // The program settings file that the exit writes: beside the program, or in the user's
+    // configuration folder when the program's folder is not writable.
+    const QString& programSettingsFile() const { return programSettingsFile_; }
+    void setProgramSettingsFile(const QString& path) { programSettingsFile_ = path; }
+
+    // Menu commands.
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveLogClick();
+    void ExitClick();
+    void ReadClick();
+    void WriteClick();
+
+    // Shows a status frame on the diagnostics tab, then lets the window repaint.
+    void Show_Diag(std::span<const quint8, device::kFrameLength> frame);
+    // The diagnostics after a link failure: fields empty, gauge at 0, no lamp lit.
+    void clearDiagnostics();
+
+    // The lines of MemoEvent; none for an empty memo.
+    QStringList eventLines() const;
+
+    // device::EngineUi
+    void stopTimer() override;
+    void startTimer() override;
+    void showLinkOpened() override;
+    void showLoggingIn() override;
+    void runPasswordDialog() override;
+    void showPasswordRefused() override;
+    void showConnected() override;
+    void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;
+    void showDisconnected() override;
+    void reportLinkFailure() override;
+    void beginTransfer(int maximum) override;
+    void setProgress(int position) override;
+    void processEvents() override;
+    void endTransfer() override;
+
+    // transfer::EventLogSink
+    void clearLog() override;
+    void appendLine(const QString& line) override;
+
+    // Header row.
+    QLabel* Label_Password;
+    QLineEdit* EditPassword;
+    QLabel* Image_Disconn;
+    QLabel* Image_Conn;
+    QLabel* Label_Conn;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet5;
+    QWidget* TabSheet4;
+    QPlainTextEdit* MemoEvent;
+
+    QMenu* File1;
+    QAction* New;
+    QAction* Open;
+    QAction* Save;
+    QAction* SaveLog;
+    QAction* Exit;
+    QMenu* Data1;
+    QAction* Read;
+    QAction* Odosla1;
+    QMenu* Lang1;
+    QAction* Slovensky1;
+
+    QTimer* TimerUSBcomm;
+
+    TForm2* Form2;
+    TForm3* Form3;
+
+    FileDialog SaveConfDialog;
+    FileDialog OpenConfDialog;
+    FileDialog SaveLogDialog;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildHeader(QWidget* client);
+    void buildPages(QWidget* client);
+    void buildMenu();
+    void FormCreate();
+    void FormCloseQuery();
+    void setConnectionText(const QString& text);
+
+    Dialogs& dialogs_;
+    device::StateFlags flags_;
+    device::UsbSerial* link_ = nullptr;
+    std::unique_ptr<device::Connection> connection_;
+    bool inTick_ = false;
+    QString programSettingsFile_;
+    std::unique_ptr<editor::EditorTabs> editor_;
+    std::unique_ptr<DiagnosticsTab> diagnostics_;
+    bool placed_ = false;
+    bool exitStarted_ = false;
+};
+
+}  // namespace trq::app::window

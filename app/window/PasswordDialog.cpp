@@ -1,0 +1,86 @@
+#include "app/window/PasswordDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "app/editor/TextFieldInput.h"
+#include "app/window/Look.h"
+#include "device/Protocol.h"
+#include "device/UsbSerial.h"
+
+namespace trq::app::window {
+
+namespace {
+constexpr QSize kClientSize(232, 80);
+}
+
+TForm2::TForm2(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QString());
+    setFixedSize(kClientSize);
+    setFont(look::pixelFont(font(), look::kTitleFontPixels, true));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(look::kPasswordDialog));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel(QStringLiteral("Zadajte heslo"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(16, 10);
+    Label1->adjustSize();
+
+    EditPass = new QLineEdit(this);
+    EditPass->setObjectName(QStringLiteral("EditPass"));
+    EditPass->setGeometry(16, 38, 121, 24);
+    // Typed as the access password is: what code page 1250 cannot hold is refused.
+    new editor::TextFieldInput(EditPass, editor::AnyCharacter, device::kPasswordLength);
+    EditPass->setEchoMode(QLineEdit::Password);
+    EditPass->setFont(look::pixelFont(font(), look::kTitleFontPixels, false));
+
+    BitBtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
+    BitBtnOK->setGeometry(148, 36, 69, 28);
+    BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtnOK->setDefault(true);
+    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+        BitBtnOKClick();
+        accept();
+    });
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // No cancel button: Escape leaves the dialog open, as a login with nothing sent would
+    // only end in "TRQ61-7N neodpovedá.".
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm2::FormShow() {
+    EditPass->clear();
+    EditPass->setFocus();
+}
+
+void TForm2::BitBtnOKClick() {
+    if (link_ == nullptr) return;
+    const QByteArray password = device::passwordFrame(EditPass->text());
+    device::Frame buffer{};
+    const auto length = std::min<qsizetype>(password.size(), buffer.size());
+    std::copy_n(password.constData(), length, buffer.begin());
+    quint32 written = 0;
+    link_->write(buffer.data(), static_cast<quint32>(length), &written);
+}
+
+}  // namespace trq::app::window

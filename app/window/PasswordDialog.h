@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace trq::device {
+class UsbSerial;
+}
+
+namespace trq::app::window {
+
+// The password dialog: the connection shows it modally once the device has identified itself,
+// and the dialog itself sends the password frame when OK is pressed.
+class TForm2 final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm2(QWidget* mainWindow);
+
+    // The link the password frame goes out on; none: OK sends nothing.
+    void setLink(device::UsbSerial* link) { link_ = link; }
+
+    QLabel* Label1;
+    QLineEdit* EditPass;
+    QPushButton* BitBtnOK;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void FormShow();
+    void BitBtnOKClick();
+
+    device::UsbSerial* link_ = nullptr;
+};
+
+}  // namespace trq::app::window

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The program settings file: a Windows profile (INI) file that the exit writes the language
+// index into, and that the program never reads.
+namespace trq::app::window {
+
+// The program file's path with its extension replaced by ".INI" (added when it has none).
+QString programSettingsFileName(const QString& programFilePath);
+
+// Beside the program when the program's folder is writable; otherwise, since an installed
+// program's folder is not writable for its users, the same file name in `userConfigFolder`.
+QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder);
+
+// The profile `file` with `key` = `value` in `section`: the key's line in the section replaced,
+// or added after the section's last line, or the section added at the end. Section and key
+// names match without regard to case; every other line stays as it was.
+QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
+                            const QByteArray& key, const QByteArray& value);
+
+// Writes section "Lang", key "Lang" = the language index into the file at `path`, keeping the
+// rest of it. The error text "Unable to write to <path>", or nullopt.
+std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex);
+
+}  // namespace trq::app::window

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace trq::app::window {
+
+class Gauge;
+
+// The progress window of the transfers: shown while one runs, never closed by the user.
+class TForm3 final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm3(QWidget* mainWindow);
+
+    QLabel* Label1;
+    Gauge* CGauge1;
+
+  public slots:
+    // Escape and the window manager's close do nothing; the transfer hides the window.
+    void reject() override {}
+};
+
+}  // namespace trq::app::window

@@ -1,0 +1,45 @@
+#include "app/window/QtDialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace trq::app::window {
+
+namespace {
+const QString kErrorCaption = QStringLiteral("Error");
+const QString kConfirmCaption = QStringLiteral("Confirm");
+}  // namespace
+
+void QtDialogs::showError(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, kErrorCaption, text, QMessageBox::Ok);
+}
+
+bool QtDialogs::confirm(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, kConfirmCaption, question,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<QString> QtDialogs::chooseFile(QWidget* parent, FileDialog& dialog) {
+    // A fresh dialog each time: one created while the main window is disabled stays usable.
+    QFileDialog files(parent);
+    const bool saving = dialog.kind == FileDialog::Kind::Save;
+    files.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Opening accepts the name of a file that does not exist; the type check reports it.
+    files.setFileMode(QFileDialog::AnyFile);
+    files.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
+    files.setNameFilters(dialog.filters);
+    if (!dialog.lastFilter.isEmpty()) files.selectNameFilter(dialog.lastFilter);
+    files.setDefaultSuffix(dialog.defaultSuffix);
+    if (!dialog.lastName.isEmpty()) files.selectFile(dialog.lastName);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
+    dialog.lastName = files.selectedFiles().constFirst();
+    dialog.lastFilter = files.selectedNameFilter();
+    return dialog.lastName;
+}
+
+int QtDialogs::runModal(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace trq::app::window

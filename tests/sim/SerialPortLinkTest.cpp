@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ProtocolClient.h"
+#include "app/Cp1250.h"
+#include "app/SettingsCatalogue.h"
+#include "app/SettingsStore.h"
+#include "device/Clock.h"
+#include "device/PortDiscovery.h"
+#include "device/SerialPortLink.h"
+#include "transfer/WriteFrames.h"
+
+namespace trq::device {
+namespace {
+
+using sim::testing::ProtocolClient;
+
+constexpr int kProcessWaitMs = 10'000;
+const QByteArray kDescription(kUsbDescription);
+
+class NoPorts final : public PortSource {
+  public:
+    std::vector<PortInfo> ports() const override { return {}; }
+};
+
+QByteArray password() { return *app::cp1250::encode(app::defaultPassword()); }
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// trq61-sim as a child process with its image and link in a temporary folder.
+class SimProcess {
+  public:
+    SimProcess(const QTemporaryDir& dir, QStringList options = {})
+        : image(dir.filePath(QStringLiteral("device.img"))),
+          link(dir.filePath(QStringLiteral("trq61"))) {
+        options << QStringLiteral("--image") << image << QStringLiteral("--link") << link;
+        process.start(QStringLiteral(TRQ61_BINARY_DIR "/sim/trq61-sim"), options);
+        while (process.waitForReadyRead(kProcessWaitMs) && !process.canReadLine()) {
+        }
+        slavePath = QString::fromLocal8Bit(process.readLine()).trimmed();
+    }
+    ~SimProcess() {
+        if (process.state() != QProcess::NotRunning) stop();
+    }
+    // SIGTERM: the simulator saves its image and ends with 0.
+    bool stop() {
+        process.terminate();
+        return process.waitForFinished(kProcessWaitMs) &&
+               process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    QString image;
+    QString link;
+    QString slavePath;
+    QProcess process;
+};
+
+class SerialPortLinkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qunsetenv(kPortEnvironmentVariable);
+    }
+    void TearDown() override { qunsetenv(kPortEnvironmentVariable); }
+
+    QTemporaryDir dir;
+    NoPorts noPorts;
+    SystemClock clock;
+};
+
+TEST_F(SerialPortLinkTest, OpensThePathGivenExplicitlyOrInTheEnvironment) {
+    SimProcess sim(dir);
+    ASSERT_TRUE(sim.slavePath.startsWith(QStringLiteral("/dev/pts/")))
+        << sim.slavePath.toStdString();
+    EXPECT_EQ(QFile::symLinkTarget(sim.link), sim.slavePath);
+
+    SerialPortLink unnamed(noPorts);
+    EXPECT_EQ(unnamed.openEx(kDescription), status::kDeviceNotFound);
+    EXPECT_TRUE(unnamed.openProblem().contains(u"\"TRQ61-7N\""))
+        << unnamed.openProblem().toStdString();
+
+    qputenv(kPortEnvironmentVariable, QFile::encodeName(sim.link));
+    for (SerialPortLink* link : {&unnamed, new SerialPortLink(noPorts, sim.slavePath)}) {
+        SCOPED_TRACE(link == &unnamed ? "TRQ61_PORT" : "explicit path");
+        ASSERT_EQ(link->openEx(kDescription), status::kOk) << link->openProblem().toStdString();
+        EXPECT_TRUE(ProtocolClient(*link, clock).identify().startsWith("TRQ61-7N"));
+        EXPECT_EQ(link->close(), status::kOk);
+        if (link != &unnamed) delete link;
+    }
+
+    SerialPortLink missing(noPorts, dir.filePath(QStringLiteral("nothing")));
+    EXPECT_EQ(missing.openEx(kDescription), status::kDeviceNotFound);
+    EXPECT_FALSE(missing.openProblem().isEmpty());
+}
+
+TEST_F(SerialPortLinkTest, ReceiveCountReadAndPurge) {
+    SimProcess sim(dir);
+    SerialPortLink link(noPorts, sim.link);
+    ASSERT_EQ(link.openEx(kDescription), status::kOk);
+    const QByteArray identify = ProtocolClient::command(code::kIdentify);
+    quint32 count = 0, transmit = 0, events = 0;
+    ASSERT_EQ(link.write(reinterpret_cast<const quint8*>(identify.constData()), 16, &count),
+              status::kOk);
+    link.waitForInput(16, ProtocolClient::kAnswerWaitMs);
+    ASSERT_EQ(link.getStatus(&count, &transmit, &events), status::kOk);
+    ASSERT_EQ(count, 16u);
+    quint8 answer[16] = {};
+    quint32 received = 0;
+    ASSERT_EQ(link.read(answer, 8, &received), status::kOk);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(answer), 8), "TRQ61-7N");
+    ASSERT_EQ(link.getStatus(&count, &transmit, &events), status::kOk);
+    EXPECT_EQ(count, 8u);
+
+    EXPECT_EQ(link.purge(purge::kBoth), status::kOk);
+    ASSERT_EQ(link.getStatus(&count, &transmit, &events), status::kOk);
+    EXPECT_EQ(count, 0u);
+}
+
+TEST_F(SerialPortLinkTest, HoldsThePortExclusively) {
+    SimProcess sim(dir);
+    SerialPortLink first(noPorts, sim.link);
+    SerialPortLink second(noPorts, sim.link);
+    ASSERT_EQ(first.openEx(kDescription), status::kOk);
+    EXPECT_NE(second.openEx(kDescription), status::kOk);
+    EXPECT_TRUE(second.openProblem().contains(u"in use")) << second.openProblem().toStdString();
+    first.close();
+    EXPECT_EQ(second.openEx(kDescription), status::kOk) << second.openProblem().toStdString();
+}
+
+TEST_F(SerialPortLinkTest, FullReadGivesTheImage) {
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "paced at 115200 baud" : "unpaced");
+        QTemporaryDir runDir;
+        SimProcess sim(runDir, paced ? QStringList{"--baud", "115200"} : QStringList{});
+        SerialPortLink link(noPorts, sim.link);
+        ASSERT_EQ(link.openEx(kDescription), status::kOk);
+        ProtocolClient client(link, clock);
+        ASSERT_EQ(client.identify().size(), 16);
+        ASSERT_EQ(client.logIn(password()), code::kAck);
+        EXPECT_EQ(client.pollStatus().size(), 16);
+        const auto read = client.readAll();
+        EXPECT_EQ(read.status, status::kOk);
+        EXPECT_EQ(read.badFrames, 0);
+        link.close();
+        ASSERT_TRUE(sim.stop());
+        EXPECT_EQ(read.blocks, sim::testing::framesOfImage(readFile(sim.image)));
+    }
+}
+
+TEST_F(SerialPortLinkTest, FullWriteIsEchoedStoredAndSurvivesARestart) {
+    app::SettingsStore settings;
+    settings.setText(app::catalogue::id(app::FamilyId::Password), QStringLiteral("2468"));
+    settings.setText(app::catalogue::id(app::FamilyId::SMS_IN, 2, 1),
+                     QStringLiteral("Vstup 2: šťastný koniec"));
+    const auto frames = transfer::buildWriteFrames(settings);
+
+    SerialPortLink link(noPorts, dir.filePath(QStringLiteral("trq61")));
+    {
+        SimProcess sim(dir);
+        ASSERT_EQ(link.openEx(kDescription), status::kOk);
+        ProtocolClient client(link, clock);
+        ASSERT_EQ(client.identify().size(), 16);
+        ASSERT_EQ(client.logIn(password()), code::kAck);
+        const auto write = client.writeAll(frames);
+        EXPECT_EQ(write.status, status::kOk);
+        EXPECT_EQ(write.confirmed, transfer::kWriteFrameCount);
+        EXPECT_EQ(write.resends, 0);
+        link.close();
+        ASSERT_TRUE(sim.stop());
+    }
+    const QByteArray image = readFile(dir.filePath(QStringLiteral("device.img")));
+    ASSERT_EQ(image.size(), transfer::kImageSize);
+    for (const auto& frame : frames) {
+        const int offset = transfer::readAddressOfWrittenBlock(frame.address());
+        EXPECT_EQ(image.mid(offset, 16),
+                  QByteArray(reinterpret_cast<const char*>(frame.data().data()), 16))
+            << frame.address();
+    }
+
+    SimProcess restarted(dir);
+    ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
+    ProtocolClient client(link, clock);
+    ASSERT_EQ(client.identify().size(), 16);
+    EXPECT_EQ(client.logIn(password()), code::kNak);
+    ASSERT_EQ(client.identify().size(), 16);
+    EXPECT_EQ(client.logIn("2468"), code::kAck);
+}
+
+TEST_F(SerialPortLinkTest, HangUpIsAFailureOfTheNextCallAndTheLinkReopensAfterARestart) {
+    SerialPortLink link(noPorts, dir.filePath(QStringLiteral("trq61")));
+    {
+        SimProcess sim(dir, {"--hangup-after", "30"});
+        ASSERT_EQ(link.openEx(kDescription), status::kOk);
+        ProtocolClient client(link, clock);
+        ASSERT_EQ(client.identify().size(), 16);
+        ASSERT_EQ(client.logIn(password()), code::kAck);
+        const auto read = client.readAll();
+        EXPECT_LE(read.blocks.size(), 30u);
+        ASSERT_TRUE(sim.process.waitForFinished(kProcessWaitMs));
+        EXPECT_EQ(sim.process.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(sim.link)) << "the link names nothing after the hang-up";
+
+        quint8 bytes[16] = {};
+        quint32 count = 0, transmit = 0, events = 0;
+        link.waitForInput(16, ProtocolClient::kAnswerWaitMs);
+        EXPECT_NE(link.getStatus(&count, &transmit, &events), status::kOk);
+        EXPECT_NE(link.write(bytes, 16, &count), status::kOk);
+        EXPECT_NE(link.read(bytes, 16, &count), status::kOk);
+        EXPECT_NE(link.purge(purge::kBoth), status::kOk);
+        link.close();
+        EXPECT_NE(link.openEx(kDescription), status::kOk);
+    }
+    SimProcess restarted(dir);
+    ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
+    EXPECT_TRUE(ProtocolClient(link, clock).identify().startsWith("TRQ61-7N"));
+}
+
+TEST_F(SerialPortLinkTest, ClosedLinkRefusesEveryOperation) {
+    SerialPortLink link(noPorts);
+    quint8 bytes[16] = {};
+    quint32 count = 0, transmit = 0, events = 0;
+    EXPECT_NE(link.write(bytes, 16, &count), status::kOk);
+    EXPECT_NE(link.read(bytes, 16, &count), status::kOk);
+    EXPECT_NE(link.getStatus(&count, &transmit, &events), status::kOk);
+    EXPECT_NE(link.purge(purge::kBoth), status::kOk);
+    EXPECT_NE(link.setBaudRate(115200), status::kOk);
+    link.waitForInput(16, 10);
+}
+
+}  // namespace
+}  // namespace trq::device

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "ScriptedDialogs.h"
+#include "app/Settings.h"
+#include "app/SettingsCatalogue.h"
+#include "app/window/MainWindow.h"
+#include "config/ConfigFile.h"
+
+namespace trq::app::window {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A value of every setting that differs from its neighbours and from the values after New.
+Value sampleValue(SettingId id) {
+    const auto where = catalogue::locate(id);
+    switch (where.family->kind) {
+        case Kind::Text:
+            return QString::number(1000 + id);
+        case Kind::MultiLine:
+            return QStringLiteral("SMS %1 á=č").arg(id);
+        case Kind::Flag:
+            return id % 3 != 0;
+        case Kind::Number:
+            break;
+    }
+    const Family& family = *where.family;
+    return family.minimum + 1 + id % (family.maximum - family.minimum);
+}
+
+Value valueOf(Settings& settings, SettingId id) {
+    switch (catalogue::locate(id).family->kind) {
+        case Kind::Text:
+        case Kind::MultiLine:
+            return settings.text(id);
+        case Kind::Flag:
+            return settings.flag(id);
+        case Kind::Number:
+            break;
+    }
+    return settings.number(id);
+}
+
+void setValue(Settings& settings, SettingId id, const Value& value) {
+    if (const auto* text = std::get_if<QString>(&value)) settings.setText(id, *text);
+    if (const auto* ticked = std::get_if<bool>(&value)) settings.setFlag(id, *ticked);
+    if (const auto* number = std::get_if<int>(&value)) settings.setNumber(id, *number);
+}
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    SettingId id(const char* name) { return *catalogue::find(QString::fromLatin1(name)); }
+    Settings& settings() { return form.settings(); }
+    QString path(const char* name) { return folder.filePath(QLatin1String(name)); }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+};
+
+TEST_F(FileCommandsTest, SaveThenOpenGivesBackEverySetting) {
+    for (SettingId s = 0; s < catalogue::settingCount(); ++s)
+        setValue(settings(), s, sampleValue(s));
+    dialogs.fileAnswers = {path("all.cfg")};
+    form.Save->trigger();
+    form.NewClick();
+    ASSERT_NE(valueOf(settings(), id("PN7")), sampleValue(id("PN7")));
+
+    dialogs.fileAnswers = {path("all.cfg")};
+    form.Open->trigger();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    int differing = 0;
+    for (SettingId s = 0; s < catalogue::settingCount(); ++s) {
+        if (valueOf(settings(), s) != sampleValue(s)) {
+            ADD_FAILURE() << catalogue::name(s).toStdString();
+            if (++differing == 5) break;
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheSettingsAsTheyWereWhenItStarted) {
+    settings().setText(id("PN5"), "0905111222");
+    const QByteArray expected = config::configurationBytes(settings());
+    dialogs.whileFileDialogOpen = [this] { settings().setText(id("PN5"), "999"); };
+    dialogs.fileAnswers = {path("before.cfg")};
+    form.SaveClick();
+    EXPECT_EQ(readAll(path("before.cfg")), expected);
+    EXPECT_TRUE(readAll(path("before.cfg")).contains("\r\nPN5=0905111222\r\n"));
+}
+
+TEST_F(FileCommandsTest, SaveDialogAndTheBusyWindow) {
+    dialogs.fileAnswers = {path("first.cfg"), std::nullopt};
+    form.SaveClick();
+    form.SaveClick();
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    const ScriptedDialogs::FileRequest& first = dialogs.fileRequests[0];
+    EXPECT_EQ(first.dialog.kind, FileDialog::Kind::Save);
+    EXPECT_EQ(first.dialog.filters, QStringList({"cfg (*.cfg)", "All (*.*)"}));
+    EXPECT_EQ(first.dialog.defaultSuffix, "cfg");
+    EXPECT_TRUE(first.dialog.confirmOverwrite);
+    EXPECT_EQ(first.dialog.lastName, QString());
+    EXPECT_FALSE(first.parentEnabled);
+    EXPECT_EQ(first.parentCursor, Qt::WaitCursor);
+    EXPECT_EQ(dialogs.fileRequests[1].dialog.lastName, path("first.cfg"));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FileCommandsTest, SavedFileIsForTheOwnerOnlyAndReplacedWhole) {
+    writeAll(path("old.cfg"), QByteArray(100000, 'x'));
+    dialogs.fileAnswers = {path("old.cfg")};
+    form.SaveClick();
+    EXPECT_EQ(readAll(path("old.cfg")), config::configurationBytes(settings()));
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path("old.cfg")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
+    const QString unwritable = path("no-such-folder/x.cfg");
+    const struct {
+        const char* what;
+        std::optional<QString> answer;
+        quint8 saved;
+        QStringList errors;
+    } cases[] = {
+        {"written", path("ok.cfg"), 1, {}},
+        {"cancelled", std::nullopt, 1, {}},
+        {"failed", unwritable, 0, {QStringLiteral("Cannot create file %1").arg(unwritable)}},
+    };
+    for (const auto& c : cases) {
+        form.flags().saved = 0;
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {c.answer};
+        form.SaveClick();
+        EXPECT_EQ(form.flags().saved, c.saved) << c.what;
+        EXPECT_EQ(dialogs.errors(), c.errors) << c.what;
+        EXPECT_TRUE(form.isEnabled()) << c.what;
+        EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor) << c.what;
+    }
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(FileCommandsTest, OpenDialog) {
+    dialogs.fileAnswers = {std::nullopt};
+    settings().setText(id("PN1"), "0900");
+    form.OpenClick();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialog& dialog = dialogs.fileRequests[0].dialog;
+    EXPECT_EQ(dialog.kind, FileDialog::Kind::Open);
+    EXPECT_EQ(dialog.filters, QStringList({"cfg (*.cfg)", "All (*.*)"}));
+    EXPECT_EQ(dialog.defaultSuffix, "cfg");
+    EXPECT_TRUE(dialogs.fileRequests[0].parentEnabled);
+    EXPECT_EQ(settings().text(id("PN1")), "0900");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, FileThatIsNoConfigurationChangesNothing) {
+    writeAll(path("other.cfg"), "[GENERAL]\r\nType=trq61-7n\r\nPWD=1\r\n[PN]\r\nPN1=555\r\n");
+    writeAll(path("empty.cfg"), "");
+    writeAll(path("text.txt"), "PN1=555\r\n");
+    settings().setText(id("PN1"), "0900");
+    for (const char* name : {"other.cfg", "empty.cfg", "text.txt", "missing.cfg"}) {
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {path(name)};
+        form.OpenClick();
+        EXPECT_EQ(dialogs.errors(),
+                  QStringList(QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!")))
+            << name;
+        EXPECT_EQ(settings().text(id("PN1")), "0900") << name;
+        EXPECT_EQ(settings().text(id("EditPassword")), defaultPassword()) << name;
+        EXPECT_TRUE(form.isEnabled());
+    }
+}
+
+TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
+    writeAll(path("short.cfg"), "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN3=0905\r\n");
+    form.flags().saved = 0;
+    form.appendLine("a line");
+    dialogs.fileAnswers = {path("short.cfg")};
+    form.OpenClick();
+    EXPECT_EQ(settings().text(id("PN3")), "0905");
+    EXPECT_EQ(settings().text(id("PN1")), QString());  // missing keys take the values after New
+    EXPECT_EQ(settings().text(id("EditPassword")), defaultPassword());
+    EXPECT_EQ(form.flags().saved, 0);
+    EXPECT_EQ(form.eventLines(), QStringList("a line"));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FileCommandsTest, SaveLogWritesTheLinesInCodePage1250) {
+    form.appendLine(QStringLiteral("05.03.2024  14:22:10 - Štart TRQ61-7N"));
+    form.appendLine(QStringLiteral("06.03.2024  08:00:00 - 0905123456 - Pripojenie PC"));
+    dialogs.fileAnswers = {path("events.log")};
+    form.SaveLog->trigger();
+    EXPECT_EQ(readAll(path("events.log")),
+              QByteArray("05.03.2024  14:22:10 - \x8Atart TRQ61-7N\r\n"
+                         "06.03.2024  08:00:00 - 0905123456 - Pripojenie PC\r\n"));
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialog& dialog = dialogs.fileRequests[0].dialog;
+    EXPECT_EQ(dialog.kind, FileDialog::Kind::Save);
+    EXPECT_EQ(dialog.filters, QStringList({"txt (*.log)", "All (*.*)"}));
+    EXPECT_EQ(dialog.defaultSuffix, "log");
+    EXPECT_FALSE(dialog.confirmOverwrite);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, SaveLogOfAnEmptyLogGivesAnEmptyFile) {
+    writeAll(path("events.log"), "old content\r\n");
+    dialogs.fileAnswers = {path("events.log")};
+    form.SaveLogClick();
+    EXPECT_EQ(readAll(path("events.log")), QByteArray());
+}
+
+TEST_F(FileCommandsTest, SaveLogFailureIsReportedAndCancelWritesNothing) {
+    form.appendLine("a line");
+    const QString unwritable = path("no-such-folder/events.log");
+    dialogs.fileAnswers = {unwritable, std::nullopt};
+    form.SaveLogClick();
+    EXPECT_EQ(dialogs.errors(),
+              QStringList(QStringLiteral("Cannot create file %1").arg(unwritable)));
+    form.SaveLogClick();
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(form.eventLines(), QStringList("a line"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
+}
+
+}  // namespace
+}  // namespace trq::app::window

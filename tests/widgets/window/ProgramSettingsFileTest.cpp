@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/window/ProgramSettingsFile.h"
+
+namespace trq::app::window {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
+    const struct {
+        const char* what;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"empty file", "", "[Lang]\r\nLang=0\r\n"},
+        {"value replaced", "[Lang]\r\nLang=3\r\n", "[Lang]\r\nLang=0\r\n"},
+        {"other sections and keys kept",
+         "[Other]\r\nA=1\r\n[Lang]\r\nLang=5\r\nX=y\r\n[More]\r\nB=2\r\n",
+         "[Other]\r\nA=1\r\n[Lang]\r\nLang=0\r\nX=y\r\n[More]\r\nB=2\r\n"},
+        {"names in other case", "[LANG]\r\n lang = 7\r\n", "[LANG]\r\nLang=0\r\n"},
+        {"key added after the section's last line", "[Lang]\r\nOther=1\r\n\r\n[B]\r\nc=d\r\n",
+         "[Lang]\r\nOther=1\r\nLang=0\r\n\r\n[B]\r\nc=d\r\n"},
+        {"section added to a file without a last line end", "[A]\r\nx=1",
+         "[A]\r\nx=1\r\n[Lang]\r\nLang=0\r\n"},
+        {"a head as the last line", "[Lang]", "[Lang]\r\nLang=0\r\n"},
+        {"a key before the first head is no key of the section", "Lang=9\r\n[A]\r\n",
+         "Lang=9\r\n[A]\r\n[Lang]\r\nLang=0\r\n"},
+        {"a longer key name is another key", "[Lang]\r\nLanguage=2\r\n",
+         "[Lang]\r\nLanguage=2\r\nLang=0\r\n"},
+        {"only the first section of the name", "[Lang]\r\nA=1\r\n[lang]\r\nLang=4\r\n",
+         "[Lang]\r\nA=1\r\nLang=0\r\n[lang]\r\nLang=4\r\n"},
+        {"LF line ends kept", "[Lang]\nLang=1\n[B]\nk=v\n", "[Lang]\nLang=0\n[B]\nk=v\n"},
+        {"code page 1250 bytes kept", "[Popis]\r\nN\xE1zov=\x9E\r\n",
+         "[Popis]\r\nN\xE1zov=\x9E\r\n[Lang]\r\nLang=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))
+            << c.what;
+    }
+}
+
+TEST(ProgramSettingsFile, NameIsTheProgramFileWithTheExtensionIni) {
+    EXPECT_EQ(programSettingsFileName("/opt/trq/trq61-programmer"),
+              "/opt/trq/trq61-programmer.INI");
+    EXPECT_EQ(programSettingsFileName("/opt/trq/PROG.EXE"), "/opt/trq/PROG.INI");
+    EXPECT_EQ(programSettingsFileName("/a/b/prog.v1.bin"), "/a/b/prog.v1.INI");
+}
+
+TEST(ProgramSettingsFile, LivesBesideTheProgramOnlyWhenItsFolderIsWritable) {
+    QTemporaryDir folder;
+    const QString program = folder.filePath("trq61-programmer");
+    EXPECT_EQ(programSettingsPath(program, "/home/u/.config/trq"),
+              folder.filePath("trq61-programmer.INI"));
+    EXPECT_EQ(programSettingsPath("/no/such/folder/trq61-programmer", "/home/u/.config/trq"),
+              "/home/u/.config/trq/trq61-programmer.INI");
+}
+
+TEST(ProgramSettingsFile, ReadOnlyProgramFolderFallsBackToTheUserFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(programSettingsPath(folder.filePath("trq61-programmer"), "/home/u/.config/trq"),
+              "/home/u/.config/trq/trq61-programmer.INI");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(ProgramSettingsFile, WritesTheLanguageIndexKeepingTheRest) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("trq61-programmer.INI");
+    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(readAll(path), "[Lang]\r\nLang=0\r\n");
+
+    writeAll(path, "[Window]\r\nLeft=10\r\n[Lang]\r\nLang=2\r\n");
+    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(readAll(path), "[Window]\r\nLeft=10\r\n[Lang]\r\nLang=0\r\n");
+}
+
+TEST(ProgramSettingsFile, CreatesTheUserFolderWhenMissing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("config/trq61-programmer/trq61-programmer.INI");
+    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(readAll(path), "[Lang]\r\nLang=0\r\n");
+}
+
+TEST(ProgramSettingsFile, FileThatCannotBeWrittenGivesTheError) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("trq61-programmer.INI");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("trq61-programmer.INI"));
+    EXPECT_EQ(writeLanguageIndex(path, 0), QStringLiteral("Unable to write to %1").arg(path));
+}
+
+}  // namespace
+}  // namespace trq::app::window
