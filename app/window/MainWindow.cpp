@@ -206,7 +206,10 @@ void TForm1::buildMenu() {
     Data1->setObjectName(QStringLiteral("Data1"));
     Read = menuItem(Data1, QStringLiteral("Načítať"), "Read");
     Odosla1 = menuItem(Data1, QStringLiteral("Odoslať"), "Odosla1");
-    Data1->menuAction()->setEnabled(false);
+    // The menu itself, not only its action: the menu sets its action from its own enabled
+    // state whenever that changes, and enabling the window again after a transfer or a
+    // Save would otherwise enable "Dáta" without a connection.
+    Data1->setEnabled(false);
 
     Lang1 = menuBar()->addMenu(QStringLiteral("Jazyk"));
     Lang1->setObjectName(QStringLiteral("Lang1"));
@@ -366,7 +369,7 @@ void TForm1::runPasswordDialog() { dialogs_.runModal(*Form2); }
 void TForm1::showPasswordRefused() { dialogs_.showError(this, kPasswordRefused); }
 
 void TForm1::showConnected() {
-    Data1->menuAction()->setEnabled(true);
+    Data1->setEnabled(true);
     setConnectionText(kConnected);
 }
 
@@ -378,7 +381,7 @@ void TForm1::showDisconnected() {
     Image_Disconn->show();
     Image_Conn->hide();
     setConnectionText(kDisconnected);
-    Data1->menuAction()->setEnabled(false);
+    Data1->setEnabled(false);
 }
 
 void TForm1::reportLinkFailure() {

@@ -17,10 +17,12 @@ QStringList ScriptedDialogs::errors() const {
 
 void ScriptedDialogs::showError(QWidget*, const QString& text) {
     boxes.push_back({BoxKind::Error, text});
+    if (whileBoxOpen) whileBoxOpen(Box(boxes.back()));  // a copy: the script may add boxes
 }
 
 bool ScriptedDialogs::confirm(QWidget*, const QString& question) {
     boxes.push_back({BoxKind::Confirm, question});
+    if (whileBoxOpen) whileBoxOpen(Box(boxes.back()));  // a copy: the script may add boxes
     if (confirmAnswers.empty()) {
         ADD_FAILURE() << "unexpected question: " << question.toStdString();
         return false;

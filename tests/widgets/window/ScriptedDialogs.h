@@ -29,6 +29,8 @@ class ScriptedDialogs final : public Dialogs {
     std::deque<std::optional<QString>> fileAnswers;  // nullopt: cancelled
     // Runs while a file dialog is open, before it is answered.
     std::function<void()> whileFileDialogOpen;
+    // Runs while a message box is open, once it is recorded and before it is answered.
+    std::function<void(const Box&)> whileBoxOpen;
     // Each runs while its dialog is shown, and may type into it and press its buttons.
     std::deque<std::function<void(QDialog&)>> modalScripts;
 
