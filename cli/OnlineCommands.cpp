@@ -185,8 +185,10 @@ private:
     device::UsbSerial& linkFor(const QCommandLineParser& options) {
         if (options.isSet(traceOption())) {
             traceFile_ = std::make_unique<QFile>(options.value(traceOption()));
+            // The blocks of a read or a write carry the access password.
             if (traceFile_->open(QIODevice::WriteOnly | QIODevice::Truncate |
-                                 QIODevice::Unbuffered)) {
+                                 QIODevice::Unbuffered) &&
+                traceFile_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
                 trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
                 return *trace_;
             }

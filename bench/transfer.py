@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""How close a read and a write come to the limit of the wire at 115200 baud.
+
+Starts trq61-sim pacing its bytes as the wire does, runs `trq61ctl read` and then
+`trq61ctl write` of what was read a few times, and prints the best time of each against the
+wire limit:
+
+    read  = (16 + 513 x 34) bytes x 10 bits / 115200 + 50 ms after the read command
+    write = (32 + 239 x 34) bytes x 10 bits / 115200 + 239 x 5 ms after each echo
+
+The time of a transfer is taken from trq61ctl's --trace, so that opening the port and the login
+are left out: a read from its read command to its last acknowledgement, a write from its write
+command to its last echo.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+BAUD = 115200
+BITS_PER_BYTE = 10
+FRAME, BLOCK_FRAME = 16, 18
+READ_BLOCKS, WRITE_BLOCKS = 513, 239
+READ_PAUSE_S = 0.050
+ECHO_PAUSE_S = 0.005
+GOAL_RATIO = 1.10
+REPETITIONS = 5
+# Far beyond a transfer that works.
+RUN_TIMEOUT_S = 60
+SIM_START_TIMEOUT_S = 10
+
+READ_LIMIT_S = ((FRAME + READ_BLOCKS * (BLOCK_FRAME + FRAME)) * BITS_PER_BYTE / BAUD
+                + READ_PAUSE_S)
+WRITE_LIMIT_S = ((2 * FRAME + WRITE_BLOCKS * (BLOCK_FRAME + FRAME)) * BITS_PER_BYTE / BAUD
+                 + WRITE_BLOCKS * ECHO_PAUSE_S)
+
+READ_COMMAND = " ".join(["0f"] * FRAME)
+WRITE_COMMAND = " ".join(["0e"] * FRAME)
+ACKNOWLEDGEMENT = " ".join(["06"] * FRAME)
+
+
+def trace_lines(path):
+    """(seconds, direction, hex bytes) for every byte line of a trace."""
+    with open(path, encoding="ascii") as file:
+        for line in file:
+            fields = line.rstrip("\n").split(" ", 2)
+            if len(fields) == 3 and fields[1] in ("<", ">"):
+                yield float(fields[0]), fields[1], fields[2]
+
+
+def read_time(trace):
+    lines = list(trace_lines(trace))
+    start = next(t for t, way, data in lines if way == ">" and data == READ_COMMAND)
+    end = max(t for t, way, data in lines if way == ">" and data == ACKNOWLEDGEMENT)
+    blocks = sum(1 for _, way, data in lines if way == "<" and len(data.split()) == BLOCK_FRAME)
+    if blocks != READ_BLOCKS:
+        raise RuntimeError("the read received %d blocks, not %d" % (blocks, READ_BLOCKS))
+    return end - start
+
+
+def write_time(trace):
+    lines = list(trace_lines(trace))
+    start_index = next(i for i, (_, way, data) in enumerate(lines)
+                       if way == ">" and data == WRITE_COMMAND)
+    after = lines[start_index:]
+    sent = sum(1 for _, way, data in after if way == ">" and len(data.split()) == BLOCK_FRAME)
+    if sent != WRITE_BLOCKS:
+        raise RuntimeError("the write sent %d blocks, not %d" % (sent, WRITE_BLOCKS))
+    end = max(t for t, way, _ in after if way == "<")
+    return end - after[0][0]
+
+
+class Simulator:
+    def __init__(self, sim, folder, password):
+        self.process = subprocess.Popen(
+            [sim, "--baud", str(BAUD), "--image", os.path.join(folder, "device.img"),
+             "--password", password], stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
+        self.port = self.process.stdout.readline().strip()
+        if not self.port:
+            raise RuntimeError("trq61-sim did not start")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(SIM_START_TIMEOUT_S)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--sim", required=True)
+    parser.add_argument("--trq61ctl", required=True)
+    parser.add_argument("--password", required=True,
+                        help="the password of the simulator's sample image")
+    parser.add_argument("--repetitions", type=int, default=REPETITIONS)
+    options = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as folder:
+        def path(name):
+            return os.path.join(folder, name)
+
+        with open(path("password"), "w", encoding="utf-8") as file:
+            file.write(options.password + "\n")
+        sim = Simulator(options.sim, folder, options.password)
+        try:
+            def transfer(*arguments):
+                began = time.monotonic()
+                subprocess.run([options.trq61ctl, *arguments, "--port", sim.port,
+                                "--password-file", path("password"), "--trace", path("trace")],
+                               check=True, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=RUN_TIMEOUT_S)
+                return time.monotonic() - began
+
+            reads, writes = [], []
+            for _ in range(options.repetitions):
+                whole = transfer("read", "-o", path("device.cfg"))
+                reads.append((read_time(path("trace")), whole))
+                # Writing back what was read keeps the password for the next login.
+                whole = transfer("write", path("device.cfg"))
+                writes.append((write_time(path("trace")), whole))
+        finally:
+            sim.stop()
+
+    print("trq61ctl against trq61-sim --baud %d, best of %d; the transfer's time from the "
+          "trace, login left out" % (BAUD, options.repetitions))
+    for name, runs, limit in (("read", reads, READ_LIMIT_S), ("write", writes, WRITE_LIMIT_S)):
+        best, whole = min(runs)
+        ratio = best / limit
+        print("%-5s %.3f s, wire limit %.3f s, ratio %.3f (goal %.2f: %s); whole run %.3f s, "
+              "all runs %s" % (name, best, limit, ratio, GOAL_RATIO,
+                               "met" if ratio <= GOAL_RATIO else "NOT met", whole,
+                               " ".join("%.3f" % t for t, _ in runs)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

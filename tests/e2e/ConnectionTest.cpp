@@ -1,0 +1,133 @@
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "EndToEnd.h"
+
+// Connecting and logging in with trq61ctl: each way of failing ends with its own exit code.
+namespace trq::e2e {
+namespace {
+
+struct FailureCase {
+    const char* name;
+    QStringList simFaults;
+    QString command;
+    const char* passwordFile;
+    int exitCode;
+    QString message;
+};
+
+std::string caseName(const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; }
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
+
+const QString kNoAnswer = QStringLiteral("TRQ61-7N neodpovedá.");
+
+class EndToEndLogin : public EndToEndTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(EndToEndLogin, EndsWithItsOwnExitAndMessage) {
+    const FailureCase& failure = GetParam();
+    SimulatedDevice device(simOptions("device.img", failure.simFaults));
+    ASSERT_FALSE(device.port().isEmpty());
+    QStringList command{failure.command};
+    if (failure.command == QLatin1String("read")) {
+        command << QStringLiteral("-o") << path("read.cfg");
+    }
+    const ProgramRun run = runOnline(device, command, failure.passwordFile);
+    ASSERT_TRUE(device.stop());
+    EXPECT_EQ(run.exitCode, failure.exitCode) << run.error.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.error).contains(failure.message)) << run.error.toStdString();
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_FALSE(QFile::exists(path("read.cfg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EndToEndLogin,
+                         ::testing::Values(FailureCase{"Silence",
+                                                       {QStringLiteral("--silent")},
+                                                       QStringLiteral("read"),
+                                                       "password",
+                                                       3,
+                                                       kNoAnswer},
+                                           FailureCase{"OtherModel",
+                                                       {QStringLiteral("--model"),
+                                                        QStringLiteral("TRQ99-1X")},
+                                                       QStringLiteral("read"),
+                                                       "password",
+                                                       7,
+                                                       QStringLiteral("\"TRQ99-1X\"")},
+                                           FailureCase{"PasswordRefused",
+                                                       {QStringLiteral("--refuse-password")},
+                                                       QStringLiteral("read"),
+                                                       "password",
+                                                       4,
+                                                       QStringLiteral("Nesprávne heslo!")},
+                                           FailureCase{"PasswordFileMissing",
+                                                       {},
+                                                       QStringLiteral("read"),
+                                                       "absent",
+                                                       2,
+                                                       QStringLiteral("Cannot read file")},
+                                           FailureCase{"StatusUnanswered",
+                                                       {QStringLiteral("--no-status")},
+                                                       QStringLiteral("status"),
+                                                       "password",
+                                                       3,
+                                                       kNoAnswer}),
+                         caseName);
+
+class EndToEndStatus : public EndToEndTest {};
+
+TEST_F(EndToEndStatus, PrintsTheDecodedDiagnostics) {
+    SimulatedDevice device(simOptions("device.img"));
+    ASSERT_FALSE(device.port().isEmpty());
+    const QDate before = QDate::currentDate();
+    const ProgramRun run = runOnline(device, {QStringLiteral("status")});
+    const QDate after = QDate::currentDate();
+    ASSERT_TRUE(device.stop());
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+
+    // The simulator's clock is the system's; its inputs and supply change as a demo's do.
+    const QString today =
+        QStringLiteral("(%1|%2)").arg(before.toString(QStringLiteral("dd.MM.yyyy")),
+                                      after.toString(QStringLiteral("dd.MM.yyyy")));
+    const QStringList patterns = {
+        QStringLiteral("Systémový dátum a čas: %1   [0-2]\\d:[0-5]\\d:[0-5]\\d").arg(today),
+        QStringLiteral("Napájanie: (USB|\\d{1,2},\\d V)"),
+        QStringLiteral("Signál: \\d{1,2} z 25"),
+        QStringLiteral("SIM: (OK|NO SIM|NO LTE SIM|PIN)"),
+        QStringLiteral("Vstup 1: (Zopnutý|Rozopnutý)"),
+        QStringLiteral("Vstup 2: (Zopnutý|Rozopnutý)"),
+        QStringLiteral("Vstup 3: (Zopnutý|Rozopnutý)"),
+        QStringLiteral("Vstup 4: (Zopnutý|Rozopnutý)"),
+        QStringLiteral("Vstup 5: (Zopnutý|Rozopnutý)"),
+        QStringLiteral("Výstup 1: (Zapnutý|Vypnutý)"),
+        QStringLiteral("Výstup 2: (Zapnutý|Vypnutý)"),
+    };
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), patterns.size()) << run.out.toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(patterns[i]));
+        EXPECT_TRUE(pattern.match(lines[i]).hasMatch()) << lines[i].toStdString();
+    }
+}
+
+TEST_F(EndToEndStatus, TheTraceShowsTheLinkButNotThePassword) {
+    SimulatedDevice device(simOptions("device.img"));
+    ASSERT_FALSE(device.port().isEmpty());
+    const ProgramRun run =
+        runOnline(device, {QStringLiteral("status"), QStringLiteral("--trace"), path("trace")});
+    ASSERT_TRUE(device.stop());
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+
+    const QByteArray trace = contentOf("trace");
+    const QByteArray identification = QByteArray(16, '\x05').toHex(' ');
+    const QByteArray acknowledgement = QByteArray(16, '\x06').toHex(' ');
+    EXPECT_TRUE(trace.contains("> " + identification + '\n')) << trace.toStdString();
+    EXPECT_TRUE(trace.contains("> (password frame, 10 bytes)\n")) << trace.toStdString();
+    EXPECT_TRUE(trace.contains("< " + acknowledgement + '\n')) << trace.toStdString();
+    EXPECT_TRUE(trace.contains("> " + acknowledgement + '\n')) << trace.toStdString();
+    // "Kľúč-7395" in code page 1250.
+    EXPECT_FALSE(trace.contains("4b be fa e8 2d 37 33 39 35")) << trace.toStdString();
+}
+
+}  // namespace
+}  // namespace trq::e2e
