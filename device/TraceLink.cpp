@@ -1,8 +1,20 @@
 #include "device/TraceLink.h"
 
+#include <utility>
+
 #include "device/Clock.h"
+#include "transfer/MemoryMap.h"
 
 namespace trq::device {
+
+namespace {
+
+bool isPasswordBlock(const quint8* bytes, quint32 size) {
+    return size == transfer::kFrameSize &&
+           (bytes[0] << 8 | bytes[1]) == transfer::kPasswordAddress;
+}
+
+}  // namespace
 
 TraceLink::TraceLink(UsbSerial& link, Clock& clock, QIODevice& out)
     : link_(link), clock_(clock), out_(out), startMs_(clock.nowMs()) {}
@@ -36,7 +48,10 @@ int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
     const int result = link_.write(data, size, written);
     if (hideNextWrite_) {
         hideNextWrite_ = false;
-        line(QByteArray("> (password frame, " + QByteArray::number(size) + " bytes)"), result);
+        line("> (password frame, " + QByteArray::number(size) + " bytes)", result);
+    } else if (isPasswordBlock(data, size)) {
+        hideNextEcho_ = true;
+        line("> (password block)", result, data, transfer::kAddressBytes);
     } else {
         line(">", result, data, size);
     }
@@ -45,7 +60,14 @@ int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
 
 int TraceLink::read(quint8* data, quint32 size, quint32* received) {
     const int result = link_.read(data, size, received);
-    line("<", result, data, result == status::kOk ? *received : 0);
+    const quint32 count = result == status::kOk ? *received : 0;
+    if (std::exchange(hideNextEcho_, false) && count == transfer::kBlockSize) {
+        line("< (password echo)", result);
+    } else if (isPasswordBlock(data, count)) {
+        line("< (password block)", result, data, transfer::kAddressBytes);
+    } else {
+        line("<", result, data, count);
+    }
     return result;
 }
 

@@ -10,7 +10,9 @@ namespace trq::device {
 class Clock;
 
 // Passes every operation on to the real link and writes a timestamped hex line for each byte
-// sent ("> ") or received ("< ") and for opening, purging and closing, for support.
+// sent ("> ") or received ("< ") and for opening, purging and closing, for support. The access
+// password stays out of it: the login's password frame and the password block of a transfer,
+// with its echo, are traced by their length only.
 class TraceLink final : public UsbSerial {
 public:
     TraceLink(UsbSerial& link, Clock& clock, QIODevice& out);
@@ -45,6 +47,7 @@ private:
     QIODevice& out_;
     qint64 startMs_;
     bool hideNextWrite_ = false;
+    bool hideNextEcho_ = false;
 };
 
 }  // namespace trq::device

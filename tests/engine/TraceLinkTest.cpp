@@ -1,0 +1,46 @@
+#include "device/TraceLink.h"
+
+#include <QBuffer>
+
+#include "EngineFixture.h"
+#include "transfer/MemoryMap.h"
+
+namespace trq::engine_test {
+namespace {
+
+// The trace goes to support staff: the access password must not be in it.
+TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
+    startDevice();
+    QBuffer trace;
+    trace.open(QIODevice::WriteOnly);
+    device::TraceLink traced(*link, clock, trace);
+    connection = std::make_unique<device::Connection>(traced, clock, flags, settings, log, *ui);
+    connect();
+
+    settings.setText(app::catalogue::id(app::FamilyId::Password), QStringLiteral("Zq9#"));
+    flags.writeRequest = 1;
+    tick();
+    flags.readRequest = 1;
+    tick();
+    ASSERT_EQ(connection->lastTransfer(), transfer::TransferOutcome::Completed);
+
+    const QByteArray text = trace.data();
+    EXPECT_FALSE(text.contains("5a 71 39 23")) << "the password's bytes";
+    EXPECT_EQ(text.count("> (password block) 0c f0"), 1);
+    EXPECT_EQ(text.count("< (password echo)"), 1);
+    EXPECT_EQ(text.count("< (password block) 0c f0"), 1);
+    // Every other block is there in full: 239 written and 513 read, less the password's.
+    int blocksSent = 0;
+    int blocksReceived = 0;
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() != 2 + transfer::kFrameSize) continue;
+        blocksSent += words[1] == ">";
+        blocksReceived += words[1] == "<";
+    }
+    EXPECT_EQ(blocksSent, 238);
+    EXPECT_EQ(blocksReceived, 512);
+}
+
+}  // namespace
+}  // namespace trq::engine_test
