@@ -141,7 +141,8 @@ TEST_F(EndToEndTransfer, AHangUpInAReadEndsAtOnceAndWritesNoFile) {
 }
 
 TEST_F(EndToEndTransfer, TheTraceOfAReadIsForItsOwnerOnly) {
-    // The traced blocks include the password block, also when an earlier trace is replaced.
+    // Support reads the trace: it is for its owner only, also when an earlier trace is
+    // replaced, and it holds every block but the password's in full.
     put("trace", "an earlier trace\n");
     ASSERT_TRUE(QFile::setPermissions(
         path("trace"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -160,7 +161,8 @@ TEST_F(EndToEndTransfer, TheTraceOfAReadIsForItsOwnerOnly) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 2 + kFrameSize && fields[1] == "<") ++receivedBlocks;
     }
-    EXPECT_EQ(receivedBlocks, kReadFrameCount);
+    EXPECT_EQ(receivedBlocks, kReadFrameCount - 1);
+    EXPECT_TRUE(contentOf("trace").contains("< (password block) 0c f0\n"));
 }
 
 }  // namespace
