@@ -51,11 +51,15 @@ def trace_lines(path):
                 yield float(fields[0]), fields[1], fields[2]
 
 
+def is_block(data):
+    return len(data.split()) == BLOCK_FRAME or data.startswith("(password block)")
+
+
 def read_time(trace):
     lines = list(trace_lines(trace))
     start = next(t for t, way, data in lines if way == ">" and data == READ_COMMAND)
     end = max(t for t, way, data in lines if way == ">" and data == ACKNOWLEDGEMENT)
-    blocks = sum(1 for _, way, data in lines if way == "<" and len(data.split()) == BLOCK_FRAME)
+    blocks = sum(1 for _, way, data in lines if way == "<" and is_block(data))
     if blocks != READ_BLOCKS:
         raise RuntimeError("the read received %d blocks, not %d" % (blocks, READ_BLOCKS))
     return end - start
@@ -66,7 +70,7 @@ def write_time(trace):
     start_index = next(i for i, (_, way, data) in enumerate(lines)
                        if way == ">" and data == WRITE_COMMAND)
     after = lines[start_index:]
-    sent = sum(1 for _, way, data in after if way == ">" and len(data.split()) == BLOCK_FRAME)
+    sent = sum(1 for _, way, data in after if way == ">" and is_block(data))
     if sent != WRITE_BLOCKS:
         raise RuntimeError("the write sent %d blocks, not %d" % (sent, WRITE_BLOCKS))
     end = max(t for t, way, _ in after if way == "<")

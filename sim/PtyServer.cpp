@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -113,6 +114,10 @@ void PtyServer::closeLine() {
 }
 
 PtyServer::End PtyServer::serve(QString* error) {
+    // The paced waits are a millisecond or two and end when a frame is due: the default slack
+    // of 50 us wakes them up to 150 us late, in every exchange. 1 ns is the least (0 restores
+    // the default).
+    prctl(PR_SET_TIMERSLACK, 1UL);
     WirePacing toDevice(options_.baud);
     WirePacing fromDevice(options_.baud);
     QByteArray unwritten;  // due, but the terminal would not take it yet
@@ -121,11 +126,15 @@ PtyServer::End PtyServer::serve(QString* error) {
 
     for (;;) {
         const Nanos now = monotonicNow();
-        const QByteArray arrived = toDevice.takeDue(now);
-        if (!arrived.isEmpty()) device_.receive(arrived, now / kNanosPerMilli);
+        // The device answers when the frame arrived, not when this loop woke up to hand it on,
+        // or every exchange of a transfer would be late by the wake-up.
+        if (const auto arrived = toDevice.takeDue(now)) {
+            device_.receive(arrived->bytes, arrived->due / kNanosPerMilli);
+            fromDevice.push(device_.takeOutput(), arrived->due);
+        }
         device_.advance(now / kNanosPerMilli);
         fromDevice.push(device_.takeOutput(), now);
-        unwritten.append(fromDevice.takeDue(now));
+        if (const auto leaving = fromDevice.takeDue(now)) unwritten.append(leaving->bytes);
         while (!unwritten.isEmpty()) {
             const ssize_t sent = ::write(master_, unwritten.constData(), unwritten.size());
             if (sent <= 0) break;

@@ -28,13 +28,15 @@ void WirePacing::push(QByteArrayView frame, Nanos now) {
     queue_.push_back({lineFree_, frame.toByteArray()});
 }
 
-QByteArray WirePacing::takeDue(Nanos now) {
-    QByteArray due;
+std::optional<WirePacing::Handover> WirePacing::takeDue(Nanos now) {
+    std::optional<Handover> handover;
     while (!queue_.empty() && queue_.front().due <= now) {
-        due.append(queue_.front().bytes);
+        if (!handover) handover.emplace();
+        handover->bytes.append(queue_.front().bytes);
+        handover->due = queue_.front().due;
         queue_.pop_front();
     }
-    return due;
+    return handover;
 }
 
 std::optional<WirePacing::Nanos> WirePacing::nextDue() const {

@@ -19,10 +19,18 @@ class WirePacing {
     // 0 baud: no pacing, a frame is due as soon as it is queued.
     explicit WirePacing(quint32 baud);
 
+    // Whole frames handed over at once.
+    struct Handover {
+        QByteArray bytes;
+        Nanos due = 0;  // when the last frame's last byte crossed; the take may come well after
+        bool operator==(const Handover&) const = default;
+    };
+
     // Queues one frame, to follow the ones still on the wire.
     void push(QByteArrayView frame, Nanos now);
-    // The bytes of the frames due by `now`, in order.
-    QByteArray takeDue(Nanos now);
+    // The frames due by `now`, in order; none when none is due. A reply is pushed at their
+    // `due`, so that it keeps to the wire's time rather than to the caller's late wake-up.
+    std::optional<Handover> takeDue(Nanos now);
     std::optional<Nanos> nextDue() const;
     bool idle() const { return queue_.empty(); }
 
