@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "config/AtomicFile.h"
+#include "support/TestFiles.h"
 
 namespace trq::config {
 namespace {
@@ -14,17 +15,6 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                              QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 class AtomicFile : public ::testing::Test {
   protected:
@@ -38,33 +28,33 @@ class AtomicFile : public ::testing::Test {
 TEST_F(AtomicFile, WritesANewFileWhole) {
     const QByteArray content("[GENERAL]\r\nType=TRQ61-7N\r\n\xE1\0end", 31);
     EXPECT_EQ(writeFileAtomically(path("new.cfg"), content), std::nullopt);
-    EXPECT_EQ(contentOf(path("new.cfg")), content);
+    EXPECT_EQ(test::readAll(path("new.cfg")), content);
     EXPECT_EQ(filesInFolder(), QStringList{"new.cfg"});
 }
 
 TEST_F(AtomicFile, ReplacesTheWholeOfAnExistingFile) {
-    put(path("old.cfg"), QByteArray(5000, 'x'));
+    test::writeAll(path("old.cfg"), QByteArray(5000, 'x'));
     EXPECT_EQ(writeFileAtomically(path("old.cfg"), "short"), std::nullopt);
-    EXPECT_EQ(contentOf(path("old.cfg")), "short");
+    EXPECT_EQ(test::readAll(path("old.cfg")), "short");
     EXPECT_EQ(writeFileAtomically(path("old.cfg"), QByteArray()), std::nullopt);
-    EXPECT_EQ(contentOf(path("old.cfg")), QByteArray());
+    EXPECT_EQ(test::readAll(path("old.cfg")), QByteArray());
     EXPECT_EQ(filesInFolder(), QStringList{"old.cfg"});
 }
 
 TEST_F(AtomicFile, OwnerOnlyKeepsOthersOut) {
-    put(path("shared.cfg"), "old");
+    test::writeAll(path("shared.cfg"), "old");
     ASSERT_TRUE(QFile::setPermissions(
         path("shared.cfg"), kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     for (const char* name : {"new.cfg", "shared.cfg"}) {
         EXPECT_EQ(writeFileAtomically(path(name), "PWD=7395", FileAccess::OwnerOnly), std::nullopt);
         EXPECT_EQ(QFile::permissions(path(name)) & (kOwnerOnly | kOthers), kOwnerOnly) << name;
-        EXPECT_EQ(contentOf(path(name)), "PWD=7395");
+        EXPECT_EQ(test::readAll(path(name)), "PWD=7395");
     }
 }
 
 TEST_F(AtomicFile, DefaultKeepsThePermissionsOfAnExistingFile) {
     const QFileDevice::Permissions shared = kOwnerOnly | QFileDevice::ReadGroup;
-    put(path("log.log"), "old");
+    test::writeAll(path("log.log"), "old");
     ASSERT_TRUE(QFile::setPermissions(path("log.log"), shared));
     EXPECT_EQ(writeFileAtomically(path("log.log"), "new"), std::nullopt);
     EXPECT_EQ(QFile::permissions(path("log.log")) & (kOwnerOnly | kOthers), shared);
@@ -79,13 +69,13 @@ TEST_F(AtomicFile, NamesAFileThatCannotBeCreated) {
 
 TEST_F(AtomicFile, FailureLeavesTheFormerFileWhole) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
-    put(path("old.cfg"), "former content");
+    test::writeAll(path("old.cfg"), "former content");
     ASSERT_TRUE(
         QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto error = writeFileAtomically(path("old.cfg"), "new content");
     QFile::setPermissions(folder_.path(), kOwnerOnly | QFileDevice::ExeOwner);
     EXPECT_TRUE(error.has_value());
-    EXPECT_EQ(contentOf(path("old.cfg")), "former content");
+    EXPECT_EQ(test::readAll(path("old.cfg")), "former content");
     EXPECT_EQ(filesInFolder(), QStringList{"old.cfg"});
 }
 

@@ -11,20 +11,13 @@
 #include "app/SettingsCatalogue.h"
 #include "app/window/MainWindow.h"
 #include "config/ConfigFile.h"
+#include "support/TestFiles.h"
 
 namespace trq::app::window {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::readAll;
+using test::writeAll;
 
 // A value of every setting that differs from its neighbours and from the values after New.
 Value sampleValue(SettingId id) {

@@ -6,20 +6,13 @@
 #include <QTemporaryDir>
 
 #include "app/window/ProgramSettingsFile.h"
+#include "support/TestFiles.h"
 
 namespace trq::app::window {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::readAll;
+using test::writeAll;
 
 TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
     const struct {
