@@ -15,6 +15,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Needed by clang before 17, which does not deduce aggregate bases by itself.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 WindowSettings::WindowSettings() : controls_(catalogue::settingCount()) {}

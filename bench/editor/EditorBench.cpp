@@ -1,0 +1,141 @@
+// bench_editor [--runs N]: the window's part of the file commands and of its creation, on a
+// full configuration, against the same work on a SettingsStore in the same run:
+// - FormCreate: the editing tabs built, then given their hints and start values, against a
+//   SettingsStore made (it takes the start values);
+// - Save: TForm1's SaveClick, its dialog answered at once, against the store's file bytes
+//   written the same way;
+// - Open: TForm1's OpenClick of that file after New, against the file applied to a store
+//   after New.
+// Widgets run under QT_QPA_PLATFORM=offscreen unless the environment names a platform.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "app/SettingsStore.h"
+#include "app/editor/EditorTabs.h"
+#include "app/window/Dialogs.h"
+#include "app/window/MainWindow.h"
+#include "bench/support/FullConfiguration.h"
+#include "bench/support/Timing.h"
+#include "config/AtomicFile.h"
+#include "config/ConfigFile.h"
+#include "config/IniReader.h"
+
+namespace {
+
+using namespace trq;
+using app::window::FileDialog;
+
+constexpr int kRuns = 20;
+
+// Every file dialog chooses `path`; no box is expected, and one that shows is kept as a failure.
+class AnsweringDialogs final : public app::window::Dialogs {
+  public:
+    explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
+
+    QStringList failures;
+
+    void showError(QWidget*, const QString& text) override { failures.append(text); }
+    bool confirm(QWidget*, const QString& question) override {
+        failures.append(question);
+        return false;
+    }
+    std::optional<QString> chooseFile(QWidget*, FileDialog& dialog) override {
+        dialog.lastName = path_;
+        return path_;
+    }
+    int runModal(QDialog&) override { return QDialog::Rejected; }
+
+  private:
+    QString path_;
+};
+
+// The pages that TForm1 gives the editor, and the password field of its header row.
+struct EditorPages {
+    QWidget tabSheet1;
+    QWidget tabSheet2;
+    QLineEdit editPassword;
+    std::unique_ptr<app::editor::EditorTabs> editor;
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void openConfiguration(const QString& path, app::Settings& settings) {
+    const config::IniReader file = config::IniReader::fromFile(path);
+    if (config::hasConfigurationType(file)) config::applyConfiguration(file, settings);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int runs = bench::runsFrom(QApplication::arguments(), kRuns);
+    QTemporaryDir folder;
+    const QString windowFile = folder.filePath(QStringLiteral("window.cfg"));
+    const QString storeFile = folder.filePath(QStringLiteral("store.cfg"));
+
+    std::unique_ptr<EditorPages> pages;
+    const bench::Timings editorCreate = bench::timeRuns(
+        runs,
+        [&] {
+            pages->editor =
+                std::make_unique<app::editor::EditorTabs>(&pages->tabSheet1, &pages->tabSheet2);
+            pages->editor->attachPassword(&pages->editPassword);
+            pages->editor->formCreate();
+        },
+        [&] { pages = std::make_unique<EditorPages>(); });
+    pages.reset();
+    std::unique_ptr<app::SettingsStore> made;
+    const bench::Timings storeCreate = bench::timeRuns(
+        runs, [&] { made = std::make_unique<app::SettingsStore>(); }, [&] { made.reset(); });
+
+    AnsweringDialogs dialogs(windowFile);
+    app::window::TForm1 form(dialogs);
+    form.show();
+    bench::fillFullConfiguration(form.settings());
+    app::SettingsStore store;
+    bench::fillFullConfiguration(store);
+    const auto settle = [] { QApplication::processEvents(); };
+    settle();
+
+    const bench::Timings windowSave = bench::timeRuns(
+        runs, [&] { form.SaveClick(); }, settle);
+    const bench::Timings storeSave = bench::timeRuns(runs, [&] {
+        config::writeFileAtomically(storeFile, config::configurationBytes(store),
+                                    config::FileAccess::OwnerOnly);
+    });
+    if (readAll(windowFile) != readAll(storeFile)) {
+        std::fprintf(stderr, "The window and the store save different files\n");
+        return 1;
+    }
+
+    // After New, so that opening changes every setting, as opening another configuration does.
+    const bench::Timings windowOpen = bench::timeRuns(
+        runs, [&] { form.OpenClick(); },
+        [&] {
+            form.NewClick();
+            settle();
+        });
+    const bench::Timings storeOpen = bench::timeRuns(
+        runs, [&] { openConfiguration(windowFile, store); },
+        [&] { app::applyInitial(store, app::catalogue::Phase::AfterNew); });
+    if (!dialogs.failures.isEmpty()) {
+        std::fprintf(stderr, "Unexpected message: %s\n", qPrintable(dialogs.failures.front()));
+        return 1;
+    }
+
+    bench::printHeading("The window's work against a SettingsStore's, full configuration", runs);
+    bench::printRatio("FormCreate (editor tabs + formCreate)", editorCreate.best(),
+                      storeCreate.best());
+    bench::printRatio("Save (SaveClick)", windowSave.best(), storeSave.best());
+    bench::printRatio("Open (OpenClick)", windowOpen.best(), storeOpen.best());
+    return 0;
+}
