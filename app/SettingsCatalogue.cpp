@@ -154,17 +154,33 @@ Value initialValue(SettingId id, Phase phase) {
 
 }  // namespace catalogue
 
+Value valueOf(Settings& settings, SettingId id) {
+    switch (catalogue::locate(id).family->kind) {
+        case Kind::Flag:
+            return settings.flag(id);
+        case Kind::Number:
+            return settings.number(id);
+        case Kind::Text:
+        case Kind::MultiLine:
+            break;
+    }
+    return settings.text(id);
+}
+
+void setValue(Settings& settings, SettingId id, const Value& value) {
+    if (const auto* text = std::get_if<QString>(&value)) {
+        settings.setText(id, *text);
+    } else if (const auto* ticked = std::get_if<bool>(&value)) {
+        settings.setFlag(id, *ticked);
+    } else {
+        settings.setNumber(id, std::get<int>(value));
+    }
+}
+
 void applyInitial(Settings& settings, catalogue::Phase phase) {
     const int count = catalogue::settingCount();
     for (SettingId id = 0; id < count; ++id) {
-        const Value value = catalogue::initialValue(id, phase);
-        if (const auto* text = std::get_if<QString>(&value)) {
-            settings.setText(id, *text);
-        } else if (const auto* ticked = std::get_if<bool>(&value)) {
-            settings.setFlag(id, *ticked);
-        } else {
-            settings.setNumber(id, std::get<int>(value));
-        }
+        setValue(settings, id, catalogue::initialValue(id, phase));
     }
 }
 

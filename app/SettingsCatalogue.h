@@ -95,6 +95,10 @@ Value initialValue(SettingId id, Phase phase);
 
 }  // namespace catalogue
 
+// A setting's value, read or written through the accessor of its kind.
+Value valueOf(Settings& settings, SettingId id);
+void setValue(Settings& settings, SettingId id, const Value& value);
+
 // Puts every setting to its value at start or after New, in catalogue order.
 void applyInitial(Settings& settings, catalogue::Phase phase);
 

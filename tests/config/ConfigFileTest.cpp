@@ -7,9 +7,13 @@
 #include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "support/SettingsValues.h"
 
 namespace trq::config {
 namespace {
+
+using test::expectSameSettings;
+using test::show;
 
 using app::FamilyId;
 using app::Kind;
@@ -24,27 +28,6 @@ SettingId idOf(const QString& name) {
     const auto id = catalogue::find(name);
     EXPECT_TRUE(id.has_value()) << name.toStdString();
     return id.value_or(0);
-}
-
-Kind kindOf(SettingId id) { return catalogue::locate(id).family->kind; }
-
-Value valueOf(app::Settings& settings, SettingId id) {
-    switch (kindOf(id)) {
-        case Kind::Flag:
-            return settings.flag(id);
-        case Kind::Number:
-            return settings.number(id);
-        case Kind::Text:
-        case Kind::MultiLine:
-            break;
-    }
-    return settings.text(id);
-}
-
-std::string show(const Value& value) {
-    if (const auto* text = std::get_if<QString>(&value)) return '"' + text->toStdString() + '"';
-    if (const auto* ticked = std::get_if<bool>(&value)) return *ticked ? "ticked" : "clear";
-    return std::to_string(std::get<int>(value));
 }
 
 // Values that survive a file: no line break, no blanks or equal quotes at the ends. Two
@@ -65,14 +48,6 @@ void fill(app::Settings& settings, int variant) {
                     id, QStringLiteral("'%1 =ľ\"š %2").arg(catalogue::name(id)).arg(variant));
                 break;
         }
-    }
-}
-
-void expectSameSettings(app::Settings& actual, app::Settings& expected) {
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        EXPECT_EQ(valueOf(actual, id), valueOf(expected, id))
-            << catalogue::name(id).toStdString() << ": " << show(valueOf(actual, id))
-            << " instead of " << show(valueOf(expected, id));
     }
 }
 

@@ -4,48 +4,19 @@
 #include "transfer/MemoryMap.h"
 #include "transfer/Transfers.h"
 #include "transfer/WriteFrames.h"
+#include "support/DeviceImage.h"
+#include "support/SettingsValues.h"
 
 namespace trq::engine_test {
 namespace {
 
+using test::expectSameSettings;
+using test::ImageContent;
+using test::imageAfterWrite;
+
 using device::Connection;
 using transfer::TransferOutcome;
 using Step = Connection::Step;
-
-// The settings and log lines that taking every block of `image` in ascending order gives.
-struct ImageContent {
-    app::SettingsStore settings;
-    transfer::EventLogLines log;
-
-    explicit ImageContent(const QByteArray& image) {
-        transfer::BlockReader reader(settings, log);
-        for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
-            reader.take(address, sim::blockAt(image, address));
-        }
-    }
-};
-
-void expectSameSettings(app::Settings& actual, app::Settings& expected) {
-    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
-        const auto& name = app::catalogue::name(id).toStdString();
-        switch (app::catalogue::locate(id).family->kind) {
-            case app::Kind::Flag:
-                ASSERT_EQ(actual.flag(id), expected.flag(id)) << name;
-                break;
-            case app::Kind::Number:
-                ASSERT_EQ(actual.number(id), expected.number(id)) << name;
-                break;
-            default:
-                ASSERT_EQ(actual.text(id), expected.text(id)) << name;
-        }
-    }
-}
-
-// The image a device holds after it stored the given write frames.
-QByteArray imageAfterWrite(QByteArray image, const std::vector<transfer::BlockFrame>& frames) {
-    for (const auto& frame : frames) sim::storeWrittenBlock(image, frame.address(), frame.data());
-    return image;
-}
 
 class TransferTest : public EngineTest {
 protected:

@@ -9,29 +9,12 @@
 #include "sim/MemoryImage.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
+#include "support/SettingsValues.h"
 
 namespace trq::sim {
 namespace {
 
 const QDateTime kNow(QDate(2025, 3, 14), QTime(9, 5, 7));
-
-// Every setting as text, to compare two configurations whole.
-QStringList allSettings(app::Settings& settings) {
-    QStringList values;
-    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
-        switch (app::catalogue::locate(id).family->kind) {
-            case app::Kind::Flag:
-                values << (settings.flag(id) ? QStringLiteral("1") : QStringLiteral("0"));
-                break;
-            case app::Kind::Number:
-                values << QString::number(settings.number(id));
-                break;
-            default:
-                values << settings.text(id);
-        }
-    }
-    return values;
-}
 
 TEST(SampleImage, ReadsBackAsTheSampleConfigurationWithItsEvents) {
     const QByteArray image = sampleImage(kNow);
@@ -45,7 +28,7 @@ TEST(SampleImage, ReadsBackAsTheSampleConfigurationWithItsEvents) {
     for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
         reader.take(static_cast<quint16>(address), blockAt(image, static_cast<quint16>(address)));
     }
-    EXPECT_EQ(allSettings(read), allSettings(expected));
+    test::expectSameSettings(read, expected);
     EXPECT_EQ(read.text(app::catalogue::id(app::FamilyId::SMS_IN, 5, 1)),
               QStringLiteral("Poplach!\r\nVstup 5: požiar – dym v sklade"));
     EXPECT_EQ(imagePassword(image), app::cp1250::encode(app::defaultPassword()));

@@ -7,6 +7,7 @@
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
+#include "support/SettingsValues.h"
 
 namespace trq::transfer {
 namespace {
@@ -16,7 +17,7 @@ using testing::changedNames;
 using testing::filledBlock;
 using testing::hexBlock;
 using testing::setting;
-using testing::snapshot;
+using trq::test::snapshot;
 using testing::textBlock;
 
 // Takes blocks `from` to `to` (in that order) of the text area at `area`, cut from `text`.

@@ -93,25 +93,6 @@ class KindCheckedSettings final : public app::Settings {
     app::SettingsStore& store_;
 };
 
-// Every setting's value, in catalogue order.
-inline std::vector<app::Value> snapshot(app::Settings& settings) {
-    std::vector<app::Value> values;
-    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
-        switch (app::catalogue::locate(id).family->kind) {
-            case app::Kind::Text:
-            case app::Kind::MultiLine:
-                values.emplace_back(settings.text(id));
-                break;
-            case app::Kind::Flag:
-                values.emplace_back(settings.flag(id));
-                break;
-            case app::Kind::Number:
-                values.emplace_back(settings.number(id));
-                break;
-        }
-    }
-    return values;
-}
 
 // The names of the settings whose values differ.
 inline QStringList changedNames(const std::vector<app::Value>& before,

@@ -30,8 +30,14 @@
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
+#include "support/DeviceImage.h"
+#include "support/SettingsValues.h"
 
 namespace trq::app::window::engine_test {
+
+using test::expectSameSettings;
+using test::ImageContent;
+using test::imageAfterWrite;
 
 inline constexpr char kDevicePassword[] = "4321";
 
@@ -147,43 +153,5 @@ class TransferWatch {
   private:
     QTimer sampler_;
 };
-
-// The settings and log lines that taking every block of `image` in ascending order gives.
-struct ImageContent {
-    SettingsStore settings;
-    transfer::EventLogLines log;
-
-    explicit ImageContent(const QByteArray& image) {
-        transfer::BlockReader reader(settings, log);
-        for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
-            reader.take(static_cast<quint16>(address), sim::blockAt(image, address));
-        }
-    }
-};
-
-inline void expectSameSettings(Settings& actual, Settings& expected) {
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const std::string name = catalogue::name(id).toStdString();
-        switch (catalogue::locate(id).family->kind) {
-            case Kind::Flag:
-                ASSERT_EQ(actual.flag(id), expected.flag(id)) << name;
-                break;
-            case Kind::Number:
-                ASSERT_EQ(actual.number(id), expected.number(id)) << name;
-                break;
-            case Kind::Text:
-            case Kind::MultiLine:
-                ASSERT_EQ(actual.text(id), expected.text(id)) << name;
-                break;
-        }
-    }
-}
-
-// The image a device holds after it stored the given write frames.
-inline QByteArray imageAfterWrite(QByteArray image,
-                                  const std::vector<transfer::BlockFrame>& frames) {
-    for (const auto& frame : frames) sim::storeWrittenBlock(image, frame.address(), frame.data());
-    return image;
-}
 
 }  // namespace trq::app::window::engine_test

@@ -36,25 +36,6 @@ Value sampleValue(SettingId id) {
     return family.minimum + 1 + id % (family.maximum - family.minimum);
 }
 
-Value valueOf(Settings& settings, SettingId id) {
-    switch (catalogue::locate(id).family->kind) {
-        case Kind::Text:
-        case Kind::MultiLine:
-            return settings.text(id);
-        case Kind::Flag:
-            return settings.flag(id);
-        case Kind::Number:
-            break;
-    }
-    return settings.number(id);
-}
-
-void setValue(Settings& settings, SettingId id, const Value& value) {
-    if (const auto* text = std::get_if<QString>(&value)) settings.setText(id, *text);
-    if (const auto* ticked = std::get_if<bool>(&value)) settings.setFlag(id, *ticked);
-    if (const auto* number = std::get_if<int>(&value)) settings.setNumber(id, *number);
-}
-
 class FileCommandsTest : public ::testing::Test {
   protected:
     SettingId id(const char* name) { return *catalogue::find(QString::fromLatin1(name)); }
