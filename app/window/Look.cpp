@@ -9,4 +9,11 @@ QFont pixelFont(const QFont& base, int pixels, bool bold) {
     return font;
 }
 
+QFont windowFont(const QFont& base) {
+    QFont font = pixelFont(base, kDefaultFontPixels, false);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), base.family()});
+    return font;
+}
+
 }  // namespace trq::app::window::look

@@ -32,4 +32,8 @@ inline constexpr int kTitleFontPixels = 13;
 // `base` at `pixels` pixels, bold or regular.
 QFont pixelFont(const QFont& base, int pixels, bool bold);
 
+// The window's font: "MS Sans Serif" where it is installed, else a sans serif of about its
+// width, so that the captions fit the pixel layout.
+QFont windowFont(const QFont& base);
+
 }  // namespace trq::app::window::look

@@ -119,7 +119,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Programátor TRQ61-7N v1.1"));
-    setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
+    setFont(look::windowFont(font()));
     resize(kOuterSize);
 
     auto* client = new QWidget(this);
