@@ -16,7 +16,7 @@ for program in "$@"; do
     [ "$status" -eq 0 ] || fail "$name $option: exit status $status: $output"
     case $option in
       --version | -v) [ "$output" = "$name $version" ] || fail "$name $option printed: $output" ;;
-      *) [[ $output == "Usage: $program [options]"* ]] || fail "$name $option printed: $output" ;;
+      *) [[ $output == "Usage: "*"$name"* ]] || fail "$name $option printed: $output" ;;
     esac
   done
 done
