@@ -7,7 +7,12 @@ set -uo pipefail
 build=$1
 work=$(mktemp -d)
 manifest=$build/install_manifest.txt
-trap 'rm -rf "$work"; [ "$(id -u)" -ne 0 ] || rm -f "$manifest"' EXIT
+saved_manifest=$work/install_manifest.txt
+# As root, the build folder's manifest is lent to nobody and given back as it was.
+restore_manifest() {
+  if [ -e "$saved_manifest" ]; then cp -p "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+}
+trap '[ "$(id -u)" -ne 0 ] || restore_manifest; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -16,7 +21,8 @@ prefix=$work/home/.local
 mkdir -p "$work/home"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown -R nobody "$work"
+  [ ! -e "$manifest" ] || cp -p "$manifest" "$saved_manifest"
+  chown nobody "$work" "$work/home"
   # The install writes its manifest into the build folder, which is root's.
   touch "$manifest" && chown nobody "$manifest"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
