@@ -1,3 +1,5 @@
+#include <QCommandLineParser>
+#include <cstdio>
 #include <exception>
 
 #include "app/window/Application.h"
@@ -7,9 +9,56 @@
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
 
+namespace {
+
+constexpr int kExitUsage = 2;
+
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("trq61-programmer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The programmer of the TRQ61-7N GSM/LTE communicator: connects to the device over its "
+        "USB-serial bridge (the port named by TRQ61_PORT, else the one whose USB description is "
+        "TRQ61-7N), reads, edits and writes its configuration and event log, and keeps "
+        "configurations in *.cfg files. It also takes the options of Qt's window system, such "
+        "as -platform and -display."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    // Help and version need no display, so they are answered before the application object
+    // connects to one; Qt's own options are not known yet.
+    parser.parse(argumentList(argc, argv));
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()), TRQ61_VERSION);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        const QCoreApplication named(argc, argv);  // the usage line names the program
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+
     trq::app::window::QtDialogs dialogs;
     trq::app::window::Application application(argc, argv, dialogs);
+    // Qt has taken its options out of the arguments; what is left is an error.
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString problem =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments()[0])
+                : parser.errorText();
+        std::fprintf(stderr, "trq61-programmer: %s\n--help tells more.\n", qPrintable(problem));
+        return kExitUsage;
+    }
     try {
         // The main window comes first, with its creation handler; it then creates the password
         // dialog and the progress window, both hidden.

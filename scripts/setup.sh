@@ -11,6 +11,8 @@ trq61_packages=(
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev
   python3
+  help2man man-db bash-completion zsh appstream
+  dpkg-dev file binutils lintian
 )
 
 # Installs the packages given (default: the build's) that are not installed yet.

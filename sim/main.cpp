@@ -52,12 +52,14 @@ std::optional<quint32> positive(const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("trq61-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A simulated TRQ61-7N on a pseudo-terminal. Prints the terminal's path on the first "
         "line and serves until SIGINT or SIGTERM, then saves the memory image."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("The memory image (8208 bytes); created with a "
                                                   "sample configuration when missing. Without "

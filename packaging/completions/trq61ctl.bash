@@ -1,0 +1,90 @@
+# bash completion for trq61ctl. The commands, their options and their arguments are read from
+# trq61ctl's own --help, so that the completion follows the program; a file argument offers the
+# files of the extension its placeholder names (IN.cfg, OUT.frames).
+
+# The ports a TRQ61-7N may be on, with their stable names.
+_trq61ctl_ports() {
+    local port
+    for port in /dev/serial/by-id/* /dev/ttyUSB* /dev/ttyACM*; do
+        [[ -e $port ]] && printf '%s\n' "$port"
+    done
+}
+
+# The option lines of a help text, as "NAMES VALUE": "-o,--output <file>", "--wait <seconds>".
+_trq61ctl_options() {
+    sed -nE 's/^  (-([^ ]| [^ ])*).*/\1/p' <<<"$1" | sed -E 's/, /,/g'
+}
+
+# Completes the value of an option: the kind of file it takes, a port, or nothing to offer.
+_trq61ctl_value() {
+    case $1 in
+        --port) _filedir; COMPREPLY+=($(compgen -W "$(_trq61ctl_ports)" -- "$cur")) ;;
+        -o | --output) _filedir cfg ;;
+        --log) _filedir log ;;
+        --image) _filedir img ;;
+        *) [[ $2 == '<file>' ]] && _filedir ;;
+    esac
+}
+
+# Completes the Nth argument by its placeholder in the usage line.
+_trq61ctl_argument() {
+    case $1 in
+        IMAGE) _filedir img ;;
+        *.*) _filedir "${1##*.}" ;;
+    esac
+}
+
+_trq61ctl() {
+    local cur prev words cword
+    _init_completion || return
+    local program=${words[0]} command='' i
+    for ((i = 1; i < cword; i++)); do
+        [[ ${words[i]} == -* ]] || { command=${words[i]}; break; }
+    done
+    if [[ -z $command ]]; then
+        local help
+        help=$("$program" --help 2>/dev/null) || return
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "$(_trq61ctl_options "$help" | cut -d' ' -f1 | tr , ' ')" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)  .*/\1/p' <<<"$help")" -- "$cur"))
+        fi
+        return
+    fi
+
+    local help options
+    help=$("$program" "$command" --help 2>/dev/null) || return
+    options=$(_trq61ctl_options "$help")
+    # Options that take a value, as "|-o|--output|".
+    local valued="|$(grep ' <' <<<"$options" | cut -d' ' -f1 | tr ',\n' '||')"
+    local line
+    while read -r line; do
+        local names=${line%% *} value=${line#* }
+        [[ $value == "$line" ]] && continue
+        if [[ ",$names," == *",$prev,"* ]]; then
+            _trq61ctl_value "$prev" "$value"
+            return
+        fi
+    done <<<"$options"
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$(cut -d' ' -f1 <<<"$options" | tr , ' ')" -- "$cur"))
+        return
+    fi
+    # Which argument is being typed: the words after the command that are not options or their
+    # values.
+    local position=0
+    for ((i = i + 1; i < cword; i++)); do
+        if [[ ${words[i]} == -* ]]; then
+            [[ $valued == *"|${words[i]}|"* ]] && ((i++))
+        else
+            ((position++))
+        fi
+    done
+    local usage placeholders
+    usage=$(sed -n 's/^Usage: .* \[options\] //p' <<<"$help" | head -n 1)
+    read -ra placeholders <<<"$usage"
+    # The first placeholder is the command itself.
+    [[ -n ${placeholders[position + 1]:-} ]] && _trq61ctl_argument "${placeholders[position + 1]}"
+}
+complete -F _trq61ctl trq61ctl

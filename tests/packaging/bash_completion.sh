@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# What the bash completion offers after each command line, in a folder of files of each kind.
+#   bash_completion.sh COMPLETION TRQ61CTL
+set -uo pipefail
+completion=$1
+PATH=$(cd "$(dirname "$2")" && pwd):$PATH
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+touch site.cfg device.img events.log block.frames notes.txt
+mkdir folder
+
+# The sorted words offered for the line; its last word is the one being completed.
+offered() {
+  local line=$1
+  read -ra COMP_WORDS <<<"$line"
+  [[ $line == *' ' ]] && COMP_WORDS+=('')
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  COMPREPLY=()
+  _trq61ctl
+  printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+failures=0
+check() {
+  local got
+  got=$(offered "$1")
+  if [ "$got" != "$2" ]; then
+    echo "FAIL: '$1' offers '$got', not '$2'" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+check 'trq61ctl ' 'decode encode normalize ports read status write'
+check 'trq61ctl re' 'read'
+check 'trq61ctl --v' '--version'
+check 'trq61ctl read --p' '--password-file --port'
+check 'trq61ctl write ' 'folder site.cfg'
+check 'trq61ctl write site.cfg ' ''
+check 'trq61ctl normalize site.cfg ' 'folder site.cfg'
+check 'trq61ctl encode site.cfg ' 'block.frames folder'
+check 'trq61ctl decode ' 'device.img folder'
+check 'trq61ctl decode device.img ' 'folder site.cfg'
+check 'trq61ctl decode --log events.log ' 'device.img folder'
+check 'trq61ctl read -o ' 'folder site.cfg'
+check 'trq61ctl read --log ' 'events.log folder'
+check 'trq61ctl read --image ' 'device.img folder'
+check 'trq61ctl read --password-file ' 'block.frames device.img events.log folder notes.txt site.cfg'
+check 'trq61ctl read --wait ' ''
+check 'trq61ctl status --port ./f' './folder'
+exit $((failures > 0))
