@@ -155,6 +155,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "trq61-sim: %s\n", qPrintable(error));
         return kExitFailure;
     }
+    if (!server.warning().isEmpty()) {
+        std::fprintf(stderr, "trq61-sim: %s\n", qPrintable(server.warning()));
+    }
     std::printf("%s\n", qPrintable(server.slavePath()));
     std::fflush(stdout);
 
