@@ -31,8 +31,8 @@ SettingId idOf(const QString& name) {
     return id.value_or(0);
 }
 
-// Values that survive a file: no line break, no blanks or equal quotes at the ends. Two
-// different variants differ in every setting, so a setting the reader misses shows.
+// Values that a file holds as they stand: no line break, no blanks or equal quotes at the ends.
+// Two different variants differ in every setting, so a setting the reader misses shows.
 void fill(app::Settings& settings, int variant) {
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
         const app::Family& family = *catalogue::locate(id).family;
