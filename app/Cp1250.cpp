@@ -1,33 +1,88 @@
 #include "app/Cp1250.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
+#include <algorithm>
+#include <array>
 
 namespace trq::app::cp1250 {
 
 namespace {
+
 constexpr const char kCodecName[] = "windows-1250";
+constexpr int kCodes = 256;
+// Characters below this, ASCII and the Latin letters of Central Europe, are looked up directly.
+constexpr char16_t kDirectCharacters = 0x180;
+constexpr qint16 kNoCode = -1;
+
+// The code page taken once from the platform's converter: building a converter costs more
+// than converting a whole configuration file by table.
+struct CodePage {
+    std::array<QChar, kCodes> characters{};
+    std::array<qint16, kDirectCharacters> directCodes{};
+    std::array<std::pair<char16_t, quint8>, kCodes> codes{};  // sorted by character
+
+    CodePage() {
+        QByteArray all(kCodes, '\0');
+        for (int code = 0; code < kCodes; ++code) all[code] = static_cast<char>(code);
+        QStringDecoder decoder(kCodecName);
+        const QString decoded = decoder.decode(all);
+        directCodes.fill(kNoCode);
+        for (int code = 0; code < kCodes; ++code) {
+            const char16_t character = decoded.at(code).unicode();
+            characters[code] = QChar(character);
+            codes[code] = {character, static_cast<quint8>(code)};
+            if (character < kDirectCharacters) directCodes[character] = static_cast<qint16>(code);
+        }
+        std::sort(codes.begin(), codes.end());
+    }
+
+    std::optional<quint8> codeOf(char16_t character) const {
+        if (character < kDirectCharacters) {
+            const qint16 code = directCodes[character];
+            if (code == kNoCode) return std::nullopt;
+            return static_cast<quint8>(code);
+        }
+        const auto found =
+            std::lower_bound(codes.begin(), codes.end(), std::pair{character, quint8{0}});
+        if (found == codes.end() || found->first != character) return std::nullopt;
+        return found->second;
+    }
+};
+
+const CodePage& codePage() {
+    static const CodePage page;
+    return page;
 }
 
+}  // namespace
+
 QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder(kCodecName);
-    return decoder.decode(bytes);
+    const CodePage& page = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) *out++ = page.characters[static_cast<quint8>(byte)];
+    return text;
 }
 
 std::optional<QByteArray> encode(QStringView text) {
-    // A fresh encoder per conversion: hasError() is sticky and resetState() does not clear it.
-    QStringEncoder encoder(kCodecName);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) return std::nullopt;
+    const CodePage& page = codePage();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar character : text) {
+        const auto code = page.codeOf(character.unicode());
+        if (!code) return std::nullopt;
+        *out++ = static_cast<char>(*code);
+    }
     return bytes;
 }
 
-bool canEncode(QStringView text) { return encode(text).has_value(); }
-
-std::optional<quint8> codeOf(QChar character) {
-    const auto bytes = encode(QStringView(&character, 1));
-    if (!bytes || bytes->size() != 1) return std::nullopt;
-    return static_cast<quint8>(bytes->at(0));
+bool canEncode(QStringView text) {
+    const CodePage& page = codePage();
+    return std::all_of(text.begin(), text.end(), [&page](QChar character) {
+        return page.codeOf(character.unicode()).has_value();
+    });
 }
+
+std::optional<quint8> codeOf(QChar character) { return codePage().codeOf(character.unicode()); }
 
 }  // namespace trq::app::cp1250

@@ -11,6 +11,20 @@
 
 namespace trq::cli {
 
+namespace {
+
+// The reader does not take a text that holds a NUL: it is said, so that nobody sends the
+// default in the belief that it is the file's value.
+void tellRefusedTexts(const QString& path, const QStringList& keys) {
+    for (const QString& key : keys) {
+        printError(QStringLiteral("Warning: %1: %2 holds a NUL byte, which no text setting can "
+                                  "hold: the value is dropped and %2 takes its default.")
+                       .arg(QDir::toNativeSeparators(path), key));
+    }
+}
+
+}  // namespace
+
 std::optional<QByteArray> readInputFile(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -39,7 +53,7 @@ int loadConfiguration(const QString& path, app::Settings& settings) {
         return kExitBadInput;
     }
     app::applyInitial(settings, app::catalogue::Phase::AfterNew);
-    config::applyConfiguration(file, settings);
+    tellRefusedTexts(path, config::applyConfiguration(file, settings));
     return kExitSuccess;
 }
 

@@ -116,11 +116,11 @@ void forEachSetting(const std::vector<Run>& order, Visit visit) {
     }
 }
 
-QString valueText(app::Settings& settings, FamilyId family, SettingId id) {
+QString writtenValue(app::Settings& settings, FamilyId family, SettingId id) {
     switch (catalogue::family(family).kind) {
         case Kind::Text:
         case Kind::MultiLine:
-            return settings.text(id);
+            return iniValue(settings.text(id));
         case Kind::Flag:
             return settings.flag(id) ? QStringLiteral("1") : QStringLiteral("0");
         case Kind::Number:
@@ -154,7 +154,7 @@ QStringList configurationLines(app::Settings& settings) {
             section = std::move(own);
             lines << u'[' + section + u']';
         }
-        lines << keyOf(family, id) + u'=' + valueText(settings, family, id);
+        lines << keyOf(family, id) + u'=' + writtenValue(settings, family, id);
     });
     return lines;
 }
@@ -170,16 +170,26 @@ bool hasConfigurationType(const IniReader& file) {
     return file.readText(kGeneral, u"Type", QString()) == QLatin1String(kConfigurationType);
 }
 
-void applyConfiguration(const IniReader& file, app::Settings& settings) {
+QStringList applyConfiguration(const IniReader& file, app::Settings& settings) {
+    QStringList refused;
     forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
         const QString section = sectionOf(family);
         const QString key = keyOf(family, id);
         const app::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
         switch (catalogue::family(family).kind) {
             case Kind::Text:
-            case Kind::MultiLine:
-                settings.setText(id, file.readText(section, key, std::get<QString>(afterNew)));
+            case Kind::MultiLine: {
+                const QString& fallback = std::get<QString>(afterNew);
+                QString text = file.readText(section, key, fallback);
+                // The device ends a text at its first zero byte: such a value would be written
+                // cut short, so it is not taken at all.
+                if (text.contains(QChar(u'\0'))) {
+                    refused << key;
+                    text = fallback;
+                }
+                settings.setText(id, text);
                 break;
+            }
             case Kind::Flag:
                 settings.setFlag(id, file.readFlag(section, key, std::get<bool>(afterNew)));
                 break;
@@ -188,6 +198,7 @@ void applyConfiguration(const IniReader& file, app::Settings& settings) {
                 break;
         }
     });
+    return refused;
 }
 
 }  // namespace trq::config

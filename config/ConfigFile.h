@@ -18,8 +18,8 @@ inline constexpr char kConfigurationType[] = "TRQ61-7N";
 // Shown when a file fails the type check.
 QString notConfigurationMessage();
 
-// The lines of the configuration file in their written order, without line ends. An SMS text
-// with line breaks stays one entry with its CR LF inside, so it runs on over several lines.
+// The lines of the configuration file in their written order, without line ends. Each text is
+// written as iniValue gives it, so that it reads back exactly and stays on its own line.
 // Not const: reading a number field whose text is not a number puts its minimum into it.
 QStringList configurationLines(app::Settings& settings);
 
@@ -31,7 +31,9 @@ QByteArray configurationBytes(app::Settings& settings);
 bool hasConfigurationType(const IniReader& file);
 
 // Assigns every configuration setting from a file that passed the type check; a missing key
-// or a malformed flag or number gives the value after New.
-void applyConfiguration(const IniReader& file, app::Settings& settings);
+// or a malformed flag or number gives the value after New. So does a text that holds a NUL,
+// which no text setting can hold: the keys of such texts are returned, in assigning order, for
+// the caller to report.
+QStringList applyConfiguration(const IniReader& file, app::Settings& settings);
 
 }  // namespace trq::config

@@ -1,6 +1,8 @@
 #include "config/IniReader.h"
 
 #include <QFile>
+#include <QHashFunctions>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -23,11 +25,50 @@ QStringView trimBlanks(QStringView text) {
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
 
-QStringView unquote(QStringView value) {
-    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front()) {
-        return value.sliced(1, value.size() - 2);
+bool isQuoted(QStringView value) {
+    return value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+}
+
+constexpr QChar kBackslash = u'\\';
+
+// The character that an escape of a double-quoted value stands for, by the letter after its
+// backslash.
+std::optional<QChar> escaped(QChar letter) {
+    switch (letter.unicode()) {
+        case u'r':
+            return QChar(u'\r');
+        case u'n':
+            return QChar(u'\n');
+        case u'\\':
+            return kBackslash;
+        default:
+            return std::nullopt;
     }
-    return value;
+}
+
+QString unescape(QStringView body, qsizetype limit) {
+    QString text;
+    text.reserve(std::min(body.size(), limit));
+    for (qsizetype at = 0; at < body.size() && text.size() < limit; ++at) {
+        const auto character =
+            body[at] == kBackslash && at + 1 < body.size() ? escaped(body[at + 1]) : std::nullopt;
+        if (character) {
+            text += *character;
+            ++at;
+        } else {
+            text += body[at];
+        }
+    }
+    return text;
+}
+
+// The text of a trimmed value: without its pair of equal quotation marks, with the escapes of a
+// double-quoted one taken, cut to `limit` characters.
+QString valueText(QStringView value, qsizetype limit) {
+    if (!isQuoted(value)) return value.first(std::min(value.size(), limit)).toString();
+    const QStringView body = value.sliced(1, value.size() - 2);
+    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, limit);
+    return body.first(std::min(body.size(), limit)).toString();
 }
 
 bool isSectionHead(QStringView line) {
@@ -72,12 +113,38 @@ std::optional<qint32> parseInteger(QStringView value) {
     return static_cast<qint32>(number);
 }
 
+// Names are mostly ASCII, which needs no look-up in the Unicode tables.
+char16_t folded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return c.toCaseFolded().unicode();
+    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+}
+
+constexpr qsizetype kShortName = 64;
+
 }  // namespace
+
+std::size_t IniReader::CaselessHash::operator()(QStringView name) const {
+    // Qt's seeded hash, so that no file can be made of names that all collide.
+    QVarLengthArray<char16_t, kShortName> folding;
+    folding.reserve(name.size());
+    for (QChar c : name) folding.append(folded(c));
+    return qHashBits(folding.constData(), sizeof(char16_t) * folding.size(),
+                     QHashSeed::globalSeed());
+}
+
+bool IniReader::CaselessEqual::operator()(QStringView a, QStringView b) const {
+    if (a.size() != b.size()) return false;
+    for (qsizetype at = 0; at < a.size(); ++at) {
+        if (folded(a[at]) != folded(b[at])) return false;
+    }
+    return true;
+}
 
 IniReader::IniReader(QByteArrayView bytes) {
     const QString text = app::cp1250::decode(bytes);
     const QStringView all(text);
-    qsizetype current = -1;  // no section yet: such lines are never read
+    Section* current = nullptr;  // no section yet: such lines are never read
     qsizetype start = 0;
     while (start < all.size()) {
         qsizetype end = start;
@@ -86,23 +153,17 @@ IniReader::IniReader(QByteArrayView bytes) {
         start = end + 1;
 
         if (isSectionHead(line)) {
-            const QString name = line.sliced(1, line.size() - 2).toString().toCaseFolded();
-            if (sectionIndex_.contains(name)) {
-                current = -1;
-            } else {
-                current = static_cast<qsizetype>(sections_.size());
-                sectionIndex_.insert(name, current);
-                sections_.emplace_back();
-            }
+            const auto [section, added] =
+                sections_.try_emplace(line.sliced(1, line.size() - 2).toString());
+            current = added ? &section->second : nullptr;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (current < 0 || equals < 0) continue;
-        const QString key = trimBlanks(line.first(equals)).toString().toCaseFolded();
-        Section& section = sections_[static_cast<std::size_t>(current)];
-        if (section.contains(key)) continue;
-        const QStringView value = unquote(trimBlanks(line.sliced(equals + 1)));
-        section.insert(key, value.first(std::min(value.size(), kValueLength)).toString());
+        if (current == nullptr || equals < 0) continue;
+        const QStringView key = trimBlanks(line.first(equals));
+        if (current->find(key) != current->end()) continue;
+        current->emplace(key.toString(),
+                         valueText(trimBlanks(line.sliced(equals + 1)), kValueLength));
     }
 }
 
@@ -113,11 +174,10 @@ IniReader IniReader::fromFile(const QString& path) {
 }
 
 const QString* IniReader::find(QStringView section, QStringView key) const {
-    const auto where = sectionIndex_.constFind(section.toString().toCaseFolded());
-    if (where == sectionIndex_.constEnd()) return nullptr;
-    const Section& keys = sections_[static_cast<std::size_t>(*where)];
-    const auto value = keys.constFind(key.toString().toCaseFolded());
-    return value == keys.constEnd() ? nullptr : &*value;
+    const auto keys = sections_.find(section);
+    if (keys == sections_.end()) return nullptr;
+    const auto value = keys->second.find(key);
+    return value == keys->second.end() ? nullptr : &value->second;
 }
 
 QString IniReader::readText(QStringView section, QStringView key,
@@ -134,6 +194,33 @@ qint32 IniReader::readInteger(QStringView section, QStringView key, qint32 defau
 
 bool IniReader::readFlag(QStringView section, QStringView key, bool defaultValue) const {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+QString iniValue(QStringView text) {
+    const bool readWhole =
+        text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()) && !isQuoted(text) &&
+                           !text.contains(u'\r') && !text.contains(u'\n'));
+    if (readWhole) return text.toString();
+    QString value;
+    value.reserve(text.size() + 2);
+    value += u'"';
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character == u'\r') {
+            value += u"\\r";
+        } else if (character == u'\n') {
+            value += u"\\n";
+        } else {
+            value += character;
+            // What follows would start an escape: this backslash must be one itself.
+            const bool startsAnEscape =
+                at + 1 < text.size() &&
+                (escaped(text[at + 1]) || text[at + 1] == u'\r' || text[at + 1] == u'\n');
+            if (character == kBackslash && startsAnEscape) value += kBackslash;
+        }
+    }
+    value += u'"';
+    return value;
 }
 
 }  // namespace trq::config

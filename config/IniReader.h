@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
-#include <vector>
+#include <unordered_map>
 
 namespace trq::config {
 
@@ -18,6 +17,10 @@ namespace trq::config {
 //   equal quotation marks (double or single) around the value; then the value is cut to
 //   kValueLength characters;
 // - CR or LF ends a line.
+// One addition, so that a text can hold line breaks: inside a pair of double quotation marks,
+// "\r", "\n" and "\\" stand for CR, LF and one backslash (see iniValue). A backslash before any
+// other character stands for itself, and a value in single quotation marks or in none is taken
+// as it stands.
 // The file is indexed once, so each look-up is a hash look-up.
 class IniReader {
   public:
@@ -39,12 +42,32 @@ class IniReader {
     bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
 
   private:
-    using Section = QHash<QString, QString>;  // case-folded key -> value
+    // Names compared without regard to letter case, looked up without building a folded copy.
+    struct CaselessHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView name) const;
+    };
+    struct CaselessEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const;
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<QString, Value, CaselessHash, CaselessEqual>;
+    using Section = ByName<QString>;
 
     const QString* find(QStringView section, QStringView key) const;
 
-    std::vector<Section> sections_;
-    QHash<QString, qsizetype> sectionIndex_;  // case-folded name -> position in sections_
+    ByName<Section> sections_;
 };
+
+// The value to write after "key=" so that readText gives `text` back exactly (up to
+// kValueLength characters), on a line of its own:
+// - a text that the reading rules leave whole is written as it stands: no blank at either end,
+//   not the same quotation mark at both ends, no CR or LF;
+// - any other text goes in double quotation marks, which every profile reader strips; inside
+//   them CR and LF are written "\r" and "\n", and a backslash that would otherwise be read as
+//   the start of one of these (or of "\\") is doubled. A text with no line break and no
+//   backslash thus reads the same in any profile reader.
+QString iniValue(QStringView text);
 
 }  // namespace trq::config

@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
@@ -12,8 +14,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 #include "sim/DeviceModel.h"
@@ -27,6 +31,8 @@ using Nanos = WirePacing::Nanos;
 
 constexpr qint64 kNanosPerMilli = 1'000'000;
 constexpr int kReadChunk = 4096;
+constexpr std::uint32_t kOpened = IN_OPEN;
+constexpr std::uint32_t kClosed = IN_CLOSE_WRITE | IN_CLOSE_NOWRITE;
 // Should the master report a hang-up after all (it does not while the slave is held open
 // here), look again after this pause instead of spinning.
 constexpr int kHangUpRetryMs = 10;
@@ -50,6 +56,7 @@ PtyServer::PtyServer(DeviceModel& device, Options options, SaveImage save)
 PtyServer::~PtyServer() {
     closeLine();
     if (signals_ >= 0) ::close(signals_);
+    if (watch_ >= 0) ::close(watch_);
 }
 
 bool PtyServer::open(QString* error) {
@@ -68,6 +75,15 @@ bool PtyServer::open(QString* error) {
     cfmakeraw(&mode);
     tcsetattr(slave_, TCSANOW, &mode);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+
+    // Opened after the slave, so that only other programs' opens and closes are seen.
+    watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_ < 0 || inotify_add_watch(watch_, ptsname(master_), kOpened | kClosed) < 0) {
+        warning_ = systemError("cannot watch the pseudo-terminal's slave") +
+                   QStringLiteral("; a program that dies holding the port keeps others off it");
+        if (watch_ >= 0) ::close(watch_);
+        watch_ = -1;
+    }
 
     sigset_t stops;
     sigemptyset(&stops);
@@ -101,6 +117,32 @@ bool PtyServer::open(QString* error) {
         linked_ = true;
     }
     return true;
+}
+
+// Counts the opens and closes since the last look; true when there were any.
+bool PtyServer::takeOpensAndCloses() {
+    alignas(inotify_event) char events[kReadChunk];
+    bool changed = false;
+    ssize_t got = 0;
+    while ((got = ::read(watch_, events, sizeof events)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->mask & kOpened) ++clients_;
+            if (event->mask & kClosed) clients_ = std::max(clients_ - 1, 0);
+            changed = changed || (event->mask & (kOpened | kClosed)) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return changed;
+}
+
+void PtyServer::followClients() {
+    if (!takeOpensAndCloses() || clients_ > 0) return;
+    ioctl(slave_, TIOCNXCL);
+    // A program that opened the slave just now may have taken its hold before the line above:
+    // its open is counted by then, and the hold is given back.
+    takeOpensAndCloses();
+    if (clients_ > 0) ioctl(slave_, TIOCEXCL);
 }
 
 void PtyServer::closeLine() {
@@ -163,10 +205,11 @@ PtyServer::End PtyServer::serve(QString* error) {
             timeout.tv_sec = wait / 1'000'000'000;
             timeout.tv_nsec = wait % 1'000'000'000;
         }
-        pollfd watched[2] = {
+        pollfd watched[3] = {
             {master_, static_cast<short>(POLLIN | (unwritten.isEmpty() ? 0 : POLLOUT)), 0},
-            {signals_, POLLIN, 0}};
-        if (ppoll(watched, 2, bounded ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) {
+            {signals_, POLLIN, 0},
+            {watch_, POLLIN, 0}};  // ignored while it is -1
+        if (ppoll(watched, 3, bounded ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) {
             *error = systemError("cannot wait for the line");
             save_();
             return End::Failed;
@@ -175,6 +218,7 @@ PtyServer::End PtyServer::serve(QString* error) {
             save_();
             return End::Signal;
         }
+        if (watched[2].revents & POLLIN) followClients();
         if (watched[0].revents & POLLIN) {
             const ssize_t got = ::read(master_, chunk, sizeof chunk);
             if (got > 0) toDevice.push(QByteArrayView(chunk, got), monotonicNow());

@@ -9,6 +9,9 @@ class DeviceModel;
 
 // Serves the simulated device on a pseudo-terminal until a signal comes or the device drops
 // the line. The slave stays open here too, so a program may close its end and open it again.
+// A program's exclusive hold on the port (TIOCEXCL) belongs to the terminal, not to the
+// program: it ends here when the last program that opened the slave has closed it, however
+// that program ended.
 class PtyServer {
   public:
     struct Options {
@@ -26,6 +29,8 @@ class PtyServer {
     // Opens the pseudo-terminal and the link; false with `error` set when that fails.
     bool open(QString* error);
     const QString& slavePath() const { return slavePath_; }
+    // After open: why a hold cannot be ended when its program dies, or empty.
+    const QString& warning() const { return warning_; }
 
     enum class End { Signal, HungUp, Failed };
     // Blocks until SIGINT, SIGTERM or SIGHUP, or the device's hang-up fault.
@@ -33,6 +38,8 @@ class PtyServer {
 
   private:
     void closeLine();
+    bool takeOpensAndCloses();
+    void followClients();
 
     DeviceModel& device_;
     Options options_;
@@ -41,7 +48,10 @@ class PtyServer {
     int master_ = -1;
     int slave_ = -1;
     int signals_ = -1;
+    int watch_ = -1;   // inotify on the slave: opens and closes by other programs
+    int clients_ = 0;  // programs that have the slave open
     bool linked_ = false;
+    QString warning_;
 };
 
 }  // namespace trq::sim

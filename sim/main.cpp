@@ -40,6 +40,21 @@ int usage(const QString& message) {
     return kExitUsage;
 }
 
+// The password as a terminal can show it: a byte that is no printable character, and the
+// backslash, as an escape.
+QString shownPassword(const QByteArray& password) {
+    QString shown;
+    for (const char byte : password) {
+        const QString character = app::cp1250::decode(QByteArrayView(&byte, 1));
+        if (character.front().isPrint() && character != u"\\") {
+            shown += character;
+        } else {
+            shown += QStringLiteral("\\x%1").arg(static_cast<quint8>(byte), 2, 16, QChar(u'0'));
+        }
+    }
+    return shown;
+}
+
 std::optional<quint32> positive(const QString& text) {
     bool ok = false;
     const quint32 value = text.toUInt(&ok);
@@ -87,8 +102,14 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Refuses the write command."));
     const QCommandLineOption noStatus(QStringLiteral("no-status"),
                                       QStringLiteral("Does not answer the status poll."));
-    parser.addOptions(
-        {image, password, link, baud, silent, model, refusePassword, refuseWrite, noStatus});
+    const QCommandLineOption showPassword(
+        QStringLiteral("show-password"),
+        QStringLiteral("Prints the password that the first login must give, as the other options "
+                       "and the image decide it, and exits (creating a missing image as serving "
+                       "would). A byte that is no printable character, and the backslash, are "
+                       "shown as \\xNN."));
+    parser.addOptions({image, password, link, baud, silent, model, refusePassword, refuseWrite,
+                       noStatus, showPassword});
     for (const CountOption& count : kCountOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(count.name),
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
@@ -145,6 +166,10 @@ int main(int argc, char* argv[]) {
 
     device::SystemClock clock;
     sim::DeviceModel device(memory, firstPassword, faults, now, clock.nowMs());
+    if (parser.isSet(showPassword)) {
+        std::printf("%s\n", qPrintable(shownPassword(device.password())));
+        return 0;
+    }
     const auto save = [&device, &imagePath] {
         if (imagePath.isEmpty()) return;
         if (const auto failure = sim::saveImage(imagePath, device.image())) {
@@ -156,6 +181,9 @@ int main(int argc, char* argv[]) {
     if (!server.open(&error)) {
         std::fprintf(stderr, "trq61-sim: %s\n", qPrintable(error));
         return kExitFailure;
+    }
+    if (!server.warning().isEmpty()) {
+        std::fprintf(stderr, "trq61-sim: %s\n", qPrintable(server.warning()));
     }
     std::printf("%s\n", qPrintable(server.slavePath()));
     std::fflush(stdout);

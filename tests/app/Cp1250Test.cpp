@@ -30,8 +30,9 @@ TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
     const struct {
         const char16_t* text;
         bool encodable;
-    } cases[] = {{u"ř ä ą ő", true}, {u"\u001a", true}, {u"ø", false},
-                 {u"日本", false},     {u"OK \u263a", false}};
+    } cases[] = {{u"ř ä ą ő", true},   {u"\u001a", true},     {u"ø", false},
+                 {u"日本", false},       {u"OK \u263a", false}, {u"OK \U0001F600", false},
+                 {u"lone \xD83D", false}, {u"\xDE00", false}};
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(cp1250::canEncode(text), c.encodable) << text.toStdString();

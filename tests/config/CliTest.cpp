@@ -95,6 +95,32 @@ TEST_F(Trq61ctl, NormalizeWritesTheFileAsTheProgrammerDoes) {
               QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// A NUL byte would cut the value where the device stores it: the text is not taken, and both
+// commands say which key they dropped.
+TEST_F(Trq61ctl, TextWithANulByteIsDroppedAndNamed) {
+    QByteArray file = "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=73@957395\r\n[SMS]\r\nSMS_O1_2=V@YP\r\n";
+    file.replace('@', '\0');
+    put("in.cfg", file);
+    app::SettingsStore expected;
+    app::applyInitial(expected, app::catalogue::Phase::AfterNew);
+
+    const QString warning = QStringLiteral("Warning: %1: %2 holds a NUL byte");
+    for (const char* command : {"normalize", "encode"}) {
+        const Outcome result = run({command, "@in.cfg", "@out"});
+        EXPECT_EQ(result.exitCode, 0) << command;
+        const QString said = QString::fromUtf8(result.error);
+        EXPECT_EQ(said.count(u'\n'), 2) << command << ": " << result.error.toStdString();
+        for (const char* key : {"SMS_O1_2", "PWD"}) {
+            EXPECT_TRUE(said.contains(warning.arg(path("in.cfg"), QLatin1String(key))))
+                << command << ": " << result.error.toStdString();
+        }
+        EXPECT_EQ(contentOf(path("out")), std::string_view(command) == "encode"
+                                              ? framesOf(expected)
+                                              : configurationBytes(expected))
+            << command;
+    }
+}
+
 TEST_F(Trq61ctl, EncodeWritesTheFramesOfAWrite) {
     app::SettingsStore settings;
     settings.setText(idOf("PN1"), "+421905123456");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <vector>
 
 #include "app/Cp1250.h"
@@ -30,8 +31,8 @@ SettingId idOf(const QString& name) {
     return id.value_or(0);
 }
 
-// Values that survive a file: no line break, no blanks or equal quotes at the ends. Two
-// different variants differ in every setting, so a setting the reader misses shows.
+// Values that a file holds as they stand: no line break, no blanks or equal quotes at the ends.
+// Two different variants differ in every setting, so a setting the reader misses shows.
 void fill(app::Settings& settings, int variant) {
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
         const app::Family& family = *catalogue::locate(id).family;
@@ -130,6 +131,7 @@ TEST(ConfigurationWriter, WritesEachValueAsTheSettingHoldsIt) {
     set("EditPassword", QString());
     set("PN17", QStringLiteral(" +421 900 "));
     set("PN18", QStringLiteral("\"0905\""));
+    set("PN19", QStringLiteral("09\"05"));
     set("CNIN3_17", true);
     set("DSOUT2_128", true);
     set("SSMS_5", true);
@@ -145,9 +147,9 @@ TEST(ConfigurationWriter, WritesEachValueAsTheSettingHoldsIt) {
 
     const QStringList lines = configurationLines(settings);
     for (const char* line :
-         {"PWD=", "PN17= +421 900 ", "PN18=\"0905\"", "CNIN3_17=1", "CAIN3_17=0", "DSOUT2_128=1",
-          "SSMS_5=1", "DA=31", "HA=0", "SMS_O1_2=1=ZAP; 0=VYP", "DTMF_O2_1=*12#", "Time_O_1=65535",
-          "Time_IN_2=70000", "Time_IN_3=-5", "Time_IN_4=0"}) {
+         {"PWD=", "PN17=\" +421 900 \"", "PN18=\"\"0905\"\"", "PN19=09\"05", "CNIN3_17=1",
+          "CAIN3_17=0", "DSOUT2_128=1", "SSMS_5=1", "DA=31", "HA=0", "SMS_O1_2=1=ZAP; 0=VYP",
+          "DTMF_O2_1=*12#", "Time_O_1=65535", "Time_IN_2=70000", "Time_IN_3=-5", "Time_IN_4=0"}) {
         EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
     }
     EXPECT_EQ(settings.numberField(idOf("Time_IN_4")).text(), "0");
@@ -182,11 +184,11 @@ TEST(ConfigurationWriter, EncodesCodePage1250WithCrLfAfterEveryLine) {
     EXPECT_TRUE(bytes.startsWith("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=" +
                                  app::defaultPassword().toLatin1() + "\r\n[PN]\r\nPN1=\xE1\r\n"));
     EXPECT_TRUE(
-        bytes.contains("\r\nSMS_IN2_1=\xE8"
-                       "aute\r\n\xBE"
-                       "udia\r\nSMS_IN2_2=\r\n"));
+        bytes.contains("\r\nSMS_IN2_1=\"\xE8"
+                       "aute\\r\\n\xBE"
+                       "udia\"\r\nSMS_IN2_2=\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\nTime_O_2=0\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), kLinesWithoutLineBreaks + 1);
+    EXPECT_EQ(bytes.count("\r\n"), kLinesWithoutLineBreaks);
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
 }
@@ -352,38 +354,164 @@ TEST(ConfigurationRoundTrip, ValuesAfterNewSurvive) {
     expectSameSettings(read, written);
 }
 
-TEST(ConfigurationRoundTrip, LosesWhatTheReadingRulesDrop) {
+// Texts as the device, a file or the editor can give them: every character of code page 1250,
+// line breaks, blanks and quotation marks at the ends, backslashes and what looks like an
+// escape.
+std::vector<QString> hostileTexts() {
+    std::vector<QString> texts{
+        QStringLiteral("1234 "),
+        QStringLiteral(" 1234"),
+        QStringLiteral("\t7395\t"),
+        QStringLiteral(" "),
+        QStringLiteral("'0905'"),
+        QStringLiteral("\"0905\""),
+        QStringLiteral("\"09\"05\""),
+        QStringLiteral("\""),
+        QStringLiteral("''"),
+        QStringLiteral("\"\""),
+        QStringLiteral("\" \""),
+        QStringLiteral("Poplach!\r\nVstup 5: požiar – dym v sklade"),
+        QStringLiteral("prvý\r\n[SMS]"),
+        QStringLiteral("prvý\r\n[Timers]\r\nTime_O_2=7"),
+        QStringLiteral("prvý\r\nSMS_O2_2=z druhého riadku"),
+        QStringLiteral("\r\n"),
+        QStringLiteral("a\r\n\r\nb\r\n"),
+        QStringLiteral(" a \r\n b "),
+        QStringLiteral("a\rb\nc\n\rd"),
+        QStringLiteral("\r"),
+        QStringLiteral("\n"),
+        QStringLiteral("C:\\new\\readme"),
+        QStringLiteral("\\n"),
+        QStringLiteral("\\r\\n"),
+        QStringLiteral("\"\\n\""),
+        QStringLiteral("'\\r\\n'"),
+        QStringLiteral("\\\\n "),
+        QStringLiteral("a\\"),
+        QStringLiteral("\\"),
+        QStringLiteral("\\\\"),
+        QStringLiteral("\"a\\\""),
+        QStringLiteral("\\\r\n\\"),
+        QStringLiteral("=\"=\"="),
+        QStringLiteral("\xa0nbsp\xa0"),
+    };
+    QByteArray everyByte;
+    for (int code = 1; code < 256; ++code) everyByte.append(static_cast<char>(code));
+    texts.push_back(app::cp1250::decode(everyByte));
+    texts.push_back(u' ' + app::cp1250::decode(everyByte) + u'"');
+    QString longest;
+    while (longest.size() < IniReader::kValueLength) longest += QStringLiteral("\\n\r\n\"x ");
+    longest.truncate(IniReader::kValueLength);
+    texts.push_back(longest);
+    return texts;
+}
+
+TEST(ConfigurationRoundTrip, EveryTextSurvivesSaveAndOpenOnItsOwnLine) {
+    for (const QString& text : hostileTexts()) {
+        for (const char* name :
+             {"EditPassword", "PN1", "PN128", "SMS_IN1_1", "SMS_O2_2", "DTMF_O1_1", "DTMF_O2_2"}) {
+            SettingsStore written;
+            fill(written, 0);
+            written.setText(idOf(QLatin1String(name)), text);
+            const QByteArray file = configurationBytes(written);
+            const std::string shown = name + (": " + text.toStdString());
+            EXPECT_EQ(file.count('\n'), kLinesWithoutLineBreaks) << shown;
+            EXPECT_EQ(file.count('\r'), kLinesWithoutLineBreaks) << shown;
+            SettingsStore read = applied(file);
+            EXPECT_EQ(read.text(idOf(QLatin1String(name))), text) << shown;
+            expectSameSettings(read, written);
+        }
+    }
+}
+
+// Only a text that the reading rules would change is written otherwise than it stands.
+TEST(ConfigurationWriter, QuotesAndEscapesOnlyTextsThatNeedIt) {
+    const struct {
+        QString text;
+        const char* value;  // after "PWD="
+    } cases[] = {
+        {QStringLiteral("7395"), "7395"},
+        {QString(), ""},
+        {QStringLiteral("a b"), "a b"},
+        {QStringLiteral("\"x"), "\"x"},
+        {QStringLiteral("'x\""), "'x\""},
+        {QStringLiteral("\""), "\""},
+        {QStringLiteral("C:\\new"), "C:\\new"},
+        {QStringLiteral("\\r\\n"), "\\r\\n"},
+        {QStringLiteral("1=\"a\"="), "1=\"a\"="},
+        {QStringLiteral("1234 "), "\"1234 \""},
+        {QStringLiteral("\t1234"), "\"\t1234\""},
+        {QStringLiteral("'0905'"), "\"'0905'\""},
+        {QStringLiteral("\"0905\""), "\"\"0905\"\""},
+        {QStringLiteral("Poplach!\r\nVstup 5"), "\"Poplach!\\r\\nVstup 5\""},
+        {QStringLiteral("a\rb\n"), "\"a\\rb\\n\""},
+        {QStringLiteral("C:\\new\r\nC:\\x"), "\"C:\\\\new\\r\\nC:\\x\""},
+        {QStringLiteral("\\\r\n"), "\"\\\\\\r\\n\""},
+        {QStringLiteral("\\\\ "), "\"\\\\\\ \""},
+        {QStringLiteral("'\\n'"), "\"'\\\\n'\""},
+        {QStringLiteral("x\\ "), "\"x\\ \""},
+    };
+    for (const auto& c : cases) {
+        SettingsStore settings = afterNew();
+        settings.setText(idOf("EditPassword"), c.text);
+        EXPECT_EQ(configurationLines(settings)[2], QStringLiteral("PWD=") + QLatin1String(c.value))
+            << c.text.toStdString();
+    }
+}
+
+TEST(ConfigurationRoundTrip, KeepsWhatTheSettingsCanHold) {
     SettingsStore written;
     fill(written, 0);
-    written.setText(idOf("PN1"), QStringLiteral(" \t+421 "));
-    written.setText(idOf("PN2"), QStringLiteral("'0905'"));
-    written.setText(idOf("PN3"), QStringLiteral("\"09\"05\""));
     written.setText(idOf("SMS_O2_1"), QString(2100, u'x'));
     written.numberField(idOf("Time_O_1")).setText("70000");
 
     SettingsStore read = applied(configurationBytes(written));
-    EXPECT_EQ(read.text(idOf("PN1")), "+421");
-    EXPECT_EQ(read.text(idOf("PN2")), "0905");
-    EXPECT_EQ(read.text(idOf("PN3")), "09\"05");
     EXPECT_EQ(read.text(idOf("SMS_O2_1")), QString(IniReader::kValueLength, u'x'));
     EXPECT_EQ(read.number(idOf("Time_O_1")), 65535);
 }
 
-// An SMS text with a line break spreads over two lines of the file; its second line is read
-// as a line of the file in its own right.
-TEST(ConfigurationRoundTrip, SecondLineOfAnSmsTextIsAFileLine) {
+// Writing what a file gave, and reading that again, gives the same file: whatever the first file
+// held, its settings survive.
+TEST(ConfigurationRoundTrip, NormalizingItsOwnOutputGivesTheSameBytes) {
+    const QByteArray general = "[GENERAL]\r\nType=TRQ61-7N\r\n";
+    const QByteArray files[] = {
+        general + "PWD=\" 7395\"\r\n",
+        general + "PWD=\"\"7395\"\"\r\n",
+        general + "PWD= \t'7395' \r\n",
+        general + "PWD=\"a\\\\\\r\\n\\x\\\"\r\n",
+        general + "[SMS]\r\nSMS_IN1_1=first\r\nsecond\r\nSMS_IN1_2=\"\\\\n\\\"\r\n",
+        general + "[SMS]\r\nSMS_IN1_1=\"a\\rb\\nc\\r\\n\"\r\n[PN]\r\nPN1=  '\"1\"'\r\n",
+        general + "[DTMF]\r\nDTMF_O1_1=\"" + QByteArray(3000, '\\') + "\"\r\n",
+        general + "[Timers]\r\nTime_O_1=99999\r\n[SSMS]\r\nHA=$ff\r\nDA=-4\r\n",
+    };
+    for (const QByteArray& file : files) {
+        SettingsStore once = afterNew();
+        applyConfiguration(IniReader(file), once);
+        const QByteArray normalized = configurationBytes(once);
+        SettingsStore twice = afterNew();
+        applyConfiguration(IniReader(normalized), twice);
+        EXPECT_EQ(configurationBytes(twice), normalized) << file.toStdString();
+    }
+}
+
+// A file written before texts were quoted and escaped: an SMS text with a line break ran on over
+// two lines, and its second line is read as a line of the file in its own right.
+TEST(ConfigurationReader, FileWithATwoLineTextWrittenBeforeReadsAsThen) {
     SettingsStore written;
     fill(written, 0);
-    const SettingId first = idOf("SMS_IN1_1");
     written.setText(idOf("SMS_IN1_2"), QStringLiteral("own line"));
+    const QStringList lines = configurationLines(written);
+    const auto writtenBefore = [&lines](const QString& secondLine) {
+        QStringList before = lines;
+        const qsizetype at = before.indexOf(QRegularExpression(QStringLiteral("^SMS_IN1_1=.*")));
+        before[at] = QStringLiteral("SMS_IN1_1=first\r\n") + secondLine;
+        return app::cp1250::encode(before.join("\r\n") + "\r\n").value();
+    };
+    const SettingId first = idOf("SMS_IN1_1");
     const QStringList smsKeysAfterFirst{"SMS_IN1_2", "SMS_IN2_1", "SMS_IN5_2", "SMS_O1_1",
                                         "SMS_O2_2"};
 
     for (const char* head : {"[X]", "[SMS]", "[sms]"}) {
-        written.setText(first, QStringLiteral("first\r\n") + QLatin1String(head));
-        EXPECT_EQ(configurationLines(written).join("\r\n").count("\r\n") + 1,
-                  kLinesWithoutLineBreaks + 1);
-        SettingsStore read = applied(configurationBytes(written));
+        SettingsStore read = applied(writtenBefore(QLatin1String(head)));
         EXPECT_EQ(read.text(first), "first") << head;
         for (const QString& key : smsKeysAfterFirst) {
             EXPECT_EQ(read.text(idOf(key)), QString()) << head << ' ' << key.toStdString();
@@ -392,14 +520,32 @@ TEST(ConfigurationRoundTrip, SecondLineOfAnSmsTextIsAFileLine) {
         EXPECT_EQ(read.number(idOf("Time_O_2")), written.number(idOf("Time_O_2"))) << head;
     }
 
-    written.setText(first, QStringLiteral("first\nSMS_O2_2=from the second line"));
-    SettingsStore read = applied(configurationBytes(written));
+    SettingsStore read = applied(writtenBefore(QStringLiteral("SMS_O2_2=from the second line")));
     EXPECT_EQ(read.text(first), "first");
     EXPECT_EQ(read.text(idOf("SMS_O2_2")), "from the second line");
     EXPECT_EQ(read.text(idOf("SMS_IN1_2")), "own line");
 
-    written.setText(first, QStringLiteral("first\r\nSMS_IN1_1=second"));
-    EXPECT_EQ(applied(configurationBytes(written)).text(first), "first");
+    EXPECT_EQ(applied(writtenBefore(QStringLiteral("SMS_IN1_1=second"))).text(first), "first");
+}
+
+// The device ends a text at its first zero byte, so a value holding one would be written as
+// less than it shows: the text keeps its default, and the caller learns which keys.
+TEST(ConfigurationReader, RefusesTextsHoldingANulByte) {
+    const QByteArray general = "[GENERAL]\r\nType=TRQ61-7N\r\n";
+    SettingsStore settings;
+    fill(settings, 0);
+    QByteArray file = general +
+                      "PWD=73@957395\r\n[PN]\r\nPN2=1@\r\nPN3=0905\r\n[SMS]\r\nSMS_O1_1=\"@\"\r\n"
+                      "[IN]\r\nCAIN1_1=1@\r\n";
+    file.replace('@', '\0');
+    const QStringList refused = applyConfiguration(IniReader(file), settings);
+    EXPECT_EQ(refused, QStringList({"PN2", "SMS_O1_1", "PWD"}));
+    EXPECT_EQ(settings.text(idOf("EditPassword")), app::defaultPassword());
+    EXPECT_EQ(settings.text(idOf("PN2")), QString());
+    EXPECT_EQ(settings.text(idOf("PN3")), "0905");
+    EXPECT_EQ(settings.text(idOf("SMS_O1_1")), QString());
+    EXPECT_FALSE(settings.flag(idOf("CAIN1_1")));
+    EXPECT_EQ(applyConfiguration(IniReader(general + "PWD=7395\r\n"), settings), QStringList());
 }
 
 TEST(ConfigurationRoundTrip, KeysOfAMissingSectionTakeTheirDefaults) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/Cp1250.h"
 #include "config/IniReader.h"
 
 namespace trq::config {
@@ -31,6 +32,13 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         {"quote at one end stays", "[S]\r\nK=\"v\r\n", "S", "K", "\"v"},
         {"lone quote stays", "[S]\r\nK=\"\r\n", "S", "K", "\""},
         {"two quotes give empty", "[S]\r\nK=\"\"\r\n", "S", "K", ""},
+        {"escapes in double quotes", "[S]\r\nK=\" a\\r\\nb\\\\n\\\\\"\r\n", "S", "K",
+         " a\r\nb\\n\\"},
+        {"other backslashes stand for themselves", "[S]\r\nK=\"C:\\temp\\\"\r\n", "S", "K",
+         "C:\\temp\\"},
+        {"no escapes without quotes", "[S]\r\nK=a\\r\\nb\\\\\r\n", "S", "K", "a\\r\\nb\\\\"},
+        {"no escapes in single quotes", "[S]\r\nK='a\\nb'\r\n", "S", "K", "a\\nb"},
+        {"no escapes in a quote at one end", "[S]\r\nK=\"a\\nb\r\n", "S", "K", "\"a\\nb"},
         {"split at the first =", "[S]\r\nK=1=one=\r\n", "S", "K", "1=one="},
         {"empty value is empty text", "[S]\r\nK=\r\n", "S", "K", ""},
         {"blank value is empty text", "[S]\r\nK= \t \r\n", "S", "K", ""},
@@ -68,6 +76,30 @@ TEST(IniReader, CutsValuesTo2047Characters) {
     // The quotes go before the cut, so the kept text starts with the first character inside.
     EXPECT_EQ(reader.readText(u"S", u"K", kDefault), expected);
     EXPECT_EQ(reader.readText(u"S", u"N", kDefault), expected);
+    // The cut counts the characters that the escapes stand for.
+    QByteArray escapes = "\"";
+    for (int n = 0; n < 3000; ++n) escapes += "\\n";
+    const IniReader escaped("[S]\r\nK=" + escapes + "\"\r\n");
+    EXPECT_EQ(escaped.readText(u"S", u"K", kDefault), QString(IniReader::kValueLength, u'\n'));
+}
+
+// Whatever a text holds, its written value reads back as that text, on one line.
+TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
+    QByteArray everyByte;
+    for (int code = 1; code < 256; ++code) everyByte += static_cast<char>(code);
+    const QString everyCharacter = app::cp1250::decode(everyByte);
+    const QString texts[] = {
+        {},       "v",       " v",    "v\t",  "\"v\"",  "'v'",  "\"",
+        "''",     "\r\n",    "\r",    "a\nb", "\\",     "\\\\", "\\n",
+        "\\\r\n", "\"\\n\"", "'\\r'", "a\\",  "\\\\\\", "=v=",  everyCharacter,
+    };
+    for (const QString& text : texts) {
+        const QString value = iniValue(text);
+        EXPECT_FALSE(value.contains(u'\r') || value.contains(u'\n')) << text.toStdString();
+        const IniReader reader("[S]\r\nK=" + app::cp1250::encode(value).value() + "\r\nL=next\r\n");
+        EXPECT_EQ(reader.readText(u"S", u"K", kDefault), text) << value.toStdString();
+        EXPECT_EQ(reader.readText(u"S", u"L", kDefault), "next") << value.toStdString();
+    }
 }
 
 TEST(IniReader, ReadsIntegersWithTheirDefault) {

@@ -1,12 +1,6 @@
 // Any bytes as a configuration file, opened as the Open command does after New and written back
-// as Save does (trq61ctl normalize). Nothing may crash, and the written file must read back as
-// the same settings, except for what reading itself drops.
-//
-// Normalizing twice is not always normalizing once: reading drops the blanks around a value
-// before its quotation marks, so the line PWD=" 7395" gives a blank and 7395, which is written as
-// PWD= 7395 and gives 7395 alone next time; PWD=""7395"" takes two readings to lose its marks. So
-// the second file equals the first only when no text of the first has blanks at its ends or a pair
-// of equal quotation marks around it; every flag and number reads back in any case.
+// as Save does (trq61ctl normalize). Nothing may crash, the written file must read back as the
+// same settings, and writing those again must give the same bytes: normalizing is idempotent.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,8 +17,8 @@ using namespace trq;
 using fuzz::require;
 namespace catalogue = app::catalogue;
 
-// Eight section heads and one line a setting, plus "Type": a text read from a file holds no
-// line break, so nothing runs on over several lines.
+// Eight section heads and one line a setting, plus "Type": a text with line breaks is written
+// with them escaped, on its own line.
 constexpr qsizetype kLinesOfFile = 3621;
 
 std::optional<app::SettingsStore> open(QByteArrayView bytes) {
@@ -34,17 +28,6 @@ std::optional<app::SettingsStore> open(QByteArrayView bytes) {
     app::applyInitial(settings, catalogue::Phase::AfterNew);
     config::applyConfiguration(file, settings);
     return settings;
-}
-
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
-
-// Reading drops the blanks at both ends of a value, then one pair of equal quotation marks
-// around it; a text of neither form is read back whole.
-bool readsBackWhole(const QString& text) {
-    if (text.isEmpty()) return true;
-    if (isBlank(text.front()) || isBlank(text.back())) return false;
-    return !(text.size() >= 2 && isQuote(text.front()) && text.back() == text.front());
 }
 
 }  // namespace
@@ -59,21 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<app::SettingsStore> reopened = open(written);
     require(reopened.has_value(), "a written file passes the type check");
-    bool allWhole = true;
     for (app::SettingId id = 0; id < catalogue::settingCount(); ++id) {
         const QString& name = catalogue::name(id);
         switch (catalogue::locate(id).family->kind) {
             case app::Kind::Text:
             case app::Kind::MultiLine:
-                if (readsBackWhole(opened->text(id))) {
-                    require(reopened->text(id) == opened->text(id), "a text reads back whole",
-                            name);
-                } else {
-                    allWhole = false;
-                    require(reopened->text(id).size() < opened->text(id).size(),
-                            "a text with blanks or quotation marks at its ends reads back shorter",
-                            name);
-                }
+                require(!opened->text(id).contains(QChar(u'\0')), "a text holds no NUL", name);
+                require(reopened->text(id) == opened->text(id), "a text reads back whole", name);
                 break;
             case app::Kind::Flag:
                 require(reopened->flag(id) == opened->flag(id), "a flag reads back", name);
@@ -83,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
         }
     }
-    if (allWhole) {
-        require(config::configurationBytes(*reopened) == written,
-                "a normalized file normalizes to itself");
-    }
+    require(config::configurationBytes(*reopened) == written,
+            "a normalized file normalizes to itself");
     return 0;
 }

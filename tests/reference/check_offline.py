@@ -28,13 +28,18 @@ FRAME_SIZE = 18
 
 # ---------------------------------------------------------------------------
 # Characters of generated texts. Every text can contain "=", both quotation
-# marks, blanks, letters of the Slovak alphabet, the no-break space (which is no
-# blank for the profile reader) and the five bytes Python's codec lacks.
+# marks, blanks, backslashes, letters of the Slovak alphabet, the no-break space
+# (which is no blank for the profile reader) and the five bytes Python's codec
+# lacks.
 
 PRINTABLE = [chr(c) for c in range(0x20, 0x7F)]
 NATIONAL = list("áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ€„“”–—") + ["\u00a0"] + \
     [chr(b) for b in ref.UNDEFINED_CP1250_BYTES]
-TEXT_CHARACTERS = PRINTABLE * 3 + NATIONAL + ["=", '"', "'", "\t"]
+TEXT_CHARACTERS = PRINTABLE * 3 + NATIONAL + ["=", '"', "'", "\t", "\\"]
+# Pieces of the body of a double-quoted value: the escapes, a backslash before
+# something else or at the end, quotation marks and blanks inside.
+QUOTED_PIECES = ["\\r", "\\n", "\\r\\n", "\\\\", "\\", "\\x", "\\t", '"', "'", " ", "\t",
+                 "\\\\n", "\\\\r"]
 NUMBER_CHARACTERS = list("0123456789+")
 DTMF_CHARACTERS = list("0123456789*#")
 SECTION_NAMES = ("GENERAL", "PN", "IN", "OUT", "SSMS", "SMS", "DTMF", "Timers")
@@ -64,20 +69,36 @@ class ConfigGenerator:
 
     # --- values -----------------------------------------------------------
 
+    def quoted_body(self, length):
+        """The body of a double-quoted value, with escapes and backslashes among the text."""
+        rng = self.rng
+        return "".join(rng.choice(QUOTED_PIECES) if rng.random() < 0.3 else
+                       random_text(rng, 1) for _ in range(length))
+
     def text_with_edges(self, text):
         rng = self.rng
         roll = rng.random()
+        if roll < 0.05:
+            self.hit("escapes in double quotes")
+            return '"' + self.quoted_body(rng.randint(0, 12)) + text + '"'
         if roll < 0.06:
+            self.hit("escapes without double quotes")
+            return rng.choice(["'", ""]) + text + "\\r\\n" + text + "\\"
+        if roll < 0.07:
+            self.hit("NUL in a text")
+            position = rng.randint(0, len(text))
+            return text[:position] + "\0" + text[position:]
+        if roll < 0.11:
             self.hit("blanks at ends")
             return rng.choice([" ", "\t", "  ", " \t"]) + text + rng.choice([" ", "\t", "  "])
-        if roll < 0.10 and text:
+        if roll < 0.15 and text:
             mark = rng.choice("\"'")
             self.hit("quoted text")
             return mark + text + mark
-        if roll < 0.12:
+        if roll < 0.17:
             self.hit("text with =")
             return text + "=" + random_text(rng, rng.randint(0, 6))
-        if roll < 0.13:
+        if roll < 0.18:
             self.hit("no-break spaces at ends")
             return "\u00a0" + text + "\u00a0"
         return text
@@ -105,6 +126,9 @@ class ConfigGenerator:
             return random_text(rng, length)
         if roll < 0.30:
             self.hit("text beyond the profile value limit")
+            if rng.random() < 0.5:
+                self.hit("escapes beyond the profile value limit")
+                return '"' + self.quoted_body(rng.choice([1100, 2100])) + '"'
             return random_text(rng, rng.choice([2047, 2048, 2100]))
         if roll < 0.45:
             return self.text_with_edges(random_text(rng, rng.randint(1, 40))) + \
@@ -162,7 +186,8 @@ class ConfigGenerator:
         if roll < 0.92:
             return rng.choice("01")
         self.hit("flag other than 0 and 1")
-        return rng.choice(["2", "-1", "ano", "", "0x0", "$1", "'1'", "00", "2147483648", "-0"])
+        return rng.choice(["2", "-1", "ano", "", "0x0", "$1", "'1'", "00", "2147483648", "-0",
+                           "1\0"])
 
     def password_line(self):
         rng = self.rng
@@ -561,6 +586,28 @@ class CaseRun:
             self.problems.append(f"{command}: exit {result.returncode}: "
                                  f"{result.stderr.decode('utf-8', 'replace').strip()}")
         self.expect_output(output, expected)
+        self.expect_dropped_keys_named(command, result.stderr)
+
+    def expect_dropped_keys_named(self, command, stderr):
+        dropped = ref.read_config(ref.Settings(self.default_password), self.case.config)
+        said = stderr.decode("utf-8", "replace")
+        for key in dropped:
+            if f" {key} holds a NUL byte" not in said:
+                self.problems.append(f"{command}: does not say that it dropped {key}")
+        if said.count("NUL") != len(dropped):
+            self.problems.append(f"{command}: names {said.count('NUL')} values with a NUL, "
+                                 f"expected {len(dropped)}: {said.strip()}")
+
+    def expect_normalized_again(self, name):
+        """A file that trq61ctl wrote normalizes to the same bytes."""
+        written = read_if_present(self.path(name))
+        if written is None:
+            return
+        again = f"again.{name}"
+        result = self.run(["normalize", self.path(name), self.path(again)])
+        if result is not None and result.returncode != 0:
+            self.problems.append(f"normalize of {name}: exit {result.returncode}")
+        self.expect_output(again, written)
 
     def check(self):
         case = self.case
@@ -569,6 +616,7 @@ class CaseRun:
                 file.write(case.config)
         if case.config is not None or case.config_path_missing:
             self.check_config_command("normalize", ref.normalize, "cfg")
+            self.expect_normalized_again("normalize.cfg")
             self.check_config_command("encode", ref.encode, "frames")
         if case.image is not None:
             with open(self.path("in.image"), "wb") as file:
@@ -582,6 +630,7 @@ class CaseRun:
                 config, log = ref.decode(case.image, self.default_password)
                 self.expect_output("decode.cfg", config)
                 self.expect_output("decode.log", log)
+                self.expect_normalized_again("decode.cfg")
         return self.problems
 
 

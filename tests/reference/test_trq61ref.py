@@ -93,16 +93,27 @@ class ConfigWriterTest(unittest.TestCase):
                          [b"[GENERAL]", b"[PN]", b"[IN]", b"[OUT]", b"[SSMS]", b"[SMS]", b"[DTMF]",
                           b"[Timers]"])
 
-    def test_texts_are_written_as_held(self):
+    def test_texts_are_written_as_held_unless_reading_would_change_them(self):
         settings = ref.Settings()
         settings["SMS_IN2_1"] = "Ahoj\r\nsvet"
+        settings["SMS_IN2_2"] = "C:\\new"
+        settings["SMS_O1_1"] = "C:\\new\n"
         settings["PN3"] = " +421 "
+        settings["PN4"] = "'0905'"
         settings["EditPassword"] = "žába"
         data = ref.write_config(settings)
-        self.assertIn(b"\r\nSMS_IN2_1=Ahoj\r\nsvet\r\nSMS_IN2_2=\r\n", data)
-        self.assertIn(b"\r\nPN3= +421 \r\n", data)
+        self.assertIn(b'\r\nSMS_IN2_1="Ahoj\\r\\nsvet"\r\nSMS_IN2_2=C:\\new\r\n', data)
+        self.assertIn(b'\r\nSMS_O1_1="C:\\\\new\\n"\r\n', data)
+        self.assertIn(b'\r\nPN3=" +421 "\r\nPN4="\'0905\'"\r\n', data)
         self.assertIn(b"\r\nPWD=\x9e\xe1ba\r\n", data)
-        self.assertEqual(data.count(b"\r\n"), 3622)
+        self.assertEqual(data.count(b"\r\n"), 3621)
+
+    def test_written_values_are_minimal(self):
+        cases = (("v", "v"), ("", ""), ('"v', '"v'), ("\\n", "\\n"), ("v ", '"v "'),
+                 ('""', '""""'), ("\r", '"\\r"'), ("\\\n", '"\\\\\\n"'), ("\\\\ ", '"\\\\\\ "'),
+                 ("a\\b ", '"a\\b "'), ("\\r ", '"\\\\r "'))
+        for text, value in cases:
+            self.assertEqual(ref.ini_value(text), value, repr(text))
 
 
 class IniReaderTest(unittest.TestCase):
@@ -123,6 +134,10 @@ class IniReaderTest(unittest.TestCase):
             ("K=\"" + "y" * 2100 + "\"", "K", "y" * 2047),
             ("K=", "K", ""),
             ("L=v", "K", None),
+            ('K=" a\\r\\nb\\\\n\\x\\"', "K", " a\r\nb\\n\\x\\"),
+            ("K=a\\r\\n", "K", "a\\r\\n"),
+            ("K='a\\r\\n'", "K", "a\\r\\n"),
+            ('K="' + "\\n" * 2100 + '"', "K", "\n" * 2047),
         )
         for body, key, expected in cases:
             ini = ref.IniFile(ref.encode_cp1250("[S]\r\n" + body + "\r\n"))
@@ -202,6 +217,29 @@ class ConfigReaderTest(unittest.TestCase):
                            "[dtmf]\r\nDTMF_O1_1=12\r\n")
         self.assertEqual((settings["SMS_IN1_1"], settings["SMS_IN1_2"], settings["DTMF_O1_1"]),
                          ("a", "", "12"))
+
+    def test_texts_with_a_nul_take_their_defaults(self):
+        settings = ref.Settings()
+        settings["PN2"] = "0905"
+        dropped = ref.read_config(settings, ref.encode_cp1250(
+            TYPE_LINE + "PWD=73\0" "957395\r\n[PN]\r\nPN2=1\0\r\n[SMS]\r\nSMS_O1_1=\"\0\"\r\n"
+            "[IN]\r\nCAIN1_1=1\0\r\n"))
+        self.assertEqual(dropped, ["PN2", "SMS_O1_1", "PWD"])
+        self.assertEqual((settings["EditPassword"], settings["PN2"], settings["CAIN1_1"]),
+                         ("7395", "", False))
+
+    def test_every_text_survives_writing_and_reading_on_its_own_line(self):
+        texts = ("1234 ", " 1234", "'x'", '"x"', '"', "Poplach!\r\nVstup 5", "a\r\n[SMS]",
+                 "a\r\nSMS_O2_2=b", "\r", "\n\r", "\\", "\\n", "\\\r\n", '"\\r\\n"',
+                 ref.decode_cp1250(bytes(range(1, 256))))
+        for text in texts:
+            settings = ref.Settings()
+            settings["SMS_IN1_1"] = settings["EditPassword"] = settings["PN7"] = text
+            data = ref.write_config(settings)
+            self.assertEqual(data.count(b"\r\n"), 3621, repr(text))
+            again = ref.Settings()
+            ref.read_config(again, data)
+            self.assertEqual(again.values, settings.values, repr(text))
 
     def test_every_setting_survives_writing_and_reading(self):
         settings = ref.Settings()
@@ -422,6 +460,8 @@ class GeneratedCasesTest(unittest.TestCase):
             "event code 255", "year 0x70", "year 0x69", "line breaks in a device text",
             "missing section", "missing key", "flag other than 0 and 1", "empty password",
             "missing password", "text beyond the profile value limit", "no-break spaces at ends",
+            "escapes in double quotes", "escapes without double quotes", "NUL in a text",
+            "escapes beyond the profile value limit",
         }
         self.assertEqual(wanted - features, set())
 
@@ -434,7 +474,6 @@ class GeneratedCasesTest(unittest.TestCase):
     def test_generated_files_avoid_what_the_rules_leave_open(self):
         for case in check_offline.all_cases(1, 8):
             config = case.config or b""
-            self.assertTrue(b"\0" not in config, case.label)
             lone_breaks = config.count(b"\n") + config.count(b"\r") - 2 * config.count(b"\r\n")
             self.assertEqual(lone_breaks, 0, case.label)
 

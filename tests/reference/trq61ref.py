@@ -139,15 +139,38 @@ class Settings:
 # Configuration file writer.
 
 CFG_TYPE = MODEL_NAME
+INI_BLANKS = " \t"
+# A backslash that stands before one of these in a text is doubled inside double quotes, or it
+# would be read as the start of an escape.
+_BACKSLASH_BEFORE_ESCAPE = re.compile(r"\\(?=[rn\\\r\n])")
+
+
+def _read_back_whole(text):
+    """Whether the profile reading rules give this text back as written."""
+    return text == "" or (text[0] not in INI_BLANKS and text[-1] not in INI_BLANKS and
+                          _unquote(text) == text and "\r" not in text and "\n" not in text)
+
+
+def ini_value(text):
+    """A text as written after "key=": as it stands when reading leaves it whole, else in
+    double quotes with CR and LF as \\r and \\n."""
+    if _read_back_whole(text):
+        return text
+    body = _BACKSLASH_BEFORE_ESCAPE.sub(r"\\\\", text)
+    return '"' + body.replace("\r", "\\r").replace("\n", "\\n") + '"'
 
 
 def _flag_line(settings, name):
     return f"{name}={'1' if settings[name] else '0'}"
 
 
+def _text_line(settings, key, name=None):
+    return f"{key}={ini_value(settings[name or key])}"
+
+
 def config_lines(settings):
-    lines = ["[GENERAL]", f"Type={CFG_TYPE}", f"PWD={settings['EditPassword']}", "[PN]"]
-    lines += [f"PN{n}={settings[f'PN{n}']}" for n in ENTRIES]
+    lines = ["[GENERAL]", f"Type={CFG_TYPE}", _text_line(settings, "PWD", "EditPassword"), "[PN]"]
+    lines += [_text_line(settings, f"PN{n}") for n in ENTRIES]
     lines.append("[IN]")
     for i in INPUTS:
         for n in ENTRIES:
@@ -163,10 +186,10 @@ def config_lines(settings):
     lines.append(f"DA={settings['CSpinEditAutoDay']}")
     lines.append(f"HA={settings['CSpinEditAutoHour']}")
     lines.append("[SMS]")
-    lines += [f"SMS_IN{i}_{j}={settings[f'SMS_IN{i}_{j}']}" for i in INPUTS for j in EVENTS]
-    lines += [f"SMS_O{k}_{j}={settings[f'SMS_O{k}_{j}']}" for k in OUTPUTS for j in EVENTS]
+    lines += [_text_line(settings, f"SMS_IN{i}_{j}") for i in INPUTS for j in EVENTS]
+    lines += [_text_line(settings, f"SMS_O{k}_{j}") for k in OUTPUTS for j in EVENTS]
     lines.append("[DTMF]")
-    lines += [f"DTMF_O{k}_{j}={settings[f'DTMF_O{k}_{j}']}" for k in OUTPUTS for j in EVENTS]
+    lines += [_text_line(settings, f"DTMF_O{k}_{j}") for k in OUTPUTS for j in EVENTS]
     lines.append("[Timers]")
     lines += [f"Time_IN_{i}={settings[f'Time_IN_{i}']}" for i in INPUTS]
     lines += [f"Time_O_{k}={settings[f'Time_O_{k}']}" for k in OUTPUTS]
@@ -185,7 +208,6 @@ def write_config(settings):
 # INI reader with the Windows profile rules.
 
 INI_VALUE_LIMIT = 2047
-INI_BLANKS = " \t"
 _LINE_END = re.compile(r"\r\n|\r|\n")
 _INTEGER = re.compile(r"([+-]?)(?:0[xX]([0-9A-Fa-f]+)|\$([0-9A-Fa-f]+)|([0-9]+))")
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
@@ -209,6 +231,20 @@ def _unquote(value):
     return value
 
 
+_ESCAPE = re.compile(r"\\([rn\\])")
+_ESCAPED = {"r": "\r", "n": "\n", "\\": "\\"}
+
+
+def profile_value(value):
+    """The text of a key line's value: blanks and one pair of equal quotation marks dropped;
+    inside double quotes \\r, \\n and \\\\ stand for CR, LF and a backslash."""
+    value = value.strip(INI_BLANKS)
+    text = _unquote(value)
+    if text != value and value[0] == '"':
+        text = _ESCAPE.sub(lambda match: _ESCAPED[match.group(1)], text)
+    return text[:INI_VALUE_LIMIT]
+
+
 class IniFile:
     """Sections from head line to head line; the first matching key counts."""
 
@@ -227,9 +263,7 @@ class IniFile:
             if current is None or "=" not in line:
                 continue
             key, value = line.split("=", 1)
-            key = key.strip(INI_BLANKS).lower()
-            value = _unquote(value.strip(INI_BLANKS))[:INI_VALUE_LIMIT]
-            current.setdefault(key, value)
+            current.setdefault(key.strip(INI_BLANKS).lower(), profile_value(value))
 
     def _value(self, section, key):
         return self.sections.get(section.lower(), {}).get(key.lower())
@@ -256,17 +290,23 @@ class NotAConfiguration(Exception):
 
 
 def read_config(settings, data):
-    """Applies a file's bytes (None for a file that cannot be read) to the settings."""
+    """Applies a file's bytes (None for a file that cannot be read) to the settings. Returns
+    the keys of the texts that held a NUL, which take their defaults."""
     ini = IniFile(data or b"")
     if data is None or ini.read_text("GENERAL", "Type", "") != CFG_TYPE:
         raise NotAConfiguration(TYPE_CHECK_FAILED)
     new = Settings(settings.default_password)
+    dropped = []
 
     def apply(section, key, name=None):
         name = name or key
         read = {TEXT: ini.read_text, MEMO: ini.read_text, FLAG: ini.read_flag,
                 NUMBER: ini.read_integer}[settings.by_name[name].kind]
-        settings[name] = read(section, key, new[name])
+        value = read(section, key, new[name])
+        if isinstance(value, str) and "\0" in value:
+            dropped.append(key)
+            value = new[name]
+        settings[name] = value
 
     for n in ENTRIES:
         apply("PN", f"PN{n}")
@@ -292,6 +332,7 @@ def read_config(settings, data):
     for name in TIMER_NAMES:
         apply("Timers", name)
     apply("GENERAL", "PWD", "EditPassword")
+    return dropped
 
 
 # ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "ProtocolClient.h"
+#include "SimProcess.h"
 #include "app/Cp1250.h"
 #include "app/SettingsCatalogue.h"
 #include "app/SettingsStore.h"
@@ -16,9 +17,10 @@
 namespace trq::device {
 namespace {
 
+using sim::testing::kProcessWaitMs;
 using sim::testing::ProtocolClient;
+using sim::testing::SimProcess;
 
-constexpr int kProcessWaitMs = 10'000;
 const QByteArray kDescription(kUsbDescription);
 
 class NoPorts final : public PortSource {
@@ -32,34 +34,6 @@ QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// trq61-sim as a child process with its image and link in a temporary folder.
-class SimProcess {
-  public:
-    SimProcess(const QTemporaryDir& dir, QStringList options = {})
-        : image(dir.filePath(QStringLiteral("device.img"))),
-          link(dir.filePath(QStringLiteral("trq61"))) {
-        options << QStringLiteral("--image") << image << QStringLiteral("--link") << link;
-        process.start(QStringLiteral(TRQ61_BINARY_DIR "/sim/trq61-sim"), options);
-        while (process.waitForReadyRead(kProcessWaitMs) && !process.canReadLine()) {
-        }
-        slavePath = QString::fromLocal8Bit(process.readLine()).trimmed();
-    }
-    ~SimProcess() {
-        if (process.state() != QProcess::NotRunning) stop();
-    }
-    // SIGTERM: the simulator saves its image and ends with 0.
-    bool stop() {
-        process.terminate();
-        return process.waitForFinished(kProcessWaitMs) &&
-               process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    QString image;
-    QString link;
-    QString slavePath;
-    QProcess process;
-};
 
 class SerialPortLinkTest : public ::testing::Test {
   protected:
