@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
+#include "app/window/InputLock.h"
 #include "app/window/Look.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
@@ -53,12 +55,12 @@ const QString kUnsavedQuestion =
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
   public:
-    explicit BusyWindow(QWidget& window) : window_(window) {
-        window_.setEnabled(false);
+    BusyWindow(QWidget& window, InputLock& input) : window_(window), input_(input) {
+        input_.lock();
         window_.setCursor(Qt::WaitCursor);
     }
     ~BusyWindow() {
-        window_.setEnabled(true);
+        input_.unlock();
         window_.unsetCursor();
     }
     BusyWindow(const BusyWindow&) = delete;
@@ -66,6 +68,7 @@ class BusyWindow {
 
   private:
     QWidget& window_;
+    InputLock& input_;
 };
 
 QLabel* titleLabel(const QString& text, const QPoint& place, QWidget* parent) {
@@ -114,6 +117,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       SaveLogDialog(
           fileDialog(FileDialog::Kind::Save, QStringLiteral("txt"), QStringLiteral("log"), false)),
       dialogs_(dialogs),
+      input_(*this, [this] { return focusAfterCommand(); }),
       programSettingsFile_(programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
@@ -235,7 +239,8 @@ app::Settings& TForm1::settings() { return editor_->settings(); }
 void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock) {
     link_ = &link;
     Form2->setLink(&link);
-    connection_ = std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+    connection_ =
+        std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
 }
 
 void TForm1::TimerUSBcommTimer() {
@@ -268,13 +273,13 @@ void TForm1::OpenClick() {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;
     }
-    const BusyWindow busy(*this);
+    const BusyWindow busy(*this, input_);
     config::applyConfiguration(file, settings());
 }
 
 void TForm1::SaveClick() {
     {
-        const BusyWindow busy(*this);
+        const BusyWindow busy(*this, input_);
         // Built before the dialog: the file holds the settings as they were when asked for.
         const QByteArray content = config::configurationBytes(settings());
         if (const std::optional<QString> path = dialogs_.chooseFile(this, SaveConfDialog)) {
@@ -393,7 +398,7 @@ void TForm1::beginTransfer(int maximum) {
     Form3->CGauge1->setMaximum(maximum);
     Form3->CGauge1->setProgress(0);
     Form3->show();
-    setEnabled(false);
+    input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
@@ -405,7 +410,13 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
-    setEnabled(true);
+    input_.unlock();
+}
+
+QWidget* TForm1::focusAfterCommand() const {
+    // The first tab gives the grid the focus whenever it is shown.
+    if (PageControl1->currentWidget() == TabSheet1) return editor_->scrollBox1();
+    return PageControl1;
 }
 
 void TForm1::clearLog() { MemoEvent->clear(); }

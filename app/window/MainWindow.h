@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/window/Dialogs.h"
+#include "app/window/InputLock.h"
 #include "device/EngineUi.h"
 #include "device/StateFlags.h"
 #include "transfer/EventLog.h"
@@ -28,7 +29,7 @@ namespace trq::device {
 class Clock;
 class Connection;
 class UsbSerial;
-}
+}  // namespace trq::device
 
 namespace trq::app::window {
 
@@ -150,8 +151,11 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const QString& text);
+    // Where the focus goes after a command when the control that had it takes none now.
+    QWidget* focusAfterCommand() const;
 
     Dialogs& dialogs_;
+    InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
     std::unique_ptr<device::Connection> connection_;
