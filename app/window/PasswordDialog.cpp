@@ -18,11 +18,8 @@ namespace {
 constexpr QSize kClientSize(232, 80);
 }
 
-TForm2::TForm2(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QString());
-    setFixedSize(kClientSize);
     setFont(look::pixelFont(font(), look::kTitleFontPixels, true));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(look::kPasswordDialog));
@@ -54,7 +51,7 @@ TForm2::TForm2(QWidget* mainWindow)
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    BareDialog::showEvent(event);
     FormShow();
 }
 
