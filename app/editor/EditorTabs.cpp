@@ -45,7 +45,10 @@ constexpr int kOpensBoxX = 20;
 constexpr int kOutputBoxX = 22;
 constexpr int kStatusBoxX = 44;
 constexpr int kColumnHeight = 3100;
-constexpr int kGridWidth = 1063;   // narrower than the box: no horizontal scrolling
+constexpr QRect kStatusColumn{973, 0, 105, kColumnHeight};
+// To the right edge of the last column, the status SMS boxes; still narrower than the box,
+// so there is no horizontal scrolling.
+constexpr int kGridWidth = kStatusColumn.right() + 1;
 constexpr int kGridHeight = 3084;  // row 128 ends at 3081
 constexpr int kScrollBoxFrame = 2;
 constexpr QRect kScrollBox1{8, 74, 1113, 638};
@@ -220,7 +223,7 @@ void EditorTabs::buildGrid() {
     panel16_ = column("Panel16", 637, 111, kOutputsColour);
     panel17_ = column("Panel17", 749, 111, kOutputsColour);
     panel18_ = column("Panel18", 861, 111, kOutputsColour);
-    panel19_ = column("Panel19", 973, 105, kStatusColour);
+    panel19_ = makePanel(grid, "Panel19", kStatusColumn, kStatusColour);
     for (int entry = 1; entry <= kEntries; ++entry) {
         makeCaption(panel1_, QStringLiteral("%1.").arg(entry),
                     {8, rowTop(entry, kFirstBoxTop), 26, 13});
