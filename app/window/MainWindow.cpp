@@ -35,6 +35,9 @@ namespace {
 
 constexpr QSize kOuterSize(1157, 832);
 constexpr QRect kPageControlPlace(2, 30, 1135, 740);
+// The header row and the page control with the page control's margin all round.
+constexpr QSize kClientSize(kPageControlPlace.right() + 1 + kPageControlPlace.left(),
+                            kPageControlPlace.bottom() + 1 + kPageControlPlace.left());
 constexpr QPoint kLabelPasswordPlace(416, 5);
 constexpr QRect kEditPasswordPlace(504, 4, 113, 21);
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
@@ -126,10 +129,17 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setFont(look::windowFont(font()));
     resize(kOuterSize);
 
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The layout is fixed in pixels; on a screen too small for it, it scrolls.
+    auto* client = new QWidget;
+    client->setFixedSize(kClientSize);
     buildHeader(client);
     buildPages(client);
+    auto* clientArea = new QScrollArea(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setFocusPolicy(Qt::NoFocus);
+    clientArea->setWidget(client);
+    setCentralWidget(clientArea);
     buildMenu();
 
     TimerUSBcomm = new QTimer(this);
@@ -254,10 +264,28 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The size is the outer size, frame included; the frame is known once the window exists.
-    resize(kOuterSize - (frameGeometry().size() - geometry().size()));
+    placeOnScreen();
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Under X11 the window manager's frame is known only once the window is up; a window that
+    // then reaches past the screen is placed again.
+    if (placed_ && !framePlaced_ && frameGeometry() != geometry() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
+        framePlaced_ = true;
+        if (!screen()->availableGeometry().contains(frameGeometry())) placeOnScreen();
+    }
+    return handled;
+}
+
+void TForm1::placeOnScreen() {
+    // The outer size, frame included, centred; never larger than the screen's free area.
     const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+    const QSize outer = kOuterSize.boundedTo(desktop.size());
+    resize(outer - (frameGeometry().size() - geometry().size()));
+    move(desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
 }
 
 void TForm1::NewClick() {

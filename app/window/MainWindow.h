@@ -141,6 +141,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     FileDialog SaveLogDialog;
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -151,6 +152,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const QString& text);
+    void placeOnScreen();
     // Where the focus goes after a command when the control that had it takes none now.
     QWidget* focusAfterCommand() const;
 
@@ -164,6 +166,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     std::unique_ptr<editor::EditorTabs> editor_;
     std::unique_ptr<DiagnosticsTab> diagnostics_;
     bool placed_ = false;
+    bool framePlaced_ = false;
     bool exitStarted_ = false;
 };
 
