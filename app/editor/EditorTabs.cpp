@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "app/SettingsCatalogue.h"
+#include "app/editor/FixedBackground.h"
 #include "app/editor/Hints.h"
 #include "app/editor/KeyFilters.h"
 #include "app/editor/MultiLineField.h"
@@ -95,10 +96,7 @@ QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(geometry);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    setFixedBackground(*panel, QColor::fromRgb(colour));
     panel->setFont(pixelFont(kControlPixels, false));
     return panel;
 }
