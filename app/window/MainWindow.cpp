@@ -26,6 +26,7 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "device/Connection.h"
+#include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
 #include "device/UsbSerial.h"
 
@@ -246,18 +247,43 @@ void TForm1::FormCreate() {
 
 app::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock) {
+void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
     link_ = &link;
+    openRefusal_ = std::move(openRefusal);
     Form2->setLink(&link);
     connection_ =
         std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+}
+
+void TForm1::attachDevice(device::SerialPortLink& link, device::Clock& clock) {
+    attachDevice(static_cast<device::UsbSerial&>(link), clock,
+                 [&link] { return link.openRefused() ? link.openProblem() : QString(); });
 }
 
 void TForm1::TimerUSBcommTimer() {
     if (!connection_ || inTick_) return;
     inTick_ = true;
     connection_->TimerUSBcommTimer();
+    explainOpenFailure();
     inTick_ = false;
+}
+
+void TForm1::explainOpenFailure() {
+    if (!openRefusal_) return;
+    const device::Connection::Step step = connection_->lastStep();
+    if (step != device::Connection::Step::OpenFailed && step != device::Connection::Step::Opened)
+        return;
+    const QString refusal =
+        step == device::Connection::Step::OpenFailed ? openRefusal_() : QString();
+    // As rich text, which a tooltip wraps: the reasons run to a few lines.
+    const QString hint =
+        refusal.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());
+    Image_Disconn->setToolTip(hint);
+    Label_Conn->setToolTip(hint);
+    // Once per cause, not on every tick nor each time the device is plugged in again.
+    if (refusal.isEmpty() || reportedRefusals_.contains(refusal)) return;
+    reportedRefusals_.insert(refusal);
+    dialogs_.showError(this, refusal);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
