@@ -101,17 +101,28 @@ class Desktop:
             self.environment = {k: v for k, v in os.environ.items()
                                 if not k.startswith(("QT_", "WAYLAND_"))}
             self.environment["DISPLAY"] = f":{number}"
+            # Another test may have started a server on the same number a moment earlier: the
+            # display is ours only when its lock names our server.
+            ours = lambda: self._lock_holder(number) == server.pid and self._answers()
             try:
-                wait_for("Xvfb", lambda: server.poll() is not None or self._answers(), 10)
+                wait_for("Xvfb", lambda: server.poll() is not None or ours(), 10)
             except Failure:
                 pass
-            if server.poll() is None and self._answers():
+            if server.poll() is None and ours():
                 return
             self.processes.remove(("Xvfb", server))
             if server.poll() is None:
                 server.kill()
                 server.wait()
         raise Failure("no free X display number")
+
+    @staticmethod
+    def _lock_holder(number):
+        try:
+            with open(f"/tmp/.X{number}-lock") as lock:
+                return int(lock.read().strip())
+        except (OSError, ValueError):
+            return None
 
     def _answers(self):
         return self._run(["xdotool", "getdisplaygeometry"], check=False) is not None
