@@ -78,8 +78,11 @@ def check_windows(desktop):
     dialog = desktop.wait_for_password_dialog()
     undecorated(dialog, "password dialog")
     desktop.answer_password(dialog)
-    desktop.transfer("Načítať", while_shown=lambda window: undecorated(window,
-                                                                      "progress window"))
+    try:
+        desktop.transfer("Načítať", while_shown=lambda window: undecorated(window,
+                                                                          "progress window"))
+    except Failure as failure:
+        problems.append(f"no read could be started to show the progress window ({failure})")
     if problems:
         raise Failure("; ".join(problems))
 
