@@ -107,6 +107,12 @@ int SerialPortLink::fail(int result) {
 }
 
 int SerialPortLink::openEx(const QByteArray& description) {
+    const int result = openPort(description);
+    openRefused_ = result == status::kDeviceNotOpened;
+    return result;
+}
+
+int SerialPortLink::openPort(const QByteArray& description) {
     close();
     openProblem_.clear();
     const auto path = choosePortPath(explicitPath_, qEnvironmentVariable(kPortEnvironmentVariable),

@@ -31,8 +31,12 @@ class SerialPortLink final : public UsbSerial {
 
     // Why the last openEx failed, in words for the user; empty after a successful open.
     const QString& openProblem() const { return openProblem_; }
+    // The last openEx found the port but could not open it (no access, held by another
+    // program, not a serial line), rather than finding none.
+    bool openRefused() const { return openRefused_; }
 
   private:
+    int openPort(const QByteArray& description);
     int fail(int result);
     // 0 when the port is still there; a hang-up or an unplugged bridge gives kIoError.
     int checkLine() const;
@@ -40,6 +44,7 @@ class SerialPortLink final : public UsbSerial {
     const PortSource& ports_;
     QString explicitPath_;
     QString openProblem_;
+    bool openRefused_ = false;
     int fd_ = -1;
     quint32 baud_ = 0;
     int readTimeoutMs_;

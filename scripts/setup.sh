@@ -11,8 +11,12 @@ trq61_packages=(
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev
   python3
+  # Manual pages, completions, the package and its checks.
   help2man man-db bash-completion zsh appstream
   dpkg-dev file binutils lintian
+  # The window's own tests under an X server with a window manager, in the fonts its layout
+  # is drawn for.
+  xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
 )
 
 # Installs the packages given (default: the build's) that are not installed yet.

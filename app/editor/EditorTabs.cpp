@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "app/SettingsCatalogue.h"
+#include "app/editor/FixedBackground.h"
 #include "app/editor/Hints.h"
 #include "app/editor/KeyFilters.h"
 #include "app/editor/MultiLineField.h"
@@ -45,7 +46,10 @@ constexpr int kOpensBoxX = 20;
 constexpr int kOutputBoxX = 22;
 constexpr int kStatusBoxX = 44;
 constexpr int kColumnHeight = 3100;
-constexpr int kGridWidth = 1063;   // narrower than the box: no horizontal scrolling
+constexpr QRect kStatusColumn{973, 0, 105, kColumnHeight};
+// To the right edge of the last column, the status SMS boxes; still narrower than the box,
+// so there is no horizontal scrolling.
+constexpr int kGridWidth = kStatusColumn.right() + 1;
 constexpr int kGridHeight = 3084;  // row 128 ends at 3081
 constexpr int kScrollBoxFrame = 2;
 constexpr QRect kScrollBox1{8, 74, 1113, 638};
@@ -92,10 +96,7 @@ QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(geometry);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    setFixedBackground(*panel, QColor::fromRgb(colour));
     panel->setFont(pixelFont(kControlPixels, false));
     return panel;
 }
@@ -220,7 +221,7 @@ void EditorTabs::buildGrid() {
     panel16_ = column("Panel16", 637, 111, kOutputsColour);
     panel17_ = column("Panel17", 749, 111, kOutputsColour);
     panel18_ = column("Panel18", 861, 111, kOutputsColour);
-    panel19_ = column("Panel19", 973, 105, kStatusColour);
+    panel19_ = makePanel(grid, "Panel19", kStatusColumn, kStatusColour);
     for (int entry = 1; entry <= kEntries; ++entry) {
         makeCaption(panel1_, QStringLiteral("%1.").arg(entry),
                     {8, rowTop(entry, kFirstBoxTop), 26, 13});

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
 #include "app/window/Look.h"
@@ -45,10 +46,7 @@ QColor colourOf(device::Colour colour) {
 QGroupBox* groupBox(const QString& title, const QRect& place, QWidget* panel) {
     auto* box = new QGroupBox(title, panel);
     box->setGeometry(place);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Window, QColor(look::kDiagnosticsGroup));
-    box->setPalette(colours);
-    box->setAutoFillBackground(true);
+    editor::setFixedBackground(*box, QColor(look::kDiagnosticsGroup));
     return box;
 }
 
@@ -94,10 +92,7 @@ void lampPlace(const QString& greyName, Lamp*& grey, const QString& litName, Lam
 
 DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
     auto* panel = new QWidget(tabSheet4);
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, QColor(look::kSilver));
-    panel->setPalette(colours);
-    panel->setAutoFillBackground(true);
+    editor::setFixedBackground(*panel, QColor(look::kSilver));
     auto* fill = new QVBoxLayout(tabSheet4);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(panel);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
+#include "app/window/InputLock.h"
 #include "app/window/Look.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
@@ -24,6 +26,7 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "device/Connection.h"
+#include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
 #include "device/UsbSerial.h"
 
@@ -33,6 +36,9 @@ namespace {
 
 constexpr QSize kOuterSize(1157, 832);
 constexpr QRect kPageControlPlace(2, 30, 1135, 740);
+// The header row and the page control with the page control's margin all round.
+constexpr QSize kClientSize(kPageControlPlace.right() + 1 + kPageControlPlace.left(),
+                            kPageControlPlace.bottom() + 1 + kPageControlPlace.left());
 constexpr QPoint kLabelPasswordPlace(416, 5);
 constexpr QRect kEditPasswordPlace(504, 4, 113, 21);
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
@@ -53,12 +59,12 @@ const QString kUnsavedQuestion =
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
   public:
-    explicit BusyWindow(QWidget& window) : window_(window) {
-        window_.setEnabled(false);
+    BusyWindow(QWidget& window, InputLock& input) : window_(window), input_(input) {
+        input_.lock();
         window_.setCursor(Qt::WaitCursor);
     }
     ~BusyWindow() {
-        window_.setEnabled(true);
+        input_.unlock();
         window_.unsetCursor();
     }
     BusyWindow(const BusyWindow&) = delete;
@@ -66,6 +72,7 @@ class BusyWindow {
 
   private:
     QWidget& window_;
+    InputLock& input_;
 };
 
 QLabel* titleLabel(const QString& text, const QPoint& place, QWidget* parent) {
@@ -114,6 +121,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       SaveLogDialog(
           fileDialog(FileDialog::Kind::Save, QStringLiteral("txt"), QStringLiteral("log"), false)),
       dialogs_(dialogs),
+      input_(*this, [this] { return focusAfterCommand(); }),
       programSettingsFile_(programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
@@ -122,10 +130,17 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setFont(look::windowFont(font()));
     resize(kOuterSize);
 
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The layout is fixed in pixels; on a screen too small for it, it scrolls.
+    auto* client = new QWidget;
+    client->setFixedSize(kClientSize);
     buildHeader(client);
     buildPages(client);
+    auto* clientArea = new QScrollArea(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setFocusPolicy(Qt::NoFocus);
+    clientArea->setWidget(client);
+    setCentralWidget(clientArea);
     buildMenu();
 
     TimerUSBcomm = new QTimer(this);
@@ -232,27 +247,71 @@ void TForm1::FormCreate() {
 
 app::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock) {
+void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
     link_ = &link;
+    openRefusal_ = std::move(openRefusal);
     Form2->setLink(&link);
-    connection_ = std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+    connection_ =
+        std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+}
+
+void TForm1::attachDevice(device::SerialPortLink& link, device::Clock& clock) {
+    attachDevice(static_cast<device::UsbSerial&>(link), clock,
+                 [&link] { return link.openRefused() ? link.openProblem() : QString(); });
 }
 
 void TForm1::TimerUSBcommTimer() {
     if (!connection_ || inTick_) return;
     inTick_ = true;
     connection_->TimerUSBcommTimer();
+    explainOpenFailure();
     inTick_ = false;
+}
+
+void TForm1::explainOpenFailure() {
+    if (!openRefusal_) return;
+    const device::Connection::Step step = connection_->lastStep();
+    if (step != device::Connection::Step::OpenFailed && step != device::Connection::Step::Opened)
+        return;
+    const QString refusal =
+        step == device::Connection::Step::OpenFailed ? openRefusal_() : QString();
+    // As rich text, which a tooltip wraps: the reasons run to a few lines.
+    const QString hint =
+        refusal.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());
+    Image_Disconn->setToolTip(hint);
+    Label_Conn->setToolTip(hint);
+    // Once per cause, not on every tick nor each time the device is plugged in again.
+    if (refusal.isEmpty() || reportedRefusals_.contains(refusal)) return;
+    reportedRefusals_.insert(refusal);
+    dialogs_.showError(this, refusal);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The size is the outer size, frame included; the frame is known once the window exists.
-    resize(kOuterSize - (frameGeometry().size() - geometry().size()));
+    placeOnScreen();
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Under X11 the window manager's frame is known only once the window is up; a window that
+    // then reaches past the screen is placed again.
+    if (placed_ && !framePlaced_ && frameGeometry() != geometry() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
+        framePlaced_ = true;
+        if (!screen()->availableGeometry().contains(frameGeometry())) placeOnScreen();
+    }
+    return handled;
+}
+
+void TForm1::placeOnScreen() {
+    // The outer size, frame included, centred; never larger than the screen's free area.
     const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+    const QSize outer = kOuterSize.boundedTo(desktop.size());
+    resize(outer - (frameGeometry().size() - geometry().size()));
+    move(desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
 }
 
 void TForm1::NewClick() {
@@ -268,13 +327,13 @@ void TForm1::OpenClick() {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;
     }
-    const BusyWindow busy(*this);
+    const BusyWindow busy(*this, input_);
     config::applyConfiguration(file, settings());
 }
 
 void TForm1::SaveClick() {
     {
-        const BusyWindow busy(*this);
+        const BusyWindow busy(*this, input_);
         // Built before the dialog: the file holds the settings as they were when asked for.
         const QByteArray content = config::configurationBytes(settings());
         if (const std::optional<QString> path = dialogs_.chooseFile(this, SaveConfDialog)) {
@@ -393,7 +452,7 @@ void TForm1::beginTransfer(int maximum) {
     Form3->CGauge1->setMaximum(maximum);
     Form3->CGauge1->setProgress(0);
     Form3->show();
-    setEnabled(false);
+    input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
@@ -405,7 +464,13 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
-    setEnabled(true);
+    input_.unlock();
+}
+
+QWidget* TForm1::focusAfterCommand() const {
+    // The first tab gives the grid the focus whenever it is shown.
+    if (PageControl1->currentWidget() == TabSheet1) return editor_->scrollBox1();
+    return PageControl1;
 }
 
 void TForm1::clearLog() { MemoEvent->clear(); }

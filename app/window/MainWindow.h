@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <span>
 
 #include "app/window/Dialogs.h"
+#include "app/window/InputLock.h"
 #include "device/EngineUi.h"
 #include "device/StateFlags.h"
 #include "transfer/EventLog.h"
@@ -27,8 +30,9 @@ class EditorTabs;
 namespace trq::device {
 class Clock;
 class Connection;
+class SerialPortLink;
 class UsbSerial;
-}
+}  // namespace trq::device
 
 namespace trq::app::window {
 
@@ -54,9 +58,16 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     DiagnosticsTab& diagnostics() { return *diagnostics_; }
     editor::EditorTabs& editorTabs() { return *editor_; }
 
+    // Why a device that is there could not be opened, in words for the user; empty when it
+    // was opened or none is there.
+    using OpenRefusal = std::function<QString()>;
+
     // The device behind the connection timer: from now on every tick runs one connection
-    // step on `link`, the password dialog sends on it, and the exit closes it.
-    void attachDevice(device::UsbSerial& link, device::Clock& clock);
+    // step on `link`, the password dialog sends on it, and the exit closes it. A tick that
+    // cannot open it tells why from `openRefusal`.
+    void attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal = {});
+    // The serial port, which tells why it could not be opened.
+    void attachDevice(device::SerialPortLink& link, device::Clock& clock);
 
     // The handler of TimerUSBcomm. A tick that falls due while one is running (inside its
     // message boxes or pending events) is dropped, so no step runs inside another.
@@ -140,6 +151,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     FileDialog SaveLogDialog;
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -150,16 +162,26 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const QString& text);
+    // After a tick: the reason the device could not be opened on the connection icon, and in
+    // a box the first time it comes up in this run.
+    void explainOpenFailure();
+    void placeOnScreen();
+    // Where the focus goes after a command when the control that had it takes none now.
+    QWidget* focusAfterCommand() const;
 
     Dialogs& dialogs_;
+    InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
     std::unique_ptr<device::Connection> connection_;
+    OpenRefusal openRefusal_;
+    QSet<QString> reportedRefusals_;
     bool inTick_ = false;
     QString programSettingsFile_;
     std::unique_ptr<editor::EditorTabs> editor_;
     std::unique_ptr<DiagnosticsTab> diagnostics_;
     bool placed_ = false;
+    bool framePlaced_ = false;
     bool exitStarted_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/editor/FixedBackground.h"
 #include "app/editor/TextFieldInput.h"
 #include "app/window/Look.h"
 #include "device/Protocol.h"
@@ -18,16 +19,10 @@ namespace {
 constexpr QSize kClientSize(232, 80);
 }
 
-TForm2::TForm2(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QString());
-    setFixedSize(kClientSize);
     setFont(look::pixelFont(font(), look::kTitleFontPixels, true));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(look::kPasswordDialog));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    editor::setFixedBackground(*this, QColor(look::kPasswordDialog));
 
     Label1 = new QLabel(QStringLiteral("Zadajte heslo"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -54,7 +49,7 @@ TForm2::TForm2(QWidget* mainWindow)
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    BareDialog::showEvent(event);
     FormShow();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/window/BareDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ namespace trq::app::window {
 
 // The password dialog: the connection shows it modally once the device has identified itself,
 // and the dialog itself sends the password frame when OK is pressed.
-class TForm2 final : public QDialog {
+class TForm2 final : public BareDialog {
     Q_OBJECT
 
   public:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 #include "config/AtomicFile.h"
@@ -12,6 +13,10 @@ namespace trq::app::window {
 namespace {
 
 const QString kExtension = QStringLiteral(".INI");
+// Where installed programs live, whatever the prefix this build was made for.
+const QStringList kSystemProgramFolders = {QStringLiteral("/usr"), QStringLiteral("/opt"),
+                                           QStringLiteral("/bin"), QStringLiteral("/sbin"),
+                                           QStringLiteral("/snap")};
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kLanguageSection = QByteArrayLiteral("Lang");
 const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
@@ -61,10 +66,26 @@ QString programSettingsFileName(const QString& programFilePath) {
     return QDir(program.absolutePath()).filePath(program.completeBaseName() + kExtension);
 }
 
-QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder) {
+QString configuredInstallFolder() { return QStringLiteral(TRQ61_INSTALL_BINDIR); }
+
+bool isInstalledProgramFolder(const QString& folder, const QString& installFolder) {
+    const QString cleaned = QDir::cleanPath(folder);
+    QStringList installed = kSystemProgramFolders;
+    if (!installFolder.isEmpty()) installed.append(QDir::cleanPath(installFolder));
+    return std::any_of(installed.cbegin(), installed.cend(), [&cleaned](const QString& root) {
+        return cleaned == root || cleaned.startsWith(root + QLatin1Char('/'));
+    });
+}
+
+QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder,
+                            const QString& installFolder) {
     const QString besideProgram = programSettingsFileName(programFilePath);
     const QFileInfo folder(QFileInfo(besideProgram).absolutePath());
-    if (folder.isDir() && folder.isWritable()) return besideProgram;
+    // Root may write anywhere, so writability alone would put the file into /usr/bin.
+    if (!isInstalledProgramFolder(folder.absoluteFilePath(), installFolder) && folder.isDir() &&
+        folder.isWritable()) {
+        return besideProgram;
+    }
     return QDir(userConfigFolder).filePath(QFileInfo(besideProgram).fileName());
 }
 

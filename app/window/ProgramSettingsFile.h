@@ -11,9 +11,18 @@ namespace trq::app::window {
 // The program file's path with its extension replaced by ".INI" (added when it has none).
 QString programSettingsFileName(const QString& programFilePath);
 
-// Beside the program when the program's folder is writable; otherwise, since an installed
-// program's folder is not writable for its users, the same file name in `userConfigFolder`.
-QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder);
+// The folder this build installs its programs to (CMake's install prefix, bin).
+QString configuredInstallFolder();
+
+// Whether a program in `folder` is an installed one, which never writes into its own folder:
+// the folder lies in /usr, /opt, /bin, /sbin or /snap, or in `installFolder`.
+bool isInstalledProgramFolder(const QString& folder, const QString& installFolder);
+
+// Beside the program for a program run from a folder of its own (a build tree, a portable copy)
+// that it may write into; otherwise, for an installed program or an unwritable folder, the same
+// file name in `userConfigFolder`.
+QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder,
+                            const QString& installFolder = configuredInstallFolder());
 
 // The profile `file` with `key` = `value` in `section`: the key's line in the section replaced,
 // or added after the section's last line, or the section added at the end. Section and key

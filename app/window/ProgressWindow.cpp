@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
 
@@ -13,14 +14,9 @@ constexpr QRect kLabelPlace(16, 10, 281, 17);
 constexpr QRect kGaugePlace(16, 38, 281, 25);
 }  // namespace
 
-TForm3::TForm3(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     setObjectName(QStringLiteral("Form3"));
-    setFixedSize(kClientSize);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(look::kProgressWindow));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    editor::setFixedBackground(*this, QColor(look::kProgressWindow));
     setCursor(Qt::WaitCursor);
 
     Label1 = new QLabel(QStringLiteral("Prenášajú sa dáta. Prosím, čakajte."), this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/window/BareDialog.h"
 
 class QLabel;
 
@@ -9,7 +9,7 @@ namespace trq::app::window {
 class Gauge;
 
 // The progress window of the transfers: shown while one runs, never closed by the user.
-class TForm3 final : public QDialog {
+class TForm3 final : public BareDialog {
     Q_OBJECT
 
   public:

@@ -290,6 +290,28 @@ TEST_F(EditorTabsTest, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(control<QWidget>("Panel25")->parentWidget(), tabSheet2);
 }
 
+// Every column of the grid is drawn to its full width, and the status SMS column stands under
+// its header as wide as it, its boxes in the middle.
+TEST_F(EditorTabsTest, ColumnsAreDrawnWhole) {
+    showActive();
+    for (const char* name :
+         {"Panel1", "Panel2", "Panel9", "Panel16", "Panel17", "Panel18", "Panel19"}) {
+        auto* column = control<QWidget>(name);
+        EXPECT_EQ(column->visibleRegion().boundingRect().width(), column->width()) << name;
+    }
+    auto* column = control<QWidget>("Panel19");
+    auto* header = control<QWidget>("Panel15");
+    const QRect columnOnTab(column->mapTo(tabSheet1, QPoint(0, 0)), column->size());
+    EXPECT_EQ(columnOnTab.width(), header->width());
+    EXPECT_LE(std::abs(columnOnTab.center().x() - header->geometry().center().x()), 1);
+    for (const char* name : {"SSMS_1", "SSMS_128"}) {
+        EXPECT_LE(
+            std::abs(control<QWidget>(name)->geometry().center().x() - column->rect().center().x()),
+            1)
+            << name;
+    }
+}
+
 TEST_F(EditorTabsTest, RowsAreNumberedAndCaptionsBold) {
     auto* panel1 = control<QWidget>("Panel1");
     QLabel* row17 = nullptr;

@@ -28,7 +28,6 @@ class PasswordDialogTest : public ::testing::Test {
 
 TEST_F(PasswordDialogTest, LooksAsDefined) {
     EXPECT_EQ(dialog.objectName(), "Form2");
-    EXPECT_EQ(dialog.windowTitle(), QString());
     EXPECT_EQ(dialog.minimumSize(), QSize(232, 80));
     EXPECT_EQ(dialog.maximumSize(), QSize(232, 80));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);

@@ -63,6 +63,45 @@ TEST(ProgramSettingsFile, LivesBesideTheProgramOnlyWhenItsFolderIsWritable) {
               "/home/u/.config/trq/trq61-programmer.INI");
 }
 
+TEST(ProgramSettingsFile, InstalledProgramFoldersAreTheSystemsAndTheInstallPrefix) {
+    const struct {
+        const char* folder;
+        const char* installFolder;
+        bool installed;
+    } cases[] = {
+        {"/usr/bin", "", true},
+        {"/usr/local/bin", "", true},
+        {"/opt/trq61/bin", "", true},
+        {"/opt", "", true},
+        {"/bin", "", true},
+        {"/snap/trq61/current/bin", "", true},
+        {"/home/u/.local/bin", "/home/u/.local/bin", true},
+        {"/home/u/.local/bin/", "/home/u/.local/bin", true},
+        {"/home/u/prefix/bin/../bin", "/home/u/prefix/bin", true},
+        {"/home/u/trq61/build/app", "/usr/local/bin", false},
+        {"/home/u/trq61/build/app", "/home/u/trq61/build/app/install/bin", false},
+        {"/optical/bin", "", false},
+        {"/usr2/bin", "", false},
+        {"/home/u/portable", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isInstalledProgramFolder(c.folder, c.installFolder), c.installed) << c.folder;
+    }
+}
+
+// An installed program never writes into its own folder, not even where it may (as root).
+TEST(ProgramSettingsFile, InstalledProgramWritesIntoTheUserFolder) {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(programSettingsPath(bin + "/trq61-programmer", "/home/u/.config/trq", bin),
+              "/home/u/.config/trq/trq61-programmer.INI");
+    EXPECT_EQ(programSettingsPath("/usr/bin/trq61-programmer", "/home/u/.config/trq"),
+              "/home/u/.config/trq/trq61-programmer.INI");
+    EXPECT_EQ(programSettingsPath(prefix.filePath("trq61-programmer"), "/home/u/.config/trq", bin),
+              prefix.filePath("trq61-programmer.INI"));
+}
+
 TEST(ProgramSettingsFile, ReadOnlyProgramFolderFallsBackToTheUserFolder) {
     if (geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
     QTemporaryDir folder;
