@@ -1,3 +1,5 @@
+#include <sys/prctl.h>
+
 #include <exception>
 
 #include "app/window/Application.h"
@@ -8,6 +10,9 @@
 #include "device/SerialPortLink.h"
 
 int main(int argc, char* argv[]) {
+    // The window holds the access password from start to end: no core dump may carry it, and
+    // no other process of the user may read this one's memory.
+    prctl(PR_SET_DUMPABLE, 0);
     trq::app::window::QtDialogs dialogs;
     trq::app::window::Application application(argc, argv, dialogs);
     try {

@@ -217,7 +217,8 @@ TEST_F(Trq61ctl, OutputThatCannotBeWrittenExitsWithSix) {
           QStringList{"decode", "@memory.img", "@out.cfg", "--log", unwritable}}) {
         const Outcome result = run(arguments);
         EXPECT_EQ(result.exitCode, 6) << arguments.join(u' ').toStdString();
-        EXPECT_EQ(result.error, "Cannot create file " + unwritable.toUtf8() + '\n');
+        EXPECT_EQ(result.error,
+                  "Cannot create file " + unwritable.toUtf8() + ": No such file or directory\n");
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(EndToEndTransfer, ARefusedWriteCommandWritesNoBlock) {
     EXPECT_TRUE(sameBesideLoginRecords(patternImage(), contentOf("device.img")));
 }
 
-TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndKeepsTheConfirmedBlocks) {
+TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndSaysHowFarItCame) {
     const QByteArray frames = encodedFrames();
     put("device.img", patternImage());
     SimulatedDevice device(simOptions(
@@ -118,8 +118,12 @@ TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndKeepsTheConfirmedBlocks) {
     ASSERT_FALSE(device.port().isEmpty());
     const ProgramRun run = write(device);
     ASSERT_TRUE(device.stop());
-    EXPECT_EQ(run.exitCode, 3) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, 8) << run.error.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.error).contains(kNoAnswer));
+    EXPECT_TRUE(
+        run.error.contains("The write is unfinished: the TRQ61-7N confirmed 100 of the 239 "
+                           "blocks and now holds a mix of old and new settings."))
+        << run.error.toStdString();
     EXPECT_LT(run.elapsedMs, kLostLineEndsWithinMs);
     EXPECT_TRUE(sameBesideLoginRecords(withFramesStored(patternImage(), frames, kHangUpAfterBlocks),
                                        contentOf("device.img")));
