@@ -74,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"Clean", {}},
         FaultCase{"ShortFrames", {QStringLiteral("--short-frame-every"), QStringLiteral("200")}},
-        FaultCase{"LongFrames", {QStringLiteral("--long-frame-every"), QStringLiteral("200")}}),
+        FaultCase{"LongFrames", {QStringLiteral("--long-frame-every"), QStringLiteral("200")}},
+        // The 208th block of a read is the password block.
+        FaultCase{"ShortPasswordFrame",
+                  {QStringLiteral("--short-frame-every"), QStringLiteral("208")}},
+        FaultCase{"LongPasswordFrame",
+                  {QStringLiteral("--long-frame-every"), QStringLiteral("208")}}),
     caseName);
 
 class EndToEndWrite : public EndToEndTransfer, public ::testing::WithParamInterface<FaultCase> {};
@@ -167,6 +172,21 @@ TEST_F(EndToEndTransfer, TheTraceOfAReadIsForItsOwnerOnly) {
     }
     EXPECT_EQ(receivedBlocks, kReadFrameCount - 1);
     EXPECT_TRUE(contentOf("trace").contains("< (password block) 0c f0\n"));
+}
+
+TEST_P(EndToEndRead, TheTraceNeverHoldsThePassword) {
+    SimulatedDevice device(simOptions("device.img", GetParam().simFaults));
+    ASSERT_FALSE(device.port().isEmpty());
+    const ProgramRun run =
+        runOnline(device, {QStringLiteral("read"), QStringLiteral("-o"), path("read.cfg"),
+                           QStringLiteral("--trace"), path("trace")});
+    ASSERT_TRUE(device.stop());
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    const QByteArray trace = contentOf("trace");
+    EXPECT_TRUE(trace.contains("(password block) 0c f0\n")) << trace.toStdString();
+    // "Kľúč-7395" in code page 1250, and its last four bytes on their own.
+    EXPECT_FALSE(trace.contains("4b be fa e8 2d 37 33 39 35")) << trace.toStdString();
+    EXPECT_FALSE(trace.contains("37 33 39 35")) << trace.toStdString();
 }
 
 }  // namespace
