@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <thread>
 
 #include "config/AtomicFile.h"
 #include "support/TestFiles.h"
@@ -138,15 +138,15 @@ TEST_F(AtomicFile, AFullDiskIsNamedAndLeavesTheFormerFileWhole) {
 TEST_F(AtomicFile, AFifoIsWrittenDirectlyAndStaysAFifo) {
     const QByteArray fifo = QFile::encodeName(path("pipe"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile end(path("pipe"));
-        if (end.open(QIODevice::ReadOnly)) received = end.readAll();
-    });
+    // The reading end open first, so that the writer's open does not wait for a reader.
+    const int readingEnd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readingEnd, 0);
     const auto error = writeFileAtomically(path("pipe"), "PWD=7395", FileAccess::OwnerOnly);
-    reader.join();
+    char received[16] = {};
+    const ssize_t got = ::read(readingEnd, received, sizeof received);
+    ::close(readingEnd);
     EXPECT_EQ(error, std::nullopt);
-    EXPECT_EQ(received, "PWD=7395");
+    EXPECT_EQ(QByteArray(received, std::max<ssize_t>(got, 0)), "PWD=7395");
     struct stat facts {};
     ASSERT_EQ(::lstat(fifo.constData(), &facts), 0);
     EXPECT_TRUE(S_ISFIFO(facts.st_mode));

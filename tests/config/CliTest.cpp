@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,7 +6,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <thread>
 
 #include "app/SettingsCatalogue.h"
 #include "app/SettingsStore.h"
@@ -304,13 +304,15 @@ TEST_F(Trq61ctl, StandardStreamsAndNodesAreWrittenDirectly) {
     // A FIFO gets the bytes and stays a FIFO.
     const QByteArray fifo = QFile::encodeName(path("pipe"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile end(path("pipe"));
-        if (end.open(QIODevice::ReadOnly)) received = end.readAll();
-    });
+    // The reading end open first, so that the program's open does not wait for a reader; the
+    // pipe holds all of the frames.
+    const int readingEnd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readingEnd, 0);
     const Outcome toFifo = run({"encode", "@in.cfg", "@pipe"});
-    reader.join();
+    QByteArray received(frames.size() + 1, '\0');
+    const ssize_t got = ::read(readingEnd, received.data(), received.size());
+    ::close(readingEnd);
+    received.resize(std::max<ssize_t>(got, 0));
     EXPECT_EQ(toFifo.exitCode, 0) << toFifo.error.toStdString();
     EXPECT_EQ(received, frames);
     struct stat facts {};

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 
 #include "EndToEnd.h"
 
@@ -125,10 +126,16 @@ TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndSaysHowFarItCame) {
     ASSERT_TRUE(device.stop());
     EXPECT_EQ(run.exitCode, 8) << run.error.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.error).contains(kNoAnswer));
-    EXPECT_TRUE(
-        run.error.contains("The write is unfinished: the TRQ61-7N confirmed 100 of the 239 "
-                           "blocks and now holds a mix of old and new settings."))
-        << run.error.toStdString();
+    // The line may drop before the last stored block's echo is read.
+    const QRegularExpressionMatch unfinished =
+        QRegularExpression(QStringLiteral("The write is unfinished: the TRQ61-7N confirmed (\\d+) "
+                                          "of the 239 blocks and now holds a mix of old and new "
+                                          "settings."))
+            .match(QString::fromUtf8(run.error));
+    ASSERT_TRUE(unfinished.hasMatch()) << run.error.toStdString();
+    const int confirmed = unfinished.captured(1).toInt();
+    EXPECT_TRUE(confirmed == kHangUpAfterBlocks || confirmed == kHangUpAfterBlocks - 1)
+        << confirmed;
     EXPECT_LT(run.elapsedMs, kLostLineEndsWithinMs);
     EXPECT_TRUE(sameBesideLoginRecords(withFramesStored(patternImage(), frames, kHangUpAfterBlocks),
                                        contentOf("device.img")));
