@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,8 +79,8 @@ const QCommandLineOption& waitOption() {
 const QCommandLineOption& traceOption() {
     static const QCommandLineOption option(
         QStringLiteral("trace"),
-        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file> (the "
-                       "password is left out)."),
+        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file>, or "
+                       "to standard output for - (the password is left out)."),
         QStringLiteral("file"));
     return option;
 }
@@ -303,20 +304,27 @@ class Session {
 
   private:
     device::UsbSerial& linkFor(const QCommandLineParser& options) {
-        if (options.isSet(traceOption())) {
-            traceFile_ = std::make_unique<QFile>(options.value(traceOption()));
-            // The blocks of a read or a write carry the access password.
-            if (traceFile_->open(QIODevice::WriteOnly | QIODevice::Truncate |
-                                 QIODevice::Unbuffered) &&
-                traceFile_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-                trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
-                return *trace_;
-            }
-            printError(QStringLiteral("Cannot write the trace to %1: %2")
-                           .arg(traceFile_->fileName(), traceFile_->errorString()));
+        if (!options.isSet(traceOption())) return serial_;
+        const QString path = options.value(traceOption());
+        traceFile_ = std::make_unique<QFile>(path);
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+        const bool opened = path == kStandardStream ? traceFile_->open(STDOUT_FILENO, mode)
+                                                    : traceFile_->open(mode | QIODevice::Truncate);
+        const auto cannotTrace = [&](const QString& reason) -> device::UsbSerial& {
+            printError(QStringLiteral("Cannot write the trace to %1: %2").arg(path, reason));
             traceFailed_ = true;
+            return serial_;
+        };
+        if (!opened) return cannotTrace(traceFile_->errorString());
+        // The blocks of a read or a write carry the access password. A FIFO or a terminal
+        // keeps the permissions it has.
+        struct stat facts {};
+        if (::fstat(traceFile_->handle(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+            ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
+            return cannotTrace(config::systemErrorText(errno));
         }
-        return serial_;
+        trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
+        return *trace_;
     }
 
     int notConnected() {

@@ -169,6 +169,17 @@ TEST_F(EndToEndStatus, TheTraceShowsTheLinkButNotThePassword) {
     EXPECT_TRUE(trace.contains("> " + acknowledgement + '\n')) << trace.toStdString();
     // "Kľúč-7395" in code page 1250.
     EXPECT_FALSE(trace.contains("4b be fa e8 2d 37 33 39 35")) << trace.toStdString();
+
+    // "-" is standard output, after the status.
+    SimulatedDevice again(simOptions("device.img"));
+    ASSERT_FALSE(again.port().isEmpty());
+    const ProgramRun toOutput = runOnline(
+        again, {QStringLiteral("status"), QStringLiteral("--trace"), QStringLiteral("-")});
+    ASSERT_TRUE(again.stop());
+    EXPECT_EQ(toOutput.exitCode, 0) << toOutput.error.toStdString();
+    EXPECT_TRUE(toOutput.out.contains("> " + identification + '\n')) << toOutput.out.toStdString();
+    EXPECT_TRUE(toOutput.out.contains("Signál: ")) << toOutput.out.toStdString();
+    EXPECT_FALSE(QFile::exists(path("-")));
 }
 
 }  // namespace
