@@ -121,6 +121,10 @@ TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
          0,
          {QStringLiteral("Cannot create file %1: %2")
               .arg(unwritable, config::systemErrorText(ENOENT))}},
+        {"disk full",
+         QStringLiteral("/dev/full"),
+         0,
+         {QStringLiteral("Cannot write file /dev/full: %1").arg(config::systemErrorText(ENOSPC))}},
     };
     for (const auto& c : cases) {
         form.flags().saved = 0;
