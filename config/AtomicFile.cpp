@@ -151,6 +151,10 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView c
     if (target.error != 0) return cannotCreate(shownPath, target.error);
     const bool exists = ::stat(target.path.constData(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return cannotCreate(shownPath, EISDIR);
+    // A write-protected file stays as it is, although the rename could replace it.
+    if (exists && ::access(target.path.constData(), W_OK) != 0) {
+        return cannotCreate(shownPath, errno);
+    }
 
     // Owner only before any byte is written, so the password is never readable by others, not
     // even in the temporary file. A new file of the usual kind gets the user's umask.
@@ -161,7 +165,7 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView c
         &temporaryPath);
     if (fd < 0) {
         const int error = errno;
-        if (exists && error == EACCES && ::access(target.path.constData(), W_OK) == 0) {
+        if (exists && error == EACCES) {
             return writeInPlace(shownPath, target.path, content, access);
         }
         return cannotCreate(shownPath, error);

@@ -78,18 +78,24 @@ TEST_F(AtomicFile, NamesAFileThatCannotBeCreatedWithTheReason) {
 }
 
 TEST_F(AtomicFile, FailureLeavesTheFormerFileWhole) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
-    test::writeAll(path("old.cfg"), "former content");
-    ASSERT_TRUE(QFile::setPermissions(path("old.cfg"), QFileDevice::ReadOwner));
-    ASSERT_TRUE(
-        QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const auto error = writeFileAtomically(path("old.cfg"), "new content");
-    QFile::setPermissions(folder_.path(), kOwnerOnly | QFileDevice::ExeOwner);
-    EXPECT_EQ(
-        error,
-        QStringLiteral("Cannot create file %1: %2").arg(path("old.cfg"), systemErrorText(EACCES)));
-    EXPECT_EQ(test::readAll(path("old.cfg")), "former content");
-    EXPECT_EQ(filesInFolder(), QStringList{"old.cfg"});
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes any file and into any folder";
+    // A write-protected file, in a folder that may be written and in one that may not.
+    for (const bool folderWritable : {true, false}) {
+        test::writeAll(path("old.cfg"), "former content");
+        ASSERT_TRUE(QFile::setPermissions(path("old.cfg"), QFileDevice::ReadOwner));
+        ASSERT_TRUE(QFile::setPermissions(
+            folder_.path(),
+            QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                (folderWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions())));
+        const auto error = writeFileAtomically(path("old.cfg"), "new content");
+        QFile::setPermissions(folder_.path(), kOwnerOnly | QFileDevice::ExeOwner);
+        EXPECT_EQ(error, QStringLiteral("Cannot create file %1: %2")
+                             .arg(path("old.cfg"), systemErrorText(EACCES)))
+            << folderWritable;
+        EXPECT_EQ(test::readAll(path("old.cfg")), "former content") << folderWritable;
+        EXPECT_EQ(filesInFolder(), QStringList{"old.cfg"}) << folderWritable;
+        ASSERT_TRUE(QFile::remove(path("old.cfg")));
+    }
 }
 
 TEST_F(AtomicFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
