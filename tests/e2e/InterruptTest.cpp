@@ -241,27 +241,60 @@ TEST_F(EndToEndPrompt, EveryWayOutRestoresTheTerminalAndEndOfInputSendsNothing) 
     }
 }
 
-TEST_F(EndToEndPrompt, AWatchingProcessThatHoldsThePasswordLeavesNoCoreDump) {
+// Both programs hold the access password: a core dump of either would carry it.
+class EndToEndCoreDump : public EndToEndTest {
+  protected:
+    // Starts `program` with core dumps allowed and the test folder as its working folder, where
+    // a core file would land; its standard output and error go to the file `out`.
+    pid_t start(const QString& program, const QStringList& arguments, const char* out,
+                const std::vector<std::pair<QByteArray, QByteArray>>& environment = {}) {
+        std::vector<QByteArray> encoded{QFile::encodeName(program)};
+        for (const QString& argument : arguments) encoded.push_back(QFile::encodeName(argument));
+        std::vector<char*> argv;
+        for (QByteArray& argument : encoded) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const QByteArray outPath = QFile::encodeName(path(out));
+        const QByteArray folder = QFile::encodeName(folder_.path());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_CORE, &unlimited) != 0) ::_exit(kCoreDumpsRefused);
+            if (::chdir(folder.constData()) != 0) ::_exit(127);
+            for (const auto& [name, value] : environment) {
+                ::setenv(name.constData(), value.constData(), 1);
+            }
+            const int fd = ::open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    // SIGQUIT, which dumps the core of a process that may be dumped.
+    void expectQuitWithoutCore(pid_t pid) {
+        ::kill(pid, SIGQUIT);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCoreDumpsRefused) {
+            GTEST_SKIP() << "core dumps are not allowed here";
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
+        EXPECT_FALSE(WCOREDUMP(status));
+        EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("core*")}, QDir::Files),
+                  QStringList());
+    }
+};
+
+TEST_F(EndToEndCoreDump, AWatchingTrq61ctlLeavesNone) {
     SimulatedDevice device(simOptions("device.img"));
     ASSERT_FALSE(device.port().isEmpty());
-    const QByteArray program = QFile::encodeName(kTrq61ctl);
-    const QByteArray port = QFile::encodeName(device.port());
-    const QByteArray password = QFile::encodeName(path("password"));
-    const QByteArray out = QFile::encodeName(path("status.out"));
-    const QByteArray folder = QFile::encodeName(folder_.path());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // A core file, if any, lands in the test folder.
-        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-        if (::setrlimit(RLIMIT_CORE, &unlimited) != 0) ::_exit(kCoreDumpsRefused);
-        if (::chdir(folder.constData()) != 0) ::_exit(127);
-        const int fd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(fd, STDOUT_FILENO);
-        ::execl(program.constData(), program.constData(), "status", "--watch", "--port",
-                port.constData(), "--password-file", password.constData(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    const pid_t pid =
+        start(kTrq61ctl,
+              {QStringLiteral("status"), QStringLiteral("--watch"), QStringLiteral("--port"),
+               device.port(), QStringLiteral("--password-file"), path("password")},
+              "status.out");
     ASSERT_GT(pid, 0);
     QElapsedTimer clock;
     clock.start();
@@ -269,18 +302,36 @@ TEST_F(EndToEndPrompt, AWatchingProcessThatHoldsThePasswordLeavesNoCoreDump) {
         ::usleep(10'000);
     }
     EXPECT_TRUE(contentOf("status.out").contains("Výstup 2:"));
-    // SIGQUIT dumps the core of a process that may be dumped.
-    ::kill(pid, SIGQUIT);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    expectQuitWithoutCore(pid);
     ASSERT_TRUE(device.stop());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCoreDumpsRefused) {
-        GTEST_SKIP() << "core dumps are not allowed here";
+}
+
+TEST_F(EndToEndCoreDump, TheWindowLeavesNone) {
+    // A pseudo-terminal as the device's port: the window's first identification request shows
+    // it running.
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const QByteArray port = ::ttyname(slave);
+    const pid_t pid = start(QStringLiteral(TRQ61_BINARY_DIR "/app/trq61-programmer"), {},
+                            "window.out", {{"QT_QPA_PLATFORM", "offscreen"}, {"TRQ61_PORT", port}});
+    ASSERT_GT(pid, 0);
+    const QByteArray identification(16, '\x05');
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (!received.contains(identification) && clock.elapsed() < kProcessWaitMs) {
+        pollfd entry{master, POLLIN, 0};
+        if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN)) {
+            char buffer[64];
+            const ssize_t got = ::read(master, buffer, sizeof buffer);
+            if (got > 0) received.append(buffer, got);
+        }
     }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
-    EXPECT_FALSE(WCOREDUMP(status));
-    EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("core*")}, QDir::Files),
-              QStringList());
+    EXPECT_TRUE(received.contains(identification)) << contentOf("window.out").toStdString();
+    expectQuitWithoutCore(pid);
+    ::close(master);
+    ::close(slave);
 }
 
 }  // namespace
