@@ -1,3 +1,5 @@
+#include <sys/prctl.h>
+
 #include <QCommandLineParser>
 #include <cstdio>
 #include <exception>
@@ -48,6 +50,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The window holds the access password from start to end: no core dump may carry it, and
+    // no other process of the user may read this one's memory.
+    prctl(PR_SET_DUMPABLE, 0);
     trq::app::window::QtDialogs dialogs;
     trq::app::window::Application application(argc, argv, dialogs);
     // Qt has taken its options out of the arguments; what is left is an error.

@@ -68,6 +68,15 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
     parser.parse(arguments);
 
     const QStringList positional = parser.positionalArguments();
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) {
+        return !positional.isEmpty() && c.name == positional.front();
+    });
+    // An option before any command, or one whose value was taken for the command.
+    if (command == commands.end() && !parser.unknownOptionNames().isEmpty()) {
+        return usageError(QStringLiteral("Unknown option '%1'; options follow the command.")
+                              .arg(parser.unknownOptionNames().front()),
+                          parser);
+    }
     if (positional.isEmpty()) {
         if (parser.isSet(version)) {
             printOut(QCoreApplication::applicationName() + u' ' +
@@ -80,9 +89,6 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
         }
         return usageError(QStringLiteral("No command given."), parser);
     }
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) {
-        return c.name == positional.front();
-    });
     if (command == commands.end()) {
         return usageError(QStringLiteral("Unknown command \"%1\".").arg(positional.front()),
                           parser);

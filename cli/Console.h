@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // trq61ctl talks to the terminal in UTF-8, whatever code page the files use.
@@ -7,5 +8,9 @@ namespace trq::cli {
 
 void printOut(const QString& text);
 void printError(const QString& message);
+
+// Bytes from outside (a device on the wrong port) as text that cannot steer the terminal:
+// printable ASCII as it is, a backslash and every other byte escaped as \xNN.
+QString escapedBytes(const QByteArray& bytes);
 
 }  // namespace trq::cli

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/Secret.h"
 #include "device/TraceLink.h"
 #include "device/UsbSerial.h"
 
@@ -26,14 +27,25 @@ void ConsoleUi::runPasswordDialog() {
         passwordMissing_ = true;
         return;
     }
-    const QByteArray frame = device::passwordFrame(*password_);
+    QByteArray frame = device::passwordFrame(*password_);
+    wipe(*password_);
+    password_.reset();
     if (trace_) trace_->hideNextWrite();
     quint32 written = 0;
     link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+    wipe(frame);
 }
 
 void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
     std::copy(statusFrame.begin(), statusFrame.end(), statusFrame_.begin());
+}
+
+void ConsoleUi::tell(const QString& message) {
+    // A bar drawn on the terminal has no line end yet.
+    if (terminal_ && barShown_) std::fputc('\n', stderr);
+    barShown_ = false;
+    std::fputs((message + u'\n').toUtf8().constData(), stderr);
+    std::fflush(stderr);
 }
 
 void ConsoleUi::beginTransfer(int maximum) {
@@ -50,6 +62,7 @@ void ConsoleUi::drawProgress(int position) {
         const int filled = percent * kBarWidth / 100;
         std::fprintf(stderr, "\r[%-*s] %3d %%", kBarWidth, std::string(filled, '#').c_str(),
                      percent);
+        barShown_ = true;
     } else {
         const int step = percent * kPlainSteps / 100;
         if (step == shownStep_) return;
@@ -60,7 +73,8 @@ void ConsoleUi::drawProgress(int position) {
 }
 
 void ConsoleUi::endTransfer() {
-    if (terminal_) std::fputc('\n', stderr);
+    if (terminal_ && barShown_) std::fputc('\n', stderr);
+    barShown_ = false;
     std::fflush(stderr);
 }
 

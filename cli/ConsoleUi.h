@@ -16,8 +16,9 @@ namespace trq::cli {
 // The engine on a terminal: the password from a file or a prompt, progress on stderr, and
 // what happened kept for the exit code.
 class ConsoleUi final : public device::EngineUi {
-public:
-    // `password` is asked for the first time the device wants it; nullopt aborts the login.
+  public:
+    // `password` is asked for each time the device wants it; nullopt aborts the login. It is
+    // wiped once its frame is sent.
     ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password);
 
     // Keeps the password frame out of the trace.
@@ -27,6 +28,9 @@ public:
     bool passwordRefused() const { return passwordRefused_; }
     bool passwordMissing() const { return passwordMissing_; }
     const device::Frame& statusFrame() const { return statusFrame_; }
+
+    // A line on stderr, also in the middle of a transfer's progress bar.
+    void tell(const QString& message);
 
     void stopTimer() override {}
     void startTimer() override {}
@@ -43,7 +47,7 @@ public:
     void processEvents() override {}
     void endTransfer() override;
 
-private:
+  private:
     void drawProgress(int position);
 
     device::UsbSerial& link_;
@@ -57,6 +61,7 @@ private:
     bool terminal_;
     int maximum_ = 0;
     int shownStep_ = -1;
+    bool barShown_ = false;
 };
 
 }  // namespace trq::cli

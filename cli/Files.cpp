@@ -1,13 +1,13 @@
 #include "cli/Files.h"
 
-#include <QDir>
-#include <QFile>
+#include <unistd.h>
 
 #include "app/SettingsCatalogue.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "config/InputFile.h"
 
 namespace trq::cli {
 
@@ -26,17 +26,26 @@ void tellRefusedTexts(const QString& path, const QStringList& keys) {
 }  // namespace
 
 std::optional<QByteArray> readInputFile(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray content = file.readAll();
-        if (file.error() == QFileDevice::NoError) return content;
+    config::InputFile input =
+        path == kStandardStream
+            ? config::readInputDescriptor(STDIN_FILENO, QStringLiteral("standard input"))
+            : config::readInputFile(path);
+    if (input.problem != config::InputFile::Problem::None) {
+        printError(input.message);
+        return std::nullopt;
     }
-    printError(QStringLiteral("Cannot read file %1: %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return std::nullopt;
+    return std::move(input.content);
 }
 
 int writeOutputFile(const QString& path, const QByteArray& content, config::FileAccess access) {
+    if (path == kStandardStream) {
+        if (const int error = config::writeWhole(STDOUT_FILENO, content)) {
+            printError(QStringLiteral("Cannot write to standard output: %1")
+                           .arg(config::systemErrorText(error)));
+            return kExitOutputFailed;
+        }
+        return kExitSuccess;
+    }
     if (const auto error = config::writeFileAtomically(path, content, access)) {
         printError(*error);
         return kExitOutputFailed;

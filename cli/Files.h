@@ -10,9 +10,13 @@ namespace trq::app {
 class Settings;
 }
 
-// Input and output files of the commands; each failure is told on stderr.
+// Input and output files of the commands; each failure is told on stderr. The name "-" is
+// standard input for an input and standard output for an output.
 namespace trq::cli {
 
+inline constexpr QLatin1String kStandardStream("-");
+
+// The whole file, if it is no larger than any file of the device's.
 std::optional<QByteArray> readInputFile(const QString& path);
 
 // kExitSuccess, or kExitOutputFailed with a former file left whole.

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QStringDecoder>
+#include <functional>
 #include <memory>
 
 #include "app/Cp1250.h"
@@ -16,6 +18,9 @@
 #include "cli/ConsoleUi.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
+#include "cli/Interrupts.h"
+#include "cli/Secret.h"
+#include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
 #include "device/Clock.h"
 #include "device/Connection.h"
@@ -27,6 +32,7 @@
 #include "transfer/BlockFrame.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
+#include "transfer/WriteFrames.h"
 
 namespace trq::cli {
 
@@ -38,6 +44,8 @@ using Step = Connection::Step;
 // As often as the programmer's connection timer ticks.
 constexpr int kRetryIntervalMs = 2000;
 constexpr int kStatusIntervalMs = 2000;
+// A day: longer than anyone waits for a device to be plugged in.
+constexpr int kMostWaitSeconds = 24 * 60 * 60;
 
 const QString kNoAnswer = QStringLiteral("TRQ61-7N neodpovedá.");
 const QString kPasswordRefused = QStringLiteral("Nesprávne heslo!");
@@ -71,8 +79,8 @@ const QCommandLineOption& waitOption() {
 const QCommandLineOption& traceOption() {
     static const QCommandLineOption option(
         QStringLiteral("trace"),
-        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file> (the "
-                       "password is left out)."),
+        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file>, or "
+                       "to standard output for - (the password is left out)."),
         QStringLiteral("file"));
     return option;
 }
@@ -83,29 +91,63 @@ QList<QCommandLineOption> linkOptions(QList<QCommandLineOption> more = {}) {
            more;
 }
 
-std::optional<QString> validPassword(const QString& password) {
-    if (password.size() > device::kPasswordLength || !app::cp1250::canEncode(password)) {
-        printError(QStringLiteral("The password must be at most 15 characters of code page 1250."));
+// Seconds of --wait, or nullopt (told on stderr) for a value that is no sensible number.
+std::optional<int> waitSeconds(const QCommandLineParser& options) {
+    const QString text = options.value(waitOption());
+    bool isNumber = false;
+    const int seconds = text.toInt(&isNumber);
+    if (!isNumber || seconds < 0 || seconds > kMostWaitSeconds) {
+        printError(QStringLiteral("--wait takes whole seconds from 0 to %1, not \"%2\".")
+                       .arg(kMostWaitSeconds)
+                       .arg(text));
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// The device stores the password as code page 1250 bytes ended by a zero byte.
+std::optional<QString> validPassword(QString password) {
+    if (password.size() > device::kPasswordLength || password.contains(QChar(u'\0')) ||
+        !app::cp1250::canEncode(password)) {
+        wipe(password);
+        printError(
+            QStringLiteral("The password must be at most 15 characters of code page 1250, "
+                           "none of them a zero byte."));
         return std::nullopt;
     }
     return password;
 }
 
+// The first line of a password file. Editors save it either way: valid UTF-8 is read as UTF-8,
+// anything else as code page 1250 (where "č" is a byte that no UTF-8 text holds alone).
 std::optional<QString> passwordFromFile(const QString& path) {
-    const auto content = readInputFile(path);
+    auto content = readInputFile(path);
     if (!content) return std::nullopt;
-    QString text = QString::fromUtf8(*content);
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return validPassword(end < 0 ? text : text.left(end));
+    const qsizetype lineEnd = content->indexOf('\n');
+    QByteArray line = content->left(lineEnd < 0 ? content->size() : lineEnd);
+    wipe(*content);
+    if (line.endsWith('\r')) line.chop(1);
+    QStringDecoder utf8(QStringConverter::Utf8);  // skips a byte-order mark
+    QString password = utf8.decode(line);
+    if (utf8.hasError()) {
+        wipe(password);
+        password = app::cp1250::decode(line);
+    }
+    wipe(line);
+    return validPassword(std::move(password));
 }
 
-// Asks on the controlling terminal with the echo off, never through argv or stdin echo.
+// Asks on the controlling terminal with the echo off, never through argv or stdin echo. Every
+// way out gives the terminal its echo back: Enter, end of input (Ctrl-D, which cancels the
+// login), and Ctrl-C, SIGTERM, SIGHUP or SIGQUIT, after which the process ends as the signal
+// would have ended it.
 std::optional<QString> passwordFromTerminal() {
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
         printError(QStringLiteral("No terminal to ask for the password on: use --password-file."));
         return std::nullopt;
     }
+    InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, false);
     termios saved{};
     const bool canHide = tcgetattr(tty, &saved) == 0;
     termios hidden = saved;
@@ -114,26 +156,49 @@ std::optional<QString> passwordFromTerminal() {
     const QByteArray prompt = QStringLiteral("Zadajte heslo: ").toUtf8();
     (void)!::write(tty, prompt.constData(), prompt.size());
     QByteArray typed;
-    char c = 0;
-    while (::read(tty, &c, 1) == 1 && c != '\n' && c != '\r') typed.append(c);
+    bool entered = false;
+    for (;;) {
+        char c = 0;
+        const ssize_t got = ::read(tty, &c, 1);
+        if (got < 0 && errno == EINTR && interrupts.count() == 0) continue;
+        if (got != 1) break;  // end of input, an interrupt, or the terminal gone
+        if (c == '\n' || c == '\r') {
+            entered = true;
+            break;
+        }
+        typed.append(c);
+    }
     if (canHide) tcsetattr(tty, TCSAFLUSH, &saved);
     (void)!::write(tty, "\n", 1);
     ::close(tty);
-    return validPassword(QString::fromLocal8Bit(typed));
+    if (interrupts.count() > 0) {
+        wipe(typed);
+        interrupts.endAsInterrupted();
+    }
+    if (!entered) {
+        wipe(typed);
+        printError(QStringLiteral("No password given: nothing was sent to the TRQ61-7N."));
+        return std::nullopt;
+    }
+    QString password = QString::fromLocal8Bit(typed);
+    wipe(typed);
+    return validPassword(std::move(password));
 }
 
 // One connection to the device, as the programmer's window holds it.
 class Session {
-public:
-    explicit Session(const QCommandLineParser& options)
+  public:
+    Session(const QCommandLineParser& options, int waitSeconds)
         : serial_(ports_, options.value(portOption())),
-          ui_(linkFor(options), [this, &options]() -> std::optional<QString> {
-              if (!options.isSet(passwordFileOption())) return passwordFromTerminal();
-              passwordMissingExit_ = kExitBadInput;
-              return passwordFromFile(options.value(passwordFileOption()));
-          }),
-          connection_(link(), clock_, flags_, settings_, log_, ui_),
-          waitMs_(options.value(waitOption()).toInt() * 1000) {
+          guard_(linkFor(options)),
+          ui_(guard_,
+              [this, &options]() -> std::optional<QString> {
+                  if (!options.isSet(passwordFileOption())) return passwordFromTerminal();
+                  passwordMissingExit_ = kExitBadInput;
+                  return passwordFromFile(options.value(passwordFileOption()));
+              }),
+          connection_(guard_, clock_, flags_, settings_, log_, ui_),
+          waitMs_(qint64{waitSeconds} * 1000) {
         ui_.setTrace(trace_.get());
     }
 
@@ -181,24 +246,86 @@ public:
         return connection_.lastStep();
     }
 
-private:
-    device::UsbSerial& linkFor(const QCommandLineParser& options) {
-        if (options.isSet(traceOption())) {
-            traceFile_ = std::make_unique<QFile>(options.value(traceOption()));
-            // The blocks of a read or a write carry the access password.
-            if (traceFile_->open(QIODevice::WriteOnly | QIODevice::Truncate |
-                                 QIODevice::Unbuffered) &&
-                traceFile_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-                trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
-                return *trace_;
+    // Writes the settings to the device. The write is not cut short by a first interrupt
+    // (Ctrl-C, SIGTERM, SIGHUP): it goes on to its end, and the process then ends as the
+    // signal would have ended it. A second one stops it at once.
+    int write() {
+        InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP}, true);
+        bool told = false;
+        guard_.setStopRequest([&] {
+            if (interrupts.count() > 0 && !told) {
+                told = true;
+                ui_.tell(
+                    QStringLiteral("Interrupted: the write goes on to its end (a few "
+                                   "seconds), so that the TRQ61-7N is not left half "
+                                   "programmed. Interrupt again to stop it at once."));
             }
-            printError(QStringLiteral("Cannot write the trace to %1: %2")
-                           .arg(traceFile_->fileName(), traceFile_->errorString()));
-            traceFailed_ = true;
+            return interrupts.count() >= 2;
+        });
+        flags_.writeRequest = 1;
+        tick();
+        guard_.setStopRequest({});
+        if (guard_.stopped()) ui_.tell(QStringLiteral("Stopped by the second interrupt."));
+
+        switch (connection_.lastTransfer()) {
+            case transfer::TransferOutcome::Completed:
+                if (interrupts.count() > 0) {
+                    ui_.tell(QStringLiteral("The write is complete: the TRQ61-7N confirmed all "
+                                            "%1 blocks.")
+                                 .arg(transfer::kWriteFrameCount));
+                    interrupts.endAsInterrupted();
+                }
+                return kExitSuccess;
+            case transfer::TransferOutcome::Refused:
+                printError(
+                    QStringLiteral("The TRQ61-7N refused the write command; nothing was "
+                                   "written."));
+                if (interrupts.count() > 0) interrupts.endAsInterrupted();
+                return kExitWriteRefused;
+            case transfer::TransferOutcome::LinkFailed:
+                break;
         }
-        return serial_;
+        if (!guard_.blockSent()) {
+            if (guard_.stopped()) {
+                printError(QStringLiteral("Nothing was written."));
+                interrupts.endAsInterrupted();
+            }
+            printError(kNoAnswer);
+            return kExitNoAnswer;
+        }
+        if (!guard_.stopped()) printError(kNoAnswer);
+        printError(QStringLiteral("The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
+                                  "blocks and now holds a mix of old and new settings. Write the "
+                                  "configuration again.")
+                       .arg(guard_.confirmedBlocks())
+                       .arg(transfer::kWriteFrameCount));
+        return kExitWriteUnfinished;
     }
-    device::UsbSerial& link() { return trace_ ? static_cast<device::UsbSerial&>(*trace_) : serial_; }
+
+  private:
+    device::UsbSerial& linkFor(const QCommandLineParser& options) {
+        if (!options.isSet(traceOption())) return serial_;
+        const QString path = options.value(traceOption());
+        traceFile_ = std::make_unique<QFile>(path);
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+        const bool opened = path == kStandardStream ? traceFile_->open(STDOUT_FILENO, mode)
+                                                    : traceFile_->open(mode | QIODevice::Truncate);
+        const auto cannotTrace = [&](const QString& reason) -> device::UsbSerial& {
+            printError(QStringLiteral("Cannot write the trace to %1: %2").arg(path, reason));
+            traceFailed_ = true;
+            return serial_;
+        };
+        if (!opened) return cannotTrace(traceFile_->errorString());
+        // The blocks of a read or a write carry the access password. A FIFO or a terminal
+        // keeps the permissions it has.
+        struct stat facts {};
+        if (::fstat(traceFile_->handle(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+            ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
+            return cannotTrace(config::systemErrorText(errno));
+        }
+        trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
+        return *trace_;
+    }
 
     int notConnected() {
         switch (connection_.lastStep()) {
@@ -208,7 +335,7 @@ private:
             case Step::OtherModel:
                 printError(QStringLiteral("Another device answers (it calls itself \"%1\"), not "
                                           "a TRQ61-7N.")
-                               .arg(QString::fromLatin1(connection_.lastIdentification())));
+                               .arg(escapedBytes(connection_.lastIdentification())));
                 return kExitOtherDevice;
             default:
                 printError(kNoAnswer);
@@ -222,6 +349,7 @@ private:
     std::unique_ptr<QFile> traceFile_;
     std::unique_ptr<device::TraceLink> trace_;
     bool traceFailed_ = false;
+    WriteGuardLink guard_;
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
     // password file is bad input.
     int passwordMissingExit_ = kExitUsage;
@@ -230,8 +358,17 @@ private:
     transfer::EventLogLines log_;
     ConsoleUi ui_;
     Connection connection_;
-    int waitMs_;
+    qint64 waitMs_;
 };
+
+// The session of an online command, once its options are found sound.
+int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command) {
+    const std::optional<int> wait = waitSeconds(options);
+    if (!wait) return kExitUsage;
+    Session session(options, *wait);
+    if (session.traceFailed()) return kExitOutputFailed;
+    return command(session);
+}
 
 QString lampText(bool lit, const char* on, const char* off) {
     return QString::fromUtf8(lit ? on : off);
@@ -241,8 +378,8 @@ void printStatus(const device::Frame& frame) {
     const device::StatusView view = device::decodeStatusFrame(frame);
     QString text = QStringLiteral("Systémový dátum a čas: %1\n").arg(view.dateTime);
     text += QStringLiteral("Napájanie: %1%2\n")
-                .arg(view.voltage, view.voltage == QLatin1String("USB") ? QString()
-                                                                        : QStringLiteral(" V"));
+                .arg(view.voltage,
+                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V"));
     text += QStringLiteral("Signál: %1 z %2\n").arg(view.signal).arg(device::kSignalMaximum);
     text += QStringLiteral("SIM: %1\n").arg(view.simText.value_or(QStringLiteral("?")));
     for (int n = 0; n < device::kStatusInputs; ++n) {
@@ -258,25 +395,22 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
-volatile sig_atomic_t interrupted = 0;
-
 int runStatus(const QStringList&, const QCommandLineParser& options) {
-    Session session(options);
-    if (session.traceFailed()) return kExitOutputFailed;
-    if (const int code = session.connect(); code != kExitSuccess) return code;
-    const bool watch = options.isSet(QStringLiteral("watch"));
-    if (watch) {
-        struct sigaction action {};
-        action.sa_handler = [](int) { interrupted = 1; };
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
-    do {
-        if (session.tick() != Step::StatusShown) return session.linkLost();
-        printStatus(session.ui().statusFrame());
-        if (watch) session.clock().sleepMs(kStatusIntervalMs);
-    } while (watch && !interrupted);
-    return kExitSuccess;
+    return withSession(options, [&options](Session& session) {
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        if (!options.isSet(QStringLiteral("watch"))) {
+            if (session.tick() != Step::StatusShown) return session.linkLost();
+            printStatus(session.ui().statusFrame());
+            return int{kExitSuccess};
+        }
+        const InterruptScope interrupts({SIGINT, SIGTERM}, true);
+        do {
+            if (session.tick() != Step::StatusShown) return session.linkLost();
+            printStatus(session.ui().statusFrame());
+            session.clock().sleepMs(kStatusIntervalMs);
+        } while (interrupts.count() == 0);
+        return int{kExitSuccess};
+    });
 }
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
@@ -284,61 +418,56 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         printError(QStringLiteral("read needs -o OUT.cfg."));
         return kExitUsage;
     }
-    Session session(options);
-    if (session.traceFailed()) return kExitOutputFailed;
-    QByteArray image(transfer::kImageSize, '\0');
-    session.connection().setBlockObserver([&image](const transfer::BlockFrame& frame) {
-        if (frame.address() + transfer::kBlockSize <= image.size()) {
-            std::copy(frame.data().begin(), frame.data().end(), image.begin() + frame.address());
-        }
-    });
-    if (const int code = session.connect(); code != kExitSuccess) return code;
-    session.flags().readRequest = 1;
-    if (session.tick() == Step::LinkFailed) return session.linkLost();
+    return withSession(options, [&options](Session& session) {
+        QByteArray image(transfer::kImageSize, '\0');
+        session.connection().setBlockObserver([&image](const transfer::BlockFrame& frame) {
+            if (frame.address() + transfer::kBlockSize <= image.size()) {
+                std::copy(frame.data().begin(), frame.data().end(),
+                          image.begin() + frame.address());
+            }
+        });
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        session.flags().readRequest = 1;
+        if (session.tick() == Step::LinkFailed) return session.linkLost();
 
-    if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
-                                         config::configurationBytes(session.settings()),
-                                         config::FileAccess::OwnerOnly);
-        code != kExitSuccess) {
-        return code;
-    }
-    if (options.isSet(QStringLiteral("log"))) {
-        if (const int code = writeOutputFile(options.value(QStringLiteral("log")),
-                                             transfer::eventLogFileBytes(session.log().lines()));
+        if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
+                                             config::configurationBytes(session.settings()),
+                                             config::FileAccess::OwnerOnly);
             code != kExitSuccess) {
             return code;
         }
-    }
-    if (options.isSet(QStringLiteral("image"))) {
-        // The image holds the password block.
-        return writeOutputFile(options.value(QStringLiteral("image")), image,
-                               config::FileAccess::OwnerOnly);
-    }
-    return kExitSuccess;
+        if (options.isSet(QStringLiteral("log"))) {
+            if (const int code =
+                    writeOutputFile(options.value(QStringLiteral("log")),
+                                    transfer::eventLogFileBytes(session.log().lines()));
+                code != kExitSuccess) {
+                return code;
+            }
+        }
+        if (options.isSet(QStringLiteral("image"))) {
+            // The image holds the password block.
+            return writeOutputFile(options.value(QStringLiteral("image")), image,
+                                   config::FileAccess::OwnerOnly);
+        }
+        return int{kExitSuccess};
+    });
 }
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
-    Session session(options);
-    if (session.traceFailed()) return kExitOutputFailed;
-    if (const int code = loadConfiguration(arguments[0], session.settings());
-        code != kExitSuccess) {
-        return code;
+    if (arguments[0] == kStandardStream && options.value(passwordFileOption()) == kStandardStream) {
+        printError(
+            QStringLiteral("Standard input cannot be both the configuration and the "
+                           "password file."));
+        return kExitUsage;
     }
-    if (const int code = session.connect(); code != kExitSuccess) return code;
-    session.flags().writeRequest = 1;
-    session.tick();
-    switch (session.connection().lastTransfer()) {
-        case transfer::TransferOutcome::Completed:
-            return kExitSuccess;
-        case transfer::TransferOutcome::Refused:
-            printError(QStringLiteral("The TRQ61-7N refused the write command; nothing was "
-                                      "written."));
-            return kExitWriteRefused;
-        case transfer::TransferOutcome::LinkFailed:
-            break;
-    }
-    printError(kNoAnswer);
-    return kExitNoAnswer;
+    return withSession(options, [&arguments](Session& session) {
+        if (const int code = loadConfiguration(arguments[0], session.settings());
+            code != kExitSuccess) {
+            return code;
+        }
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        return session.write();
+    });
 }
 
 int runPorts(const QStringList&, const QCommandLineParser&) {
@@ -358,8 +487,8 @@ int runPorts(const QStringList&, const QCommandLineParser&) {
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
         printOut(line + u'\n');
         if (::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) != 0) {
-            printOut(QStringLiteral("  ") + device::accessProblemText(device::accessFacts(port.systemPath)) +
-                     u'\n');
+            printOut(QStringLiteral("  ") +
+                     device::accessProblemText(device::accessFacts(port.systemPath)) + u'\n');
         }
     }
     if (!found) {

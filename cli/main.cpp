@@ -1,3 +1,5 @@
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 
 #include "cli/Command.h"
@@ -5,10 +7,15 @@
 #include "cli/OnlineCommands.h"
 
 int main(int argc, char* argv[]) {
+    // Every command but ports holds the access password, from a password file, the terminal
+    // or a configuration: no core dump may carry it, and no other process of the user may
+    // read this one's memory.
+    prctl(PR_SET_DUMPABLE, 0);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
-    for (trq::cli::Command& command : trq::cli::onlineCommands()) commands.push_back(std::move(command));
+    for (trq::cli::Command& command : trq::cli::onlineCommands())
+        commands.push_back(std::move(command));
     return trq::cli::runCommandLine(QCoreApplication::arguments(), commands);
 }

@@ -11,9 +11,20 @@ enum class FileAccess {
     OwnerOnly,  // for files that hold the access password in the clear
 };
 
-// Writes the whole content to a temporary file beside the path and renames it over the path,
-// so a failure leaves a former file whole. nullopt on success, else the text for the user.
+// Writes the whole content to a regular file so that a failure leaves a former file whole: to
+// a temporary file beside it, renamed over it. A write-protected file is refused. Where the
+// folder may not be written but the file may, the file is rewritten in place (a failure can
+// then leave it cut short). A FIFO or a device node is written directly. A symbolic link is
+// written through, except one in a world-writable sticky folder (/tmp) that belongs neither
+// to the user nor to the folder's owner. nullopt on success, else the text for the user, with
+// the system's reason.
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView content,
                                            FileAccess access = FileAccess::Default);
+
+// Writes all of `content` to `fd`: 0, or the errno of the failure.
+int writeWhole(int fd, QByteArrayView content);
+
+// The system's text for an errno value, in the user's language.
+QString systemErrorText(int error);
 
 }  // namespace trq::config

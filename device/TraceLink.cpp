@@ -1,7 +1,5 @@
 #include "device/TraceLink.h"
 
-#include <utility>
-
 #include "device/Clock.h"
 #include "transfer/MemoryMap.h"
 
@@ -9,9 +7,16 @@ namespace trq::device {
 
 namespace {
 
+constexpr quint8 kPasswordAddressHigh = transfer::kPasswordAddress >> 8;
+constexpr quint8 kPasswordAddressLow = transfer::kPasswordAddress & 0xFF;
+
 bool isPasswordBlock(const quint8* bytes, quint32 size) {
-    return size == transfer::kFrameSize &&
-           (bytes[0] << 8 | bytes[1]) == transfer::kPasswordAddress;
+    return size == transfer::kFrameSize && bytes[0] == kPasswordAddressHigh &&
+           bytes[1] == kPasswordAddressLow;
+}
+
+QByteArray hexOf(const quint8* bytes, quint32 size) {
+    return QByteArray(reinterpret_cast<const char*>(bytes), size).toHex(' ');
 }
 
 }  // namespace
@@ -19,14 +24,14 @@ bool isPasswordBlock(const quint8* bytes, quint32 size) {
 TraceLink::TraceLink(UsbSerial& link, Clock& clock, QIODevice& out)
     : link_(link), clock_(clock), out_(out), startMs_(clock.nowMs()) {}
 
-void TraceLink::line(const QByteArray& what, int result, const quint8* bytes, quint32 size) {
+void TraceLink::line(const QByteArray& what, int result, const QByteArray& hex) {
     QByteArray text = QByteArray::number((clock_.nowMs() - startMs_) / 1000.0, 'f', 3);
     text += ' ';
     text += what;
     if (result != status::kOk) text += " status=" + QByteArray::number(result);
-    if (size > 0) {
+    if (!hex.isEmpty()) {
         text += ' ';
-        text += QByteArray(reinterpret_cast<const char*>(bytes), size).toHex(' ');
+        text += hex;
     }
     text += '\n';
     out_.write(text);
@@ -46,14 +51,15 @@ int TraceLink::purge(quint32 mask) {
 
 int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
     const int result = link_.write(data, size, written);
+    hideEcho_ = false;
     if (hideNextWrite_) {
         hideNextWrite_ = false;
         line("> (password frame, " + QByteArray::number(size) + " bytes)", result);
     } else if (isPasswordBlock(data, size)) {
-        hideNextEcho_ = true;
-        line("> (password block)", result, data, transfer::kAddressBytes);
+        hideEcho_ = true;
+        line("> (password block)", result, hexOf(data, transfer::kAddressBytes));
     } else {
-        line(">", result, data, size);
+        line(">", result, hexOf(data, size));
     }
     return result;
 }
@@ -61,13 +67,44 @@ int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
 int TraceLink::read(quint8* data, quint32 size, quint32* received) {
     const int result = link_.read(data, size, received);
     const quint32 count = result == status::kOk ? *received : 0;
-    if (std::exchange(hideNextEcho_, false) && count == transfer::kBlockSize) {
-        line("< (password echo)", result);
-    } else if (isPasswordBlock(data, count)) {
-        line("< (password block)", result, data, transfer::kAddressBytes);
-    } else {
-        line("<", result, data, count);
+    if (hideEcho_) {
+        // Whatever answers the password block is its echo, whole or not.
+        line(count == transfer::kBlockSize
+                 ? QByteArray("< (password echo)")
+                 : "< (password echo, " + QByteArray::number(count) + " bytes)",
+             result);
+        return result;
     }
+    if (isPasswordBlock(data, count) && passwordBytesLeft_ == 0) {
+        line("< (password block)", result, hexOf(data, transfer::kAddressBytes));
+        afterAddressHigh_ = false;
+        return result;
+    }
+    // The password block's address, wherever a frame starts and however the frames around it
+    // were cut short or run together: the 16 bytes after it are the password, also when they
+    // come in the next read.
+    QByteArray hex;
+    bool hidden = false;
+    for (quint32 n = 0; n < count; ++n) {
+        if (n > 0) hex += ' ';
+        // A frame cut short is followed by the next one's address, not by password bytes.
+        const bool addressFollows =
+            n + 1 < count && data[n] == kPasswordAddressHigh && data[n + 1] == kPasswordAddressLow;
+        if (passwordBytesLeft_ > 0 && !addressFollows) {
+            --passwordBytesLeft_;
+            hex += "**";
+            hidden = true;
+            afterAddressHigh_ = false;
+            continue;
+        }
+        passwordBytesLeft_ = 0;
+        hex += hexOf(data + n, 1);
+        if (afterAddressHigh_ && data[n] == kPasswordAddressLow) {
+            passwordBytesLeft_ = transfer::kBlockSize;
+        }
+        afterAddressHigh_ = data[n] == kPasswordAddressHigh;
+    }
+    line(hidden ? QByteArray("< (password hidden)") : QByteArray("<"), result, hex);
     return result;
 }
 

@@ -11,10 +11,11 @@ class Clock;
 
 // Passes every operation on to the real link and writes a timestamped hex line for each byte
 // sent ("> ") or received ("< ") and for opening, purging and closing, for support. The access
-// password stays out of it: the login's password frame and the password block of a transfer,
-// with its echo, are traced by their length only.
+// password stays out of it: the login's password frame, the password block of a write and
+// whatever answers it are traced by their length only; in what is received, the 16 bytes after
+// every "0c f0" (the password block's address) show as "**", however the frames came.
 class TraceLink final : public UsbSerial {
-public:
+  public:
     TraceLink(UsbSerial& link, Clock& clock, QIODevice& out);
 
     // The next write carries the password: its length is traced, its bytes are not.
@@ -39,15 +40,17 @@ public:
         link_.waitForInput(count, timeoutMs);
     }
 
-private:
-    void line(const QByteArray& what, int result, const quint8* bytes = nullptr, quint32 size = 0);
+  private:
+    void line(const QByteArray& what, int result, const QByteArray& hex = {});
 
     UsbSerial& link_;
     Clock& clock_;
     QIODevice& out_;
     qint64 startMs_;
     bool hideNextWrite_ = false;
-    bool hideNextEcho_ = false;
+    bool hideEcho_ = false;
+    bool afterAddressHigh_ = false;
+    int passwordBytesLeft_ = 0;
 };
 
 }  // namespace trq::device

@@ -25,6 +25,7 @@
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "config/InputFile.h"
 #include "device/Connection.h"
 #include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
@@ -322,7 +323,13 @@ void TForm1::NewClick() {
 void TForm1::OpenClick() {
     const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog);
     if (!path) return;
-    const config::IniReader file = config::IniReader::fromFile(*path);
+    const config::InputFile input = config::readInputFile(*path);
+    // A file that cannot be read fails the type check; one too large to be ours is named.
+    if (input.problem == config::InputFile::Problem::TooLarge) {
+        dialogs_.showError(this, input.message);
+        return;
+    }
+    const config::IniReader file(input.content);
     if (!config::hasConfigurationType(file)) {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;

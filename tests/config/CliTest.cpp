@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +56,9 @@ class Trq61ctl : public ::testing::Test {
         file.write(content);
     }
 
-    // Names starting with "@" are files of the test folder.
-    Outcome run(const QStringList& arguments) const {
+    // Names starting with "@" are files of the test folder; `input`, when given, is the file
+    // on standard input.
+    Outcome run(const QStringList& arguments, const QString& input = {}) const {
         QStringList resolved;
         for (const QString& argument : arguments) {
             resolved << (argument.startsWith(u'@') ? folder_.filePath(argument.mid(1)) : argument);
@@ -64,6 +67,7 @@ class Trq61ctl : public ::testing::Test {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         process.setProcessEnvironment(environment);
+        if (!input.isEmpty()) process.setStandardInputFile(input);
         process.start(QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl"), resolved);
         Outcome result;
         if (!process.waitForFinished(kProcessWaitMs)) return result;
@@ -199,6 +203,24 @@ TEST_F(Trq61ctl, BadInputChangesNoOutput) {
         {{"normalize", "@other.txt", "@out", "@log"}, 1, "normalize needs 2 arguments, not 3."},
         {{"normalize", "--log", "@log", "@other.txt", "@out"}, 1, "Unknown option 'log'."},
         {{"decode", "@long.img", "@out", "--log"}, 1, "Missing value after '--log'."},
+        {{"--frobnicate"}, 1, "Unknown option 'frobnicate'; options follow the command."},
+        {{"--wait", "5", "status"}, 1, "Unknown option 'wait'; options follow the command."},
+        // Refused before any port is looked for.
+        {{"status", "--wait", "abc"},
+         1,
+         "--wait takes whole seconds from 0 to 86400, not \"abc\".\n"},
+        {{"status", "--wait", "-5"},
+         1,
+         "--wait takes whole seconds from 0 to 86400, not \"-5\".\n"},
+        {{"read", "-o", "@out", "--wait", "3000000"},
+         1,
+         "--wait takes whole seconds from 0 to 86400, not \"3000000\".\n"},
+        {{"write", "@other.txt", "--wait", "1.5"},
+         1,
+         "--wait takes whole seconds from 0 to 86400, not \"1.5\".\n"},
+        {{"write", "-", "--password-file", "-"},
+         1,
+         "Standard input cannot be both the configuration and the password file.\n"},
     };
     for (const bool outputsExist : {false, true}) {
         for (const auto& c : cases) {
@@ -243,8 +265,94 @@ TEST_F(Trq61ctl, OutputThatCannotBeWrittenExitsWithSix) {
           QStringList{"decode", "@memory.img", "@out.cfg", "--log", unwritable}}) {
         const Outcome result = run(arguments);
         EXPECT_EQ(result.exitCode, 6) << arguments.join(u' ').toStdString();
-        EXPECT_EQ(result.error, "Cannot create file " + unwritable.toUtf8() + '\n');
+        EXPECT_EQ(result.error,
+                  "Cannot create file " + unwritable.toUtf8() + ": No such file or directory\n");
     }
+}
+
+TEST_F(Trq61ctl, HugeAndEndlessInputsAreRefusedUnread) {
+    {
+        app::SettingsStore settings;
+        QFile huge(path("huge.cfg"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write(configurationBytes(settings));
+        ASSERT_TRUE(huge.resize(1024LL * 1024 * 1024));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("endless")).constData(), 0600), 0);
+    const QByteArray tooLarge = ": it holds more than 4 MB, far more than any TRQ61-7N file.\n";
+    const struct {
+        const char* input;  // a file, or "-" with /dev/zero on standard input
+        QByteArray shownName;
+    } inputs[] = {
+        {"@huge.cfg", path("huge.cfg").toUtf8()},
+        {"/dev/zero", "/dev/zero"},
+        {"@endless", path("endless").toUtf8()},
+        {"-", "standard input"},
+    };
+    for (const char* command : {"normalize", "encode", "decode"}) {
+        for (const auto& input : inputs) {
+            const std::string what = std::string(command) + ' ' + input.input;
+            put("out", kSentinel);
+            // A FIFO whose writer never stops: it ends when trq61ctl closes its end.
+            QProcess writer;
+            if (QByteArray(input.input) == "@endless") {
+                writer.start(QStringLiteral("sh"),
+                             {QStringLiteral("-c"), QStringLiteral("exec cat /dev/zero > \"$0\""),
+                              path("endless")});
+                ASSERT_TRUE(writer.waitForStarted());
+            }
+            const Outcome result =
+                run({command, input.input, "@out"},
+                    QByteArray(input.input) == "-" ? QStringLiteral("/dev/zero") : QString());
+            writer.kill();
+            writer.waitForFinished();
+            EXPECT_EQ(result.exitCode, 2) << what;
+            EXPECT_EQ(result.error, "Cannot read file " + input.shownName + tooLarge) << what;
+            EXPECT_EQ(contentOf(path("out")), kSentinel) << what;
+        }
+    }
+}
+
+TEST_F(Trq61ctl, StandardStreamsAndNodesAreWrittenDirectly) {
+    app::SettingsStore settings;
+    settings.setText(idOf("PN1"), "+421905123456");
+    put("in.cfg", configurationBytes(settings));
+    const QByteArray frames = framesOf(settings);
+
+    // "-" is standard input and standard output; so is /dev/stdout, here a pipe.
+    const Outcome throughPipes = run({"encode", "-", "-"}, path("in.cfg"));
+    EXPECT_EQ(throughPipes.exitCode, 0) << throughPipes.error.toStdString();
+    EXPECT_EQ(throughPipes.out, frames);
+    const Outcome toDevStdout = run({"encode", "@in.cfg", "/dev/stdout"});
+    EXPECT_EQ(toDevStdout.exitCode, 0) << toDevStdout.error.toStdString();
+    EXPECT_EQ(toDevStdout.out, frames);
+
+    // A FIFO gets the bytes and stays a FIFO.
+    const QByteArray fifo = QFile::encodeName(path("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // The reading end open first, so that the program's open does not wait for a reader; the
+    // pipe holds all of the frames.
+    const int readingEnd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readingEnd, 0);
+    const Outcome toFifo = run({"encode", "@in.cfg", "@pipe"});
+    QByteArray received(frames.size() + 1, '\0');
+    const ssize_t got = ::read(readingEnd, received.data(), received.size());
+    ::close(readingEnd);
+    received.resize(std::max<ssize_t>(got, 0));
+    EXPECT_EQ(toFifo.exitCode, 0) << toFifo.error.toStdString();
+    EXPECT_EQ(received, frames);
+    struct stat facts {};
+    ASSERT_EQ(::lstat(fifo.constData(), &facts), 0);
+    EXPECT_TRUE(S_ISFIFO(facts.st_mode));
+    EXPECT_FALSE(QFile::exists(path("-")));
+}
+
+TEST_F(Trq61ctl, AFullDiskIsNamed) {
+    app::SettingsStore settings;
+    put("in.cfg", configurationBytes(settings));
+    const Outcome result = run({"normalize", "@in.cfg", "/dev/full"});
+    EXPECT_EQ(result.exitCode, 6);
+    EXPECT_EQ(result.error, "Cannot write file /dev/full: No space left on device\n");
 }
 
 TEST_F(Trq61ctl, HelpListsTheCommands) {

@@ -32,7 +32,9 @@ TEST_P(EndToEndLogin, EndsWithItsOwnExitAndMessage) {
     if (failure.command == QLatin1String("read")) {
         command << QStringLiteral("-o") << path("read.cfg");
     }
+    put("unfit-password", QStringLiteral("Kľúč✓\n").toUtf8());
     const ProgramRun run = runOnline(device, command, failure.passwordFile);
+    EXPECT_FALSE(run.error.contains('\x1b')) << run.error.toStdString();
     ASSERT_TRUE(device.stop());
     EXPECT_EQ(run.exitCode, failure.exitCode) << run.error.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.error).contains(failure.message)) << run.error.toStdString();
@@ -40,41 +42,81 @@ TEST_P(EndToEndLogin, EndsWithItsOwnExitAndMessage) {
     EXPECT_FALSE(QFile::exists(path("read.cfg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, EndToEndLogin,
-                         ::testing::Values(FailureCase{"Silence",
-                                                       {QStringLiteral("--silent")},
-                                                       QStringLiteral("read"),
-                                                       "password",
-                                                       3,
-                                                       kNoAnswer},
-                                           FailureCase{"OtherModel",
-                                                       {QStringLiteral("--model"),
-                                                        QStringLiteral("TRQ99-1X")},
-                                                       QStringLiteral("read"),
-                                                       "password",
-                                                       7,
-                                                       QStringLiteral("\"TRQ99-1X\"")},
-                                           FailureCase{"PasswordRefused",
-                                                       {QStringLiteral("--refuse-password")},
-                                                       QStringLiteral("read"),
-                                                       "password",
-                                                       4,
-                                                       QStringLiteral("Nesprávne heslo!")},
-                                           FailureCase{"PasswordFileMissing",
-                                                       {},
-                                                       QStringLiteral("read"),
-                                                       "absent",
-                                                       2,
-                                                       QStringLiteral("Cannot read file")},
-                                           FailureCase{"StatusUnanswered",
-                                                       {QStringLiteral("--no-status")},
-                                                       QStringLiteral("status"),
-                                                       "password",
-                                                       3,
-                                                       kNoAnswer}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EndToEndLogin,
+    ::testing::Values(FailureCase{"Silence",
+                                  {QStringLiteral("--silent")},
+                                  QStringLiteral("read"),
+                                  "password",
+                                  3,
+                                  kNoAnswer},
+                      FailureCase{"OtherModel",
+                                  {QStringLiteral("--model"), QStringLiteral("TRQ99-1X")},
+                                  QStringLiteral("read"),
+                                  "password",
+                                  7,
+                                  QStringLiteral("\"TRQ99-1X\"")},
+                      // Bytes from a wrong port cannot steer the
+                      // terminal: they are shown escaped.
+                      FailureCase{"OtherModelWithControlBytes",
+                                  {QStringLiteral("--model"), QStringLiteral("\x1b[2J\x07"
+                                                                             "Bad")},
+                                  QStringLiteral("read"),
+                                  "password",
+                                  7,
+                                  QStringLiteral("\"\\x1b[2J\\x07Bad\"")},
+                      FailureCase{"PasswordRefused",
+                                  {QStringLiteral("--refuse-password")},
+                                  QStringLiteral("read"),
+                                  "password",
+                                  4,
+                                  QStringLiteral("Nesprávne heslo!")},
+                      FailureCase{"PasswordFileMissing",
+                                  {},
+                                  QStringLiteral("read"),
+                                  "absent",
+                                  2,
+                                  QStringLiteral("Cannot read file")},
+                      // The device cannot hold a character outside
+                      // code page 1250.
+                      FailureCase{"PasswordFileUnfit",
+                                  {},
+                                  QStringLiteral("read"),
+                                  "unfit-password",
+                                  2,
+                                  QStringLiteral("The password must be")},
+                      FailureCase{"StatusUnanswered",
+                                  {QStringLiteral("--no-status")},
+                                  QStringLiteral("status"),
+                                  "password",
+                                  3,
+                                  kNoAnswer}),
+    caseName);
 
 class EndToEndStatus : public EndToEndTest {};
+
+TEST_F(EndToEndStatus, APasswordFileIsReadAsUtf8OrElseAsCodePage1250) {
+    // "Kľúč-7395", as editors save it.
+    const QByteArray utf8 = kPassword.toUtf8();
+    const QByteArray cp1250("K\xBE\xFA\xE8-7395");
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"UTF-8", utf8 + '\n'},
+        {"UTF-8 with a byte-order mark and CR LF", "\xEF\xBB\xBF" + utf8 + "\r\nsecond line\r\n"},
+        {"code page 1250", cp1250 + '\n'},
+        {"code page 1250 without a line end", cp1250},
+    };
+    for (const auto& c : cases) {
+        SimulatedDevice device(simOptions("device.img"));
+        ASSERT_FALSE(device.port().isEmpty());
+        put("typed-password", c.file);
+        const ProgramRun run = runOnline(device, {QStringLiteral("status")}, "typed-password");
+        ASSERT_TRUE(device.stop());
+        EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.error.toStdString();
+    }
+}
 
 TEST_F(EndToEndStatus, PrintsTheDecodedDiagnostics) {
     SimulatedDevice device(simOptions("device.img"));
@@ -127,6 +169,17 @@ TEST_F(EndToEndStatus, TheTraceShowsTheLinkButNotThePassword) {
     EXPECT_TRUE(trace.contains("> " + acknowledgement + '\n')) << trace.toStdString();
     // "Kľúč-7395" in code page 1250.
     EXPECT_FALSE(trace.contains("4b be fa e8 2d 37 33 39 35")) << trace.toStdString();
+
+    // "-" is standard output, after the status.
+    SimulatedDevice again(simOptions("device.img"));
+    ASSERT_FALSE(again.port().isEmpty());
+    const ProgramRun toOutput = runOnline(
+        again, {QStringLiteral("status"), QStringLiteral("--trace"), QStringLiteral("-")});
+    ASSERT_TRUE(again.stop());
+    EXPECT_EQ(toOutput.exitCode, 0) << toOutput.error.toStdString();
+    EXPECT_TRUE(toOutput.out.contains("> " + identification + '\n')) << toOutput.out.toStdString();
+    EXPECT_TRUE(toOutput.out.contains("Signál: ")) << toOutput.out.toStdString();
+    EXPECT_FALSE(QFile::exists(path("-")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 
 #include "EndToEnd.h"
 
@@ -74,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"Clean", {}},
         FaultCase{"ShortFrames", {QStringLiteral("--short-frame-every"), QStringLiteral("200")}},
-        FaultCase{"LongFrames", {QStringLiteral("--long-frame-every"), QStringLiteral("200")}}),
+        FaultCase{"LongFrames", {QStringLiteral("--long-frame-every"), QStringLiteral("200")}},
+        // The 208th block of a read is the password block.
+        FaultCase{"ShortPasswordFrame",
+                  {QStringLiteral("--short-frame-every"), QStringLiteral("208")}},
+        FaultCase{"LongPasswordFrame",
+                  {QStringLiteral("--long-frame-every"), QStringLiteral("208")}}),
     caseName);
 
 class EndToEndWrite : public EndToEndTransfer, public ::testing::WithParamInterface<FaultCase> {};
@@ -110,7 +116,7 @@ TEST_F(EndToEndTransfer, ARefusedWriteCommandWritesNoBlock) {
     EXPECT_TRUE(sameBesideLoginRecords(patternImage(), contentOf("device.img")));
 }
 
-TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndKeepsTheConfirmedBlocks) {
+TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndSaysHowFarItCame) {
     const QByteArray frames = encodedFrames();
     put("device.img", patternImage());
     SimulatedDevice device(simOptions(
@@ -118,8 +124,18 @@ TEST_F(EndToEndTransfer, AHangUpInAWriteEndsAtOnceAndKeepsTheConfirmedBlocks) {
     ASSERT_FALSE(device.port().isEmpty());
     const ProgramRun run = write(device);
     ASSERT_TRUE(device.stop());
-    EXPECT_EQ(run.exitCode, 3) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, 8) << run.error.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.error).contains(kNoAnswer));
+    // The line may drop before the last stored block's echo is read.
+    const QRegularExpressionMatch unfinished =
+        QRegularExpression(QStringLiteral("The write is unfinished: the TRQ61-7N confirmed (\\d+) "
+                                          "of the 239 blocks and now holds a mix of old and new "
+                                          "settings."))
+            .match(QString::fromUtf8(run.error));
+    ASSERT_TRUE(unfinished.hasMatch()) << run.error.toStdString();
+    const int confirmed = unfinished.captured(1).toInt();
+    EXPECT_TRUE(confirmed == kHangUpAfterBlocks || confirmed == kHangUpAfterBlocks - 1)
+        << confirmed;
     EXPECT_LT(run.elapsedMs, kLostLineEndsWithinMs);
     EXPECT_TRUE(sameBesideLoginRecords(withFramesStored(patternImage(), frames, kHangUpAfterBlocks),
                                        contentOf("device.img")));
@@ -163,6 +179,21 @@ TEST_F(EndToEndTransfer, TheTraceOfAReadIsForItsOwnerOnly) {
     }
     EXPECT_EQ(receivedBlocks, kReadFrameCount - 1);
     EXPECT_TRUE(contentOf("trace").contains("< (password block) 0c f0\n"));
+}
+
+TEST_P(EndToEndRead, TheTraceNeverHoldsThePassword) {
+    SimulatedDevice device(simOptions("device.img", GetParam().simFaults));
+    ASSERT_FALSE(device.port().isEmpty());
+    const ProgramRun run =
+        runOnline(device, {QStringLiteral("read"), QStringLiteral("-o"), path("read.cfg"),
+                           QStringLiteral("--trace"), path("trace")});
+    ASSERT_TRUE(device.stop());
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    const QByteArray trace = contentOf("trace");
+    EXPECT_TRUE(trace.contains("(password block) 0c f0\n")) << trace.toStdString();
+    // "Kľúč-7395" in code page 1250, and its last four bytes on their own.
+    EXPECT_FALSE(trace.contains("4b be fa e8 2d 37 33 39 35")) << trace.toStdString();
+    EXPECT_FALSE(trace.contains("37 33 39 35")) << trace.toStdString();
 }
 
 }  // namespace

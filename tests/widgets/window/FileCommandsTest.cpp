@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "app/SettingsCatalogue.h"
 #include "app/window/MainWindow.h"
+#include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "support/TestFiles.h"
 
@@ -115,7 +116,15 @@ TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
     } cases[] = {
         {"written", path("ok.cfg"), 1, {}},
         {"cancelled", std::nullopt, 1, {}},
-        {"failed", unwritable, 0, {QStringLiteral("Cannot create file %1").arg(unwritable)}},
+        {"failed",
+         unwritable,
+         0,
+         {QStringLiteral("Cannot create file %1: %2")
+              .arg(unwritable, config::systemErrorText(ENOENT))}},
+        {"disk full",
+         QStringLiteral("/dev/full"),
+         0,
+         {QStringLiteral("Cannot write file /dev/full: %1").arg(config::systemErrorText(ENOSPC))}},
     };
     for (const auto& c : cases) {
         form.flags().saved = 0;
@@ -158,6 +167,28 @@ TEST_F(FileCommandsTest, FileThatIsNoConfigurationChangesNothing) {
             << name;
         EXPECT_EQ(settings().text(id("PN1")), "0900") << name;
         EXPECT_EQ(settings().text(id("EditPassword")), defaultPassword()) << name;
+        EXPECT_TRUE(form.isEnabled());
+    }
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFileTooLargeToBeAConfiguration) {
+    // Past the limit: a file far larger than any configuration, and a stream without end.
+    QFile large(path("large.cfg"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write("[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN1=555\r\n");
+    ASSERT_TRUE(large.resize(1024LL * 1024 * 1024));
+    large.close();
+    settings().setText(id("PN1"), "0900");
+    for (const QString& name : {path("large.cfg"), QStringLiteral("/dev/zero")}) {
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {name};
+        form.OpenClick();
+        ASSERT_EQ(dialogs.errors().size(), 1) << name.toStdString();
+        EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot read file %1: it holds "
+                                                                  "more than 4 MB")
+                                                       .arg(name)))
+            << dialogs.errors()[0].toStdString();
+        EXPECT_EQ(settings().text(id("PN1")), "0900");
         EXPECT_TRUE(form.isEnabled());
     }
 }
@@ -206,8 +237,8 @@ TEST_F(FileCommandsTest, SaveLogFailureIsReportedAndCancelWritesNothing) {
     const QString unwritable = path("no-such-folder/events.log");
     dialogs.fileAnswers = {unwritable, std::nullopt};
     form.SaveLogClick();
-    EXPECT_EQ(dialogs.errors(),
-              QStringList(QStringLiteral("Cannot create file %1").arg(unwritable)));
+    EXPECT_EQ(dialogs.errors(), QStringList(QStringLiteral("Cannot create file %1: %2")
+                                                .arg(unwritable, config::systemErrorText(ENOENT))));
     form.SaveLogClick();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(form.eventLines(), QStringList("a line"));

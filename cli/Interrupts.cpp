@@ -1,0 +1,83 @@
+#include "cli/Interrupts.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace trq::cli {
+
+namespace {
+
+constexpr int kObeyedFrom = 3;
+constexpr int kMostSignals = 4;
+
+volatile sig_atomic_t signalCount = 0;
+volatile sig_atomic_t firstSignalSeen = 0;
+
+struct Held {
+    int signal = 0;
+    struct sigaction former {};
+};
+std::array<Held, kMostSignals> held{};
+int heldCount = 0;
+
+void countSignal(int signal) {
+    if (signalCount == 0) firstSignalSeen = signal;
+    signalCount = signalCount + 1;
+    if (signalCount >= kObeyedFrom - 1) {
+        // The next one ends the process as it would have without the scope.
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        for (int n = 0; n < heldCount; ++n) sigaction(held[n].signal, &fallback, nullptr);
+    }
+}
+
+}  // namespace
+
+InterruptScope::InterruptScope(std::initializer_list<int> caught, bool restartCalls) {
+    signalCount = 0;
+    firstSignalSeen = 0;
+    heldCount = 0;
+    struct sigaction action {};
+    action.sa_handler = countSignal;
+    action.sa_flags = restartCalls ? SA_RESTART : 0;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : caught) sigaddset(&action.sa_mask, signal);
+    for (const int signal : caught) {
+        if (heldCount == kMostSignals) break;
+        held[heldCount].signal = signal;
+        sigaction(signal, &action, &held[heldCount].former);
+        ++heldCount;
+    }
+}
+
+InterruptScope::~InterruptScope() {
+    for (int n = 0; n < heldCount; ++n) sigaction(held[n].signal, &held[n].former, nullptr);
+    heldCount = 0;
+}
+
+int InterruptScope::count() const { return signalCount; }
+
+int InterruptScope::firstSignal() const { return firstSignalSeen; }
+
+void InterruptScope::endAsInterrupted() {
+    const int signal = firstSignalSeen;
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (int n = 0; n < heldCount; ++n) sigaction(held[n].signal, &fallback, nullptr);
+    if (signal != 0) {
+        sigset_t unblocked;
+        sigemptyset(&unblocked);
+        sigaddset(&unblocked, signal);
+        sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+        ::raise(signal);
+    }
+    // 128 + the signal, as a shell reports a process that a signal ended.
+    std::_Exit(128 + signal);
+}
+
+}  // namespace trq::cli
