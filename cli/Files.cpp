@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDir>
+
 #include "app/SettingsCatalogue.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
