@@ -1,6 +1,5 @@
 #include "app/editor/WindowSettings.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 #include "app/SettingsCatalogue.h"
@@ -27,6 +26,7 @@ void WindowSettings::attach(SettingId id, Control control) { controls_[id] = con
 QWidget* WindowSettings::control(SettingId id) const {
     return std::visit(Overloaded{[](std::monostate) -> QWidget* { return nullptr; },
                                  [](TextFieldInput* input) -> QWidget* { return input->field(); },
+                                 [](GridBox) -> QWidget* { return nullptr; },
                                  [](auto* widget) -> QWidget* { return widget; }},
                       controls_[id]);
 }
@@ -49,12 +49,13 @@ void WindowSettings::setText(SettingId id, const QString& value) {
 }
 
 bool WindowSettings::flag(SettingId id) const {
-    const auto* box = std::get_if<QCheckBox*>(&controls_[id]);
-    return box && (*box)->isChecked();
+    const auto* box = std::get_if<GridBox>(&controls_[id]);
+    return box && box->grid->isChecked(box->cell);
 }
 
 void WindowSettings::setFlag(SettingId id, bool ticked) {
-    if (const auto* box = std::get_if<QCheckBox*>(&controls_[id])) (*box)->setChecked(ticked);
+    if (const auto* box = std::get_if<GridBox>(&controls_[id]))
+        box->grid->setChecked(box->cell, ticked);
 }
 
 int WindowSettings::number(SettingId id) {

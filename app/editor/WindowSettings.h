@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "app/editor/PermissionGrid.h"
 
-class QCheckBox;
 class QWidget;
 
 namespace trq::app::editor {
@@ -15,16 +15,21 @@ class SpinField;
 class TextFieldInput;
 
 // The configuration as the window's controls: each setting is read from and written to its
-// control, reached through a table by setting id built once as the controls are made.
+// control or its box of the permission grid, reached through a table by setting id built once
+// as the controls are made.
 class WindowSettings final : public Settings {
   public:
+    struct GridBox {
+        PermissionGrid* grid;
+        PermissionGrid::Cell cell;
+    };
     using Control =
-        std::variant<std::monostate, TextFieldInput*, QCheckBox*, MultiLineField*, SpinField*>;
+        std::variant<std::monostate, TextFieldInput*, GridBox, MultiLineField*, SpinField*>;
 
     WindowSettings();
 
     void attach(SettingId id, Control control);
-    // The widget of a setting; nullptr until it is attached.
+    // The widget of a setting; nullptr until it is attached, and for a box of the grid.
     QWidget* control(SettingId id) const;
 
     QString text(SettingId id) const override;
