@@ -180,12 +180,50 @@ void PermissionGrid::paintEvent(QPaintEvent* event) {
             const Cell cell{row, column};
             box.rect = cellRect(cell);
             if (!box.rect.intersects(dirty)) continue;
+            const bool focused = cell == current_ && hasFocus();
+            const bool pressed = pressed_ == cell;
+            if (!focused && !pressed) {
+                box.state = plain;
+                painter.drawPixmap(box.rect.topLeft(),
+                                   plainBox(kBoxColumns[column].panel, isChecked(cell), box));
+                continue;
+            }
             box.state = plain | (isChecked(cell) ? QStyle::State_On : QStyle::State_Off);
-            if (cell == current_ && hasFocus()) box.state |= QStyle::State_HasFocus;
-            if (pressed_ == cell) box.state |= QStyle::State_Sunken;
+            if (focused) box.state |= QStyle::State_HasFocus;
+            if (pressed) box.state |= QStyle::State_Sunken;
             style()->drawControl(QStyle::CE_CheckBox, &box, &painter, this);
         }
     }
+}
+
+const QPixmap& PermissionGrid::plainBox(int panel, bool ticked,
+                                        const QStyleOptionButton& option) const {
+    const std::pair look(static_cast<int>(option.state), option.palette.currentColorGroup());
+    if (plainBoxesLook_ != look) {
+        plainBoxes_.assign(kBoxPanels.size() * 2, QPixmap());
+        plainBoxesLook_ = look;
+    }
+    QPixmap& pixmap = plainBoxes_[panel * 2 + ticked];
+    if (pixmap.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        pixmap = QPixmap(QSize(grid::kBoxSize, grid::kBoxSize) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        // On the panel's colour, as the box lies on its panel: copied whole, it looks the same.
+        pixmap.fill(option.palette.window().color());
+        QStyleOptionButton box = option;
+        box.rect = QRect(0, 0, grid::kBoxSize, grid::kBoxSize);
+        box.state |= ticked ? QStyle::State_On : QStyle::State_Off;
+        QPainter painter(&pixmap);
+        style()->drawControl(QStyle::CE_CheckBox, &box, &painter, this);
+    }
+    return pixmap;
+}
+
+void PermissionGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        plainBoxesLook_.reset();
+    }
+    QWidget::changeEvent(event);
 }
 
 void PermissionGrid::keyPressEvent(QKeyEvent* event) {

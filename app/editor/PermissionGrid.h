@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "app/Settings.h"
+
+class QStyleOptionButton;
 
 namespace trq::app::editor {
 
@@ -59,6 +63,7 @@ class PermissionGrid final : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +77,9 @@ class PermissionGrid final : public QWidget {
     int rowsInView() const;
     void announceFocus() const;
     void announceValuesChanged();
+    // A box as the style draws it on its panel, ticked or not, neither focused nor pressed:
+    // drawn once, then copied, as most boxes look alike.
+    const QPixmap& plainBox(int panel, bool ticked, const QStyleOptionButton& option) const;
 
     std::vector<bool> checked_;
     Cell current_;
@@ -80,6 +88,9 @@ class PermissionGrid final : public QWidget {
     // Cells repainted one by one until the next paint; past a few, the whole view is.
     int pendingCellUpdates_ = 0;
     bool valuesChangeAnnounced_ = false;
+    mutable std::vector<QPixmap> plainBoxes_;
+    // The look the plain boxes were drawn for; another one draws them again.
+    mutable std::optional<std::pair<int, QPalette::ColorGroup>> plainBoxesLook_;
 };
 
 }  // namespace trq::app::editor

@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <vector>
 
@@ -173,6 +175,48 @@ TEST_F(PermissionGridTest, TabStopsAtThePasswordTheNumbersTheGridAndTheStatusSms
     stops = tabStops();
     EXPECT_NE(at(control<QWidget>("PN4")), static_cast<long>(stops.size()));
     EXPECT_EQ(at(control<QWidget>("PN1")), static_cast<long>(stops.size()));
+}
+
+// The box of an input's closing and that of its opening touch: the last column of a box is
+// the first of the next one's.
+constexpr QRect kOwnPixels(0, 0, 16, 17);
+
+// A box of the grid looks as a QCheckBox of its value on its panel: the check box it replaces.
+QImage checkBoxLook(bool ticked, QRgb panelColour, const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(panelColour));
+    QWidget panel;
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
+    panel.resize(17, 17);
+    QCheckBox box(&panel);
+    box.setGeometry(0, 0, 17, 17);
+    box.setChecked(ticked);
+    return panel.grab(kOwnPixels).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(PermissionGridTest, EachBoxIsDrawnAsACheckBoxOfItsValueOnItsPanel) {
+    Settings& settings = editor->settings();
+    settings.setFlag(idOf("SNIN4_3"), true);
+    // The current box drawn focused, in the column of the boxes looked at.
+    grid()->setCurrent(cellOf("CAIN1_2"));
+    press(grid(), Qt::Key_Right);
+    press(grid(), Qt::Key_Left);
+    const struct {
+        const char* name;
+        QRgb panel;
+    } boxes[] = {{"CAIN1_1", 0xEBF5EC},  {"CAIN1_3", 0xEBF5EC}, {"CNIN1_2", 0xEBF5EC},
+                 {"SNIN4_3", 0xEBF5EC},  {"SNIN4_4", 0xEBF5EC}, {"RSOUT2_1", 0xBCD2EB},
+                 {"DSOUT1_9", 0xBCD2EB}, {"SSMS_1", 0xFEFAA9},  {"SSMS_2", 0xFEFAA9}};
+    for (const auto& b : boxes) {
+        const Cell cell = cellOf(b.name);
+        EXPECT_EQ(grid()
+                      ->grab(kOwnPixels.translated(grid()->cellRect(cell).topLeft()))
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32),
+                  checkBoxLook(settings.flag(idOf(b.name)), b.panel, *grid()->style()))
+            << b.name;
+    }
 }
 
 TEST_F(PermissionGridTest, TheCurrentBoxIsDrawnFocusedOnceTheKeyboardIsUsed) {
