@@ -46,7 +46,7 @@ constexpr int kScrollBoxFrame = 2;
 constexpr QRect kScrollBox1{8, 74, 1113, 638};
 // Where the grid's x = 0 lies on the tab, so the header marks stand over the box columns.
 constexpr int kGridLeftOnTab = 8 + kScrollBoxFrame;
-// Around the current box, so that the number field of its row shows whole too.
+// Below the boxes of the row in view.
 constexpr int kCurrentBoxMargin = 4;
 
 constexpr int kWheelDeltaPerPixel = 5;
@@ -207,11 +207,19 @@ void EditorTabs::buildGrid() {
 
     auto* rows = new QWidget;
     rows->setFixedSize(grid::kWidth, grid::kHeight);
-    numberColumn_ = new NumberColumn(rows);
+    const Family& numbers = catalogue::family(FamilyId::PN);
+    numberColumn_ = new NumberColumn(rows, keyFilterOf(numbers.id), numbers.maxLength);
     stylePanel(numberColumn_, grid::kNumbersPanel.colour);
+    connect(numberColumn_, &NumberColumn::currentShown, this, [this] {
+        const int row = numberColumn_->current();
+        showRow(row, NumberColumn::fieldRect(row).translated(numberColumn_->pos()));
+    });
     grid_ = new PermissionGrid(rows);
     grid_->setFont(pixelFont(kControlPixels, false));
-    connect(grid_, &PermissionGrid::currentShown, this, &EditorTabs::showCurrentBox);
+    connect(grid_, &PermissionGrid::currentShown, this, [this] {
+        const PermissionGrid::Cell cell = grid_->current();
+        showRow(cell.row, grid_->cellRect(cell).translated(grid_->pos()));
+    });
     scrollBox1_->setWidget(rows);
 }
 
@@ -269,10 +277,8 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
     const catalogue::Location where = catalogue::locate(id);
     const int first = where.first;
     const int second = where.second;
-    // The boxes are the grid's, the password lies in the header row.
+    // The numbers and the boxes are painted, the password lies in the header row.
     switch (where.family->id) {
-        case FamilyId::PN:
-            return {numberColumn_, {34, rowTop(first, grid::kFirstEditTop), 105, 21}};
         case FamilyId::SMS_IN:
             return {panel6_, {{smsTextX(second), smsTextTop(first)}, kSmsTextSize}};
         case FamilyId::SMS_O:
@@ -287,6 +293,7 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
             return {panel15_, {56, 24, 41, 22}};
         case FamilyId::AutoHour:
             return {panel15_, {56, 48, 41, 22}};
+        case FamilyId::PN:
         case FamilyId::CAIN:
         case FamilyId::CNIN:
         case FamilyId::SAIN:
@@ -307,6 +314,11 @@ void EditorTabs::buildControls() {
         const Family& family = *catalogue::locate(id).family;
         if (family.kind == Kind::Flag) {
             settings_.attach(id, WindowSettings::GridBox{grid_, *PermissionGrid::cellOf(id)});
+            continue;
+        }
+        if (family.id == FamilyId::PN) {
+            settings_.attach(
+                id, WindowSettings::NumberRow{numberColumn_, catalogue::locate(id).first - 1});
             continue;
         }
         const Place place = placeOf(id);
@@ -337,16 +349,12 @@ void EditorTabs::buildControls() {
         }
         control->setObjectName(catalogue::name(id));
         control->setGeometry(place.geometry);
-        if (family.id == FamilyId::PN) {
-            numberColumn_->addField(static_cast<QLineEdit*>(control));
-        } else {
-            // The hint says what the field holds, also to a screen reader.
-            control->setAccessibleName(hintOf(id));
-        }
+        // The hint says what the field holds, also to a screen reader.
+        control->setAccessibleName(hintOf(id));
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
     QWidget* autoDay = settings_.control(catalogue::id(FamilyId::AutoDay));
-    QWidget::setTabOrder(numberColumn_->fields().back(), grid_);
+    QWidget::setTabOrder(numberColumn_->editor(), grid_);
     QWidget::setTabOrder(grid_, autoDay);
     QWidget::setTabOrder(autoDay, settings_.control(catalogue::id(FamilyId::AutoHour)));
     // Shown from the start, not given by the window's creation.
@@ -378,8 +386,8 @@ void EditorTabs::applyStartValue(SettingId id) {
 
 void EditorTabs::formCreate() {
     using catalogue::id;
+    numberColumn_->showHints(hintOf(id(FamilyId::PN, 1)));
     for (int entry = 1; entry <= kEntries; ++entry) {
-        hintOn(id(FamilyId::PN, entry));
         settings_.setText(id(FamilyId::PN, entry), QString());
     }
     applyStartValue(id(FamilyId::PN, 1));
@@ -436,12 +444,12 @@ void EditorTabs::newClick() { applyInitial(settings_, Phase::AfterNew); }
 
 void EditorTabs::TabSheet1Show() { grid_->setFocus(); }
 
-void EditorTabs::showCurrentBox() {
-    const QRect box = grid_->cellRect(grid_->current()).translated(grid_->pos());
-    // With its row's number field, which stands higher; the first row with the panels' top.
-    const int top = grid_->current().row == 0 ? 0 : box.top() - kCurrentBoxMargin;
-    const int bottom = box.bottom() + kCurrentBoxMargin;
-    scrollBox1_->ensureVisible(box.center().x(), (top + bottom + 1) / 2, 0, (bottom - top + 1) / 2);
+void EditorTabs::showRow(int row, QRect place) {
+    // The whole row: from its number field, which stands highest, to its boxes; the first
+    // row with the panels' top.
+    const int top = row == 0 ? 0 : grid::rowTop(row + 1, grid::kFirstEditTop);
+    const int bottom = grid::rowTop(row + 1, grid::kFirstBoxTop) + kBoxSize + kCurrentBoxMargin;
+    scrollBox1_->ensureVisible(place.center().x(), (top + bottom) / 2, 0, (bottom - top) / 2);
 }
 
 void EditorTabs::ScrollBox1MouseWheel(int wheelDelta) {

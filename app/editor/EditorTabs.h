@@ -56,8 +56,8 @@ class EditorTabs final : public QObject {
     void buildSecondTab();
     void buildControls();
     Place placeOf(SettingId id) const;
-    // Scrolls the grid so that its current box shows.
-    void showCurrentBox();
+    // Scrolls the rows so that `row` (0 is telephone number 1) shows whole, and in it `place`.
+    void showRow(int row, QRect place);
     void hintOn(SettingId id);
     void applyStartValue(SettingId id);
 

@@ -11,6 +11,7 @@ class QWidget;
 namespace trq::app::editor {
 
 class MultiLineField;
+class NumberColumn;
 class SpinField;
 class TextFieldInput;
 
@@ -23,13 +24,18 @@ class WindowSettings final : public Settings {
         PermissionGrid* grid;
         PermissionGrid::Cell cell;
     };
-    using Control =
-        std::variant<std::monostate, TextFieldInput*, GridBox, MultiLineField*, SpinField*>;
+    struct NumberRow {
+        NumberColumn* column;
+        int row;
+    };
+    using Control = std::variant<std::monostate, TextFieldInput*, GridBox, NumberRow,
+                                 MultiLineField*, SpinField*>;
 
     WindowSettings();
 
     void attach(SettingId id, Control control);
-    // The widget of a setting; nullptr until it is attached, and for a box of the grid.
+    // The widget of a setting; nullptr until it is attached, and for a box of the grid or a
+    // telephone number, which are painted.
     QWidget* control(SettingId id) const;
 
     QString text(SettingId id) const override;

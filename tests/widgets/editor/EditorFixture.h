@@ -14,6 +14,7 @@
 #include "app/SettingsCatalogue.h"
 #include "app/SettingsStore.h"
 #include "app/editor/EditorTabs.h"
+#include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
 
 namespace trq::app::editor::testing {
@@ -29,6 +30,9 @@ inline SettingId idOf(const char* name) {
 }
 
 inline bool isBox(SettingId id) { return catalogue::locate(id).family->kind == Kind::Flag; }
+inline bool isTelephoneNumber(SettingId id) {
+    return catalogue::locate(id).family->id == FamilyId::PN;
+}
 
 inline PermissionGrid::Cell cellOf(const char* name) {
     const auto cell = PermissionGrid::cellOf(idOf(name));
@@ -68,6 +72,21 @@ class EditorTabsTest : public ::testing::Test {
     }
 
     PermissionGrid* grid() { return editor->permissionGrid(); }
+    NumberColumn* numbers() { return editor->numberColumn(); }
+
+    // The field of telephone number `entry`: the column's editor, brought to its row.
+    QLineEdit* numberField(int entry) {
+        numbers()->setCurrent(entry - 1);
+        return numbers()->editor();
+    }
+
+    // The tooltip the number column shows with the mouse resting on row `row`'s field.
+    QString numberHint(int row) {
+        const QPoint at = NumberColumn::fieldRect(row).center();
+        QHelpEvent help(QEvent::ToolTip, at, numbers()->mapToGlobal(at));
+        QApplication::sendEvent(numbers(), &help);
+        return help.isAccepted() ? QToolTip::text() : QString();
+    }
 
     // The tooltip the grid shows with the mouse resting on `cell`; empty for none.
     QString gridHint(PermissionGrid::Cell cell) {

@@ -32,6 +32,7 @@ using testing::cellOf;
 using testing::EditorTabsTest;
 using testing::idOf;
 using testing::isBox;
+using testing::isTelephoneNumber;
 using testing::kRowPitch;
 using testing::typeText;
 
@@ -49,6 +50,9 @@ TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGri
             ASSERT_TRUE(cell.has_value()) << name;
             EXPECT_EQ(PermissionGrid::settingOf(*cell), id) << name;
             boxes.insert(cell->row * PermissionGrid::kColumns + cell->column, id);
+        } else if (isTelephoneNumber(id)) {
+            // A row of the number column.
+            EXPECT_FALSE(named.contains(catalogue::name(id))) << name;
         } else {
             EXPECT_EQ(named.value(catalogue::name(id)), 1) << name;
             EXPECT_FALSE(PermissionGrid::cellOf(id).has_value()) << name;
@@ -60,7 +64,6 @@ TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGri
         EXPECT_FALSE(catalogue::find(QString::fromLatin1(notAName))) << notAName;
         EXPECT_FALSE(named.contains(QLatin1String(notAName))) << notAName;
     }
-    EXPECT_NE(control<QLineEdit>("PN128"), nullptr);
     EXPECT_NE(control<MultiLineField>("SMS_O2_2"), nullptr);
     EXPECT_NE(control<QLineEdit>("DTMF_O2_2"), nullptr);
     EXPECT_NE(control<SpinField>("Time_O_2"), nullptr);
@@ -178,24 +181,35 @@ TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
     EXPECT_EQ(control<SpinField>("CSpinEditAutoDay")->toolTip(),
               u"Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS"_s);
     EXPECT_EQ(gridHint(cellOf("CAIN1_1")), QString());
+    EXPECT_EQ(numberHint(5), QString());
 
     editor->formCreate();
     const SettingId passwordId = idOf("EditPassword");
-    int boxes = 0;
+    int painted = 0;
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
         if (id == passwordId) continue;
         const std::string name = catalogue::name(id).toStdString();
         if (isBox(id)) {
             EXPECT_EQ(gridHint(*PermissionGrid::cellOf(id)), hintOf(id)) << name;
-            ++boxes;
+            ++painted;
+            continue;
+        }
+        if (isTelephoneNumber(id)) {
+            // The editor's row shows the editor's own.
+            const int row = catalogue::locate(id).first - 1;
+            if (row != numbers()->current()) {
+                EXPECT_EQ(numberHint(row), hintOf(id)) << name;
+            }
+            ++painted;
             continue;
         }
         QWidget* widget = window.findChild<QWidget*>(catalogue::name(id));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->toolTip(), hintOf(id)) << name;
     }
-    // The password's is the window's.
-    EXPECT_EQ(withHint(), catalogue::settingCount() - 1 - boxes);
+    EXPECT_EQ(numbers()->editor()->toolTip(), hintOf(idOf("PN1")));
+    // The password's is the window's; the number column's editor has one.
+    EXPECT_EQ(withHint(), catalogue::settingCount() - 1 - painted + 1);
     EXPECT_EQ(gridHint(cellOf("CNIN2_40")), u"Volať pri rozopnutí 2.vstupu na zem."_s);
     EXPECT_EQ(control<SpinField>("Time_O_1")->toolTip(),
               u"Doba zopnutia výstupu 1. Hodnota 0 = trvalé zopnutie"_s);
@@ -229,14 +243,21 @@ TEST_F(EditorTabsTest, ControlsStandAtTheirPlaces) {
             << b.name;
     }
 
+    // The number fields on their panel, the editor on the one of its row.
+    EXPECT_EQ(numbers()->objectName(), u"Panel1"_s);
+    for (const auto& [row, geometry] : {std::pair{0, QRect(34, 12, 105, 21)},
+                                        {16, {34, 12 + kRowPitch * 16, 105, 21}},
+                                        {127, {34, 3060, 105, 21}}}) {
+        EXPECT_EQ(NumberColumn::fieldRect(row), geometry) << row;
+        EXPECT_EQ(numberField(row + 1)->geometry(), geometry) << row;
+        EXPECT_EQ(numbers()->editor()->parentWidget(), numbers());
+    }
+
     const struct {
         const char* name;
         const char* parent;
         QRect geometry;
     } places[] = {
-        {"PN1", "Panel1", {34, 12, 105, 21}},
-        {"PN17", "Panel1", {34, 12 + kRowPitch * 16, 105, 21}},
-        {"PN128", "Panel1", {34, 3060, 105, 21}},
         {"CSpinEditAutoDay", "Panel15", {56, 24, 41, 22}},
         {"CSpinEditAutoHour", "Panel15", {56, 48, 41, 22}},
         {"SMS_IN1_1", "Panel6", {72, 64, 193, 97}},
@@ -316,9 +337,11 @@ TEST_F(EditorTabsTest, RowsAreNumberedAndCaptionsBold) {
     QFont tabsFont = pages->font();
     tabsFont.setBold(true);
     pages->setFont(tabsFont);
-    for (const char* name : {"PN3", "SMS_IN1_1", "Time_IN_1", "DTMF_O1_1"}) {
-        EXPECT_FALSE(control<QWidget>(name)->font().bold()) << name;
-        EXPECT_EQ(control<QWidget>(name)->font().pixelSize(), 11) << name;
+    for (QWidget* field :
+         {static_cast<QWidget*>(numbers()->editor()), control<QWidget>("SMS_IN1_1"),
+          control<QWidget>("Time_IN_1"), control<QWidget>("DTMF_O1_1")}) {
+        EXPECT_FALSE(field->font().bold()) << field->objectName().toStdString();
+        EXPECT_EQ(field->font().pixelSize(), 11) << field->objectName().toStdString();
     }
 }
 
@@ -342,9 +365,12 @@ TEST_F(EditorTabsTest, TheGridScrollsOneRowAWheelNotch) {
         {240, 4, 240},   {240, -4, 240},
         {240, 9, 239},   {bar->maximum(), -120, bar->maximum()},
     };
-    QWidget* targets[] = {editor->scrollBox1(),       editor->scrollBox1()->viewport(),
-                          control<QWidget>("Panel1"), grid(),
-                          control<QWidget>("PN40"),   bar};
+    QWidget* targets[] = {editor->scrollBox1(),
+                          editor->scrollBox1()->viewport(),
+                          control<QWidget>("Panel1"),
+                          grid(),
+                          numberField(40),
+                          bar};
     for (QWidget* target : targets) {
         for (const auto& t : turns) {
             bar->setValue(t.from);
@@ -362,9 +388,9 @@ TEST_F(EditorTabsTest, AtTheEndOfTheGridRow128IsInFullView) {
     showActive();
     QScrollArea* box = editor->scrollBox1();
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    QWidget* number = control<QWidget>("PN128");
+    const QRect number = NumberColumn::fieldRect(127);
     EXPECT_TRUE(box->viewport()->rect().contains(
-        QRect(number->mapTo(box->viewport(), QPoint(0, 0)), number->size())));
+        QRect(numbers()->mapTo(box->viewport(), number.topLeft()), number.size())));
     for (const char* name : {"CAIN1_128", "SSMS_128"}) {
         const QRect cell = grid()->cellRect(cellOf(name));
         const QRect inView(grid()->mapTo(box->viewport(), cell.topLeft()), cell.size());
@@ -375,8 +401,8 @@ TEST_F(EditorTabsTest, AtTheEndOfTheGridRow128IsInFullView) {
 TEST_F(EditorTabsTest, TheGridHasTheFocusWheneverTheFirstTabIsShown) {
     showActive();
     EXPECT_EQ(QApplication::focusWidget(), grid());
-    control<QWidget>("PN5")->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("PN5"));
+    numberField(5)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), numbers()->editor());
     pages->setCurrentIndex(1);
     pages->setCurrentIndex(0);
     EXPECT_EQ(QApplication::focusWidget(), grid());
@@ -411,7 +437,7 @@ TEST_F(EditorTabsTest, ATimerTypedBeyondItsLimitIsReadAsTypedUntilTheFocusLeaves
     hour->setFocus();
     hour->selectAll();
     typeText(hour, u"25"_s);
-    control<QWidget>("PN1")->setFocus(Qt::MouseFocusReason);
+    numberField(1)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(editor->settings().number(idOf("CSpinEditAutoHour")), 23);
 }
 
@@ -437,7 +463,9 @@ TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
         } else {
             settings.setText(id, {});
         }
-        typeText(window.findChild<QWidget*>(QLatin1String(c.name)), c.typed);
+        QWidget* field = isTelephoneNumber(id) ? numberField(catalogue::locate(id).first)
+                                               : window.findChild<QWidget*>(QLatin1String(c.name));
+        typeText(field, c.typed);
         if (isNumber) {
             EXPECT_EQ(settings.number(id), c.value.toInt()) << c.name;
         } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "Typing.h"
 #include "app/SettingsCatalogue.h"
 #include "app/editor/GridAccessible.h"
 #include "app/editor/Hints.h"
@@ -138,9 +139,9 @@ TEST_F(PermissionGridTest, TheKeysScrollTheGridToTheCurrentBox) {
     EXPECT_TRUE(inView({40, 0}));
     EXPECT_GT(bar()->value(), 0);
     // The number field of the row shows whole too.
-    QWidget* number = control<QWidget>("PN41");
-    EXPECT_TRUE(editor->scrollBox1()->viewport()->rect().contains(
-        QRect(number->mapTo(editor->scrollBox1()->viewport(), QPoint(0, 0)), number->size())));
+    const QRect number = NumberColumn::fieldRect(40);
+    EXPECT_TRUE(editor->scrollBox1()->viewport()->rect().contains(QRect(
+        numbers()->mapTo(editor->scrollBox1()->viewport(), number.topLeft()), number.size())));
 }
 
 TEST_F(PermissionGridTest, TabStopsAtThePasswordTheNumbersTheGridAndTheStatusSms) {
@@ -155,26 +156,38 @@ TEST_F(PermissionGridTest, TabStopsAtThePasswordTheNumbersTheGridAndTheStatusSms
         return widget->focusProxy() ? widget->focusProxy() : widget;
     };
     ASSERT_LT(stops.size(), 8u);
-    const auto pn1 = at(control<QWidget>("PN1"));
+    const auto pn1 = at(numbers()->editor());
     ASSERT_LT(pn1, static_cast<long>(stops.size()));
     EXPECT_EQ(at(grid()), pn1 + 1);
     EXPECT_EQ(at(focusOf(day)), pn1 + 2);
     EXPECT_EQ(at(focusOf(hour)), pn1 + 3);
 
-    // The number column is one stop: Tab comes back to the number last used.
-    QWidget* pn1Field = control<QWidget>("PN1");
-    pn1Field->setFocus(Qt::TabFocusReason);
-    for (int row = 1; row < 5; ++row) press(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("PN5"));
-    press(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("PN4"));
-    press(QApplication::focusWidget(), Qt::Key_Tab);
+    // The number column is one stop: Up and Down move in it, Tab comes back to the number
+    // last used, with what was typed into each number kept.
+    QLineEdit* field = numberField(1);
+    field->setFocus(Qt::TabFocusReason);
+    for (int row = 1; row < 5; ++row) press(field, Qt::Key_Down);
+    EXPECT_EQ(numbers()->current(), 4);
+    testing::typeText(field, u"0905"_s);
+    press(field, Qt::Key_Up);
+    EXPECT_EQ(numbers()->current(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(editor->settings().text(idOf("PN5")), u"0905"_s);
+    press(field, Qt::Key_Up);
+    press(field, Qt::Key_Up);
+    press(field, Qt::Key_Up);
+    press(field, Qt::Key_Up);
+    EXPECT_EQ(numbers()->current(), 0);
+    EXPECT_EQ(field->text(), u"+421"_s);
+    press(field, Qt::Key_Down);
+    press(field, Qt::Key_Down);
+    press(field, Qt::Key_Down);
+    press(field, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), grid());
     press(grid(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("PN4"));
-    stops = tabStops();
-    EXPECT_NE(at(control<QWidget>("PN4")), static_cast<long>(stops.size()));
-    EXPECT_EQ(at(control<QWidget>("PN1")), static_cast<long>(stops.size()));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(numbers()->current(), 3);
+    EXPECT_EQ(field->accessibleName(), u"Číslo 4"_s);
 }
 
 // The box of an input's closing and that of its opening touch: the last column of a box is
@@ -217,6 +230,48 @@ TEST_F(PermissionGridTest, EachBoxIsDrawnAsACheckBoxOfItsValueOnItsPanel) {
                   checkBoxLook(settings.flag(idOf(b.name)), b.panel, *grid()->style()))
             << b.name;
     }
+}
+
+TEST_F(PermissionGridTest, EachNumberIsDrawnAsALineEditOfItsText) {
+    Settings& settings = editor->settings();
+    settings.setText(idOf("PN3"), u"0903456789"_s);
+    settings.setText(idOf("PN4"), u"+4219051234567"_s);
+    for (const char* name : {"PN2", "PN3", "PN4", "PN128"}) {
+        const int row = catalogue::locate(idOf(name)).first - 1;
+        QWidget panel;
+        panel.setPalette(numbers()->palette());
+        panel.setAutoFillBackground(true);
+        panel.resize(NumberColumn::fieldRect(row).size());
+        QLineEdit field(settings.text(idOf(name)), &panel);
+        field.setFont(numbers()->font());
+        field.resize(panel.size());
+        EXPECT_EQ(numbers()
+                      ->grab(NumberColumn::fieldRect(row))
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32),
+                  panel.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << name;
+    }
+}
+
+TEST_F(PermissionGridTest, AClickPutsTheEditorOnTheNumberClicked) {
+    Settings& settings = editor->settings();
+    settings.setText(idOf("PN10"), u"0905"_s);
+    const QRect field = NumberColumn::fieldRect(9);
+    QTest::mouseClick(numbers(), Qt::LeftButton, {}, field.center());
+    EXPECT_EQ(numbers()->current(), 9);
+    QLineEdit* editor = numbers()->editor();
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->geometry(), field);
+    EXPECT_EQ(editor->text(), u"0905"_s);
+    testing::typeText(editor, u"12"_s);
+    EXPECT_EQ(settings.text(idOf("PN10")), u"090512"_s);
+    // The row it left keeps its text and shows it.
+    EXPECT_EQ(settings.text(idOf("PN1")), u"+421"_s);
+    settings.setText(idOf("PN1"), u"+420"_s);
+    QTest::mouseClick(numbers(), Qt::LeftButton, {}, NumberColumn::fieldRect(0).center());
+    EXPECT_EQ(editor->text(), u"+420"_s);
+    EXPECT_EQ(settings.text(idOf("PN10")), u"090512"_s);
 }
 
 TEST_F(PermissionGridTest, TheCurrentBoxIsDrawnFocusedOnceTheKeyboardIsUsed) {
@@ -324,7 +379,7 @@ TEST_F(PermissionGridTest, AScreenReaderHearsTheMovesAndTheTicks) {
 
 TEST_F(PermissionGridTest, EveryOtherFieldHasAnAccessibleName) {
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        if (isBox(id)) continue;
+        if (isBox(id) || testing::isTelephoneNumber(id)) continue;
         QWidget* field = window.findChild<QWidget*>(catalogue::name(id));
         ASSERT_NE(field, nullptr) << catalogue::name(id).toStdString();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
@@ -336,12 +391,13 @@ TEST_F(PermissionGridTest, EveryOtherFieldHasAnAccessibleName) {
         const char* name;
         QString accessibleName;
     } named[] = {
-        {"PN7", u"Číslo 7"_s},
         {"EditPassword", u"Nové heslo"_s},
         {"Time_O_1", u"Doba zopnutia výstupu 1. Hodnota 0 = trvalé zopnutie"_s},
         {"SMS_IN4_2", u"Text SMS odoslaný pri rozopnutí vstupu 4. na zem"_s},
         {"CSpinEditAutoHour", u"Čas, kedy bude automaticky odoslaná stavová SMS"_s},
     };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(numberField(7))->text(QAccessible::Name),
+              u"Číslo 7"_s);
     for (const auto& n : named) {
         QWidget* field = window.findChild<QWidget*>(QLatin1String(n.name));
         ASSERT_NE(field, nullptr) << n.name;
