@@ -16,7 +16,8 @@ class PermissionGrid;
 
 // The two editing tabs of the main window: the telephone numbers with their permission grid,
 // and the inputs and outputs. Every setting control is built here, under its catalogue name,
-// and the controls are the settings; the permission boxes are cells of one grid.
+// and the controls are the settings; the telephone numbers are rows of one painted column and
+// the permission boxes cells of one painted grid.
 class EditorTabs final : public QObject {
     Q_OBJECT
   public:

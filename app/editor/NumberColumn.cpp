@@ -29,6 +29,7 @@ NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
     setGeometry(grid::kNumbersPanel.geometry());
     stamp_ = new QLineEdit(this);
     stamp_->hide();
+    stamp_->setFocusPolicy(Qt::NoFocus);
     stamp_->resize(kFirstField.size());
     editor_ = new QLineEdit(this);
     editor_->setGeometry(fieldRect(0));
