@@ -130,6 +130,12 @@ TEST_F(PermissionGridTest, SpaceAndAClickTickTheBoxOfTheirSetting) {
 }
 
 TEST_F(PermissionGridTest, TheKeysScrollTheGridToTheCurrentBox) {
+    QScrollArea* box = editor->scrollBox1();
+    const auto numberInView = [this, box](int row) {
+        const QRect field = NumberColumn::fieldRect(row);
+        return box->viewport()->rect().contains(
+            QRect(numbers()->mapTo(box->viewport(), field.topLeft()), field.size()));
+    };
     grid()->setCurrent({0, 0});
     press(grid(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(bar()->value(), bar()->maximum());
@@ -139,9 +145,20 @@ TEST_F(PermissionGridTest, TheKeysScrollTheGridToTheCurrentBox) {
     EXPECT_TRUE(inView({40, 0}));
     EXPECT_GT(bar()->value(), 0);
     // The number field of the row shows whole too.
-    const QRect number = NumberColumn::fieldRect(40);
-    EXPECT_TRUE(editor->scrollBox1()->viewport()->rect().contains(QRect(
-        numbers()->mapTo(editor->scrollBox1()->viewport(), number.topLeft()), number.size())));
+    EXPECT_TRUE(numberInView(40));
+
+    // Tab into the grid shows its current box, Shift+Tab back the number being edited.
+    QLineEdit* number = numberField(111);
+    grid()->setCurrent({110, 3});
+    number->setFocus(Qt::OtherFocusReason);
+    bar()->setValue(0);
+    press(number, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_TRUE(inView({110, 3}));
+    bar()->setValue(0);
+    press(grid(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    EXPECT_TRUE(numberInView(110));
 }
 
 TEST_F(PermissionGridTest, TabStopsAtThePasswordTheNumbersTheGridAndTheStatusSms) {
