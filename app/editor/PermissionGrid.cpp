@@ -45,9 +45,8 @@ PermissionGrid::PermissionGrid(QWidget* parent)
     setGeometry(kLeft, 0, grid::kWidth - kLeft, grid::kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAccessibleName(QStringLiteral("Oprávnenia"));
 }
-
-PermissionGrid::~PermissionGrid() = default;
 
 std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(SettingId id) {
     const catalogue::Location where = catalogue::locate(id);

@@ -30,7 +30,6 @@ class PermissionGrid final : public QWidget {
     };
 
     explicit PermissionGrid(QWidget* parent);
-    ~PermissionGrid() override;
 
     // The cell of a permission setting (CAIN3_17, SSMS_5); nullopt for any other setting.
     static std::optional<Cell> cellOf(SettingId id);
@@ -51,14 +50,13 @@ class PermissionGrid final : public QWidget {
 
     // The creation of the window puts the hints on; before it the boxes show none.
     void showHints() { hintsShown_ = true; }
-    bool hintsShown() const { return hintsShown_; }
     // "Číslo 7, Volať pri zopnutí 1.vstupu na zem."
     static QString cellName(Cell cell);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   signals:
-    // The current cell has moved, or the grid has taken the focus: the view should show it.
+    // The current cell has been set: the view should show it.
     void currentShown();
 
   protected:

@@ -312,6 +312,7 @@ TEST_F(PermissionGridTest, AScreenReaderSeesATableOfNamedCheckableCells) {
     QAccessibleInterface* accessible = table();
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Table);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Oprávnenia"_s);
     QAccessibleTableInterface* cells = accessible->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 128);
