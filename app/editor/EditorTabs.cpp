@@ -1,6 +1,5 @@
 #include "app/editor/EditorTabs.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -11,9 +10,12 @@
 
 #include "app/SettingsCatalogue.h"
 #include "app/editor/FixedBackground.h"
+#include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
 #include "app/editor/KeyFilters.h"
 #include "app/editor/MultiLineField.h"
+#include "app/editor/NumberColumn.h"
+#include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
 
@@ -26,35 +28,27 @@ using catalogue::kInputs;
 using catalogue::kOutputs;
 using catalogue::Phase;
 
-// Panel colours, RGB.
-constexpr QRgb kNumbersColour = 0xE8BBC8;
-constexpr QRgb kInputsColour = 0xEBF5EC;
-constexpr QRgb kOutputsColour = 0xBCD2EB;
-constexpr QRgb kStatusColour = 0xFEFAA9;
+using grid::closesBoxX;
+using grid::kBoxSize;
+using grid::kInputsColour;
+using grid::kNumbersColour;
+using grid::kOutputsColour;
+using grid::kRowPitch;
+using grid::kStatusColour;
+using grid::opensBoxX;
+using grid::outputBoxX;
+using grid::rowTop;
+
 constexpr QRgb kSilver = 0xC0C0C0;
 constexpr QRgb kInputTextsColour = 0xC5DAC6;
 constexpr QRgb kOutputTextsColour = 0xC5D8D1;
 
-// The grid: one row per telephone number, scrolled a whole row at a time.
-constexpr int kRowPitch = 24;
-constexpr int kFirstEditTop = 12;
-constexpr int kFirstBoxTop = 16;
-constexpr int kBoxSize = 17;
-constexpr int kColumnPitch = 48;  // from one input's or output's boxes to the next one's
-constexpr int kClosesBoxX = 4;
-constexpr int kOpensBoxX = 20;
-constexpr int kOutputBoxX = 22;
-constexpr int kStatusBoxX = 44;
-constexpr int kColumnHeight = 3100;
-constexpr QRect kStatusColumn{973, 0, 105, kColumnHeight};
-// To the right edge of the last column, the status SMS boxes; still narrower than the box,
-// so there is no horizontal scrolling.
-constexpr int kGridWidth = kStatusColumn.right() + 1;
-constexpr int kGridHeight = 3084;  // row 128 ends at 3081
 constexpr int kScrollBoxFrame = 2;
 constexpr QRect kScrollBox1{8, 74, 1113, 638};
 // Where the grid's x = 0 lies on the tab, so the header marks stand over the box columns.
 constexpr int kGridLeftOnTab = 8 + kScrollBoxFrame;
+// Below the boxes of the row in view.
+constexpr int kCurrentBoxMargin = 4;
 
 constexpr int kWheelDeltaPerPixel = 5;
 
@@ -63,12 +57,6 @@ constexpr int kControlPixels = 11;
 constexpr int kCaptionPixels = 11;
 constexpr int kHeaderPixels = 12;
 constexpr int kTitlePixels = 13;
-
-int rowTop(int entry, int firstTop) { return firstTop + kRowPitch * (entry - 1); }
-int closesBoxX(int input) { return kClosesBoxX + kColumnPitch * (input - 1); }
-int opensBoxX(int input) { return kOpensBoxX + kColumnPitch * (input - 1); }
-int outputBoxX(int output) { return kOutputBoxX + kColumnPitch * (output - 1); }
-QRect boxAt(int x, int entry) { return {x, rowTop(entry, kFirstBoxTop), kBoxSize, kBoxSize}; }
 
 // Second tab: two texts or codes per input or output, one for each event.
 int smsTextX(int event) { return event == 1 ? 72 : 280; }
@@ -91,13 +79,17 @@ QFont pixelFont(int pixels, bool bold) {
     return font;
 }
 
+void stylePanel(QFrame* panel, QRgb colour) {
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFixedBackground(*panel, QColor::fromRgb(colour));
+    panel->setFont(pixelFont(kControlPixels, false));
+}
+
 QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(geometry);
-    setFixedBackground(*panel, QColor::fromRgb(colour));
-    panel->setFont(pixelFont(kControlPixels, false));
+    stylePanel(panel, colour);
     return panel;
 }
 
@@ -205,28 +197,28 @@ void EditorTabs::buildGrid() {
     scrollBox1_->setGeometry(kScrollBox1);
     scrollBox1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     scrollBox1_->setLineWidth(kScrollBoxFrame);
-    scrollBox1_->setFocusPolicy(Qt::StrongFocus);
+    // The grid inside takes the focus; the box itself is no stop of the Tab key.
+    scrollBox1_->setFocusPolicy(Qt::NoFocus);
     scrollBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scrollBox1_->verticalScrollBar()->setSingleStep(kRowPitch);
 
-    auto* grid = new QWidget;
-    grid->setFixedSize(kGridWidth, kGridHeight);
-    const auto column = [grid](const char* name, int x, int width, QRgb colour) {
-        return makePanel(grid, name, {x, 0, width, kColumnHeight}, colour);
-    };
-    panel1_ = column("Panel1", 0, 145, kNumbersColour);
-    panel2_ = column("Panel2", 152, 241, kInputsColour);
-    panel9_ = column("Panel9", 395, 242, kInputsColour);
-    panel16_ = column("Panel16", 637, 111, kOutputsColour);
-    panel17_ = column("Panel17", 749, 111, kOutputsColour);
-    panel18_ = column("Panel18", 861, 111, kOutputsColour);
-    panel19_ = makePanel(grid, "Panel19", kStatusColumn, kStatusColour);
-    for (int entry = 1; entry <= kEntries; ++entry) {
-        makeCaption(panel1_, QStringLiteral("%1.").arg(entry),
-                    {8, rowTop(entry, kFirstBoxTop), 26, 13});
-    }
-    scrollBox1_->setWidget(grid);
+    auto* rows = new QWidget;
+    rows->setFixedSize(grid::kWidth, grid::kHeight);
+    const Family& numbers = catalogue::family(FamilyId::PN);
+    numberColumn_ = new NumberColumn(rows, keyFilterOf(numbers.id), numbers.maxLength);
+    stylePanel(numberColumn_, grid::kNumbersPanel.colour);
+    connect(numberColumn_, &NumberColumn::currentShown, this, [this] {
+        const int row = numberColumn_->current();
+        showRow(row, NumberColumn::fieldRect(row).translated(numberColumn_->pos()));
+    });
+    grid_ = new PermissionGrid(rows);
+    grid_->setFont(pixelFont(kControlPixels, false));
+    connect(grid_, &PermissionGrid::currentShown, this, [this] {
+        const PermissionGrid::Cell cell = grid_->current();
+        showRow(cell.row, grid_->cellRect(cell).translated(grid_->pos()));
+    });
+    scrollBox1_->setWidget(rows);
 }
 
 void EditorTabs::buildSecondTab() {
@@ -283,25 +275,8 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
     const catalogue::Location where = catalogue::locate(id);
     const int first = where.first;
     const int second = where.second;
+    // The numbers and the boxes are painted, the password lies in the header row.
     switch (where.family->id) {
-        case FamilyId::PN:
-            return {panel1_, {34, rowTop(first, kFirstEditTop), 105, 21}};
-        case FamilyId::CAIN:
-            return {panel2_, boxAt(closesBoxX(first), second)};
-        case FamilyId::CNIN:
-            return {panel2_, boxAt(opensBoxX(first), second)};
-        case FamilyId::SAIN:
-            return {panel9_, boxAt(closesBoxX(first), second)};
-        case FamilyId::SNIN:
-            return {panel9_, boxAt(opensBoxX(first), second)};
-        case FamilyId::SSOUT:
-            return {panel16_, boxAt(outputBoxX(first), second)};
-        case FamilyId::RSOUT:
-            return {panel17_, boxAt(outputBoxX(first), second)};
-        case FamilyId::DSOUT:
-            return {panel18_, boxAt(outputBoxX(first), second)};
-        case FamilyId::SSMS:
-            return {panel19_, boxAt(kStatusBoxX, first)};
         case FamilyId::SMS_IN:
             return {panel6_, {{smsTextX(second), smsTextTop(first)}, kSmsTextSize}};
         case FamilyId::SMS_O:
@@ -316,6 +291,15 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
             return {panel15_, {56, 24, 41, 22}};
         case FamilyId::AutoHour:
             return {panel15_, {56, 48, 41, 22}};
+        case FamilyId::PN:
+        case FamilyId::CAIN:
+        case FamilyId::CNIN:
+        case FamilyId::SAIN:
+        case FamilyId::SNIN:
+        case FamilyId::SSOUT:
+        case FamilyId::RSOUT:
+        case FamilyId::DSOUT:
+        case FamilyId::SSMS:
         case FamilyId::Password:
             break;
     }
@@ -325,9 +309,18 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
 void EditorTabs::buildControls() {
     const int count = catalogue::settingCount();
     for (SettingId id = 0; id < count; ++id) {
-        const Place place = placeOf(id);
-        if (!place.host) continue;  // the password lies in the header row
         const Family& family = *catalogue::locate(id).family;
+        if (family.kind == Kind::Flag) {
+            settings_.attach(id, WindowSettings::GridBox{grid_, *PermissionGrid::cellOf(id)});
+            continue;
+        }
+        if (family.id == FamilyId::PN) {
+            settings_.attach(
+                id, WindowSettings::NumberRow{numberColumn_, catalogue::locate(id).first - 1});
+            continue;
+        }
+        const Place place = placeOf(id);
+        if (!place.host) continue;
         const KeyFilter filter = keyFilterOf(family.id);
         QWidget* control = nullptr;
         switch (family.kind) {
@@ -335,12 +328,6 @@ void EditorTabs::buildControls() {
                 auto* edit = new QLineEdit(place.host);
                 settings_.attach(id, new TextFieldInput(edit, filter, family.maxLength));
                 control = edit;
-                break;
-            }
-            case Kind::Flag: {
-                auto* box = new QCheckBox(place.host);
-                settings_.attach(id, box);
-                control = box;
                 break;
             }
             case Kind::MultiLine: {
@@ -355,10 +342,19 @@ void EditorTabs::buildControls() {
                 control = spin;
                 break;
             }
+            case Kind::Flag:
+                break;
         }
         control->setObjectName(catalogue::name(id));
         control->setGeometry(place.geometry);
+        // The hint says what the field holds, also to a screen reader.
+        control->setAccessibleName(hintOf(id));
     }
+    // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
+    QWidget* autoDay = settings_.control(catalogue::id(FamilyId::AutoDay));
+    QWidget::setTabOrder(numberColumn_->editor(), grid_);
+    QWidget::setTabOrder(grid_, autoDay);
+    QWidget::setTabOrder(autoDay, settings_.control(catalogue::id(FamilyId::AutoHour)));
     // Shown from the start, not given by the window's creation.
     hintOn(catalogue::id(FamilyId::AutoDay));
     hintOn(catalogue::id(FamilyId::AutoHour));
@@ -369,6 +365,7 @@ void EditorTabs::attachPassword(QLineEdit* editPassword) {
     const SettingId id = catalogue::id(FamilyId::Password);
     settings_.attach(id,
                      new TextFieldInput(editPassword, keyFilterOf(family.id), family.maxLength));
+    editPassword->setAccessibleName(QStringLiteral("Nové heslo"));
     applyStartValue(id);
 }
 
@@ -387,18 +384,19 @@ void EditorTabs::applyStartValue(SettingId id) {
 
 void EditorTabs::formCreate() {
     using catalogue::id;
+    numberColumn_->showHints(hintOf(id(FamilyId::PN, 1)));
     for (int entry = 1; entry <= kEntries; ++entry) {
-        hintOn(id(FamilyId::PN, entry));
         settings_.setText(id(FamilyId::PN, entry), QString());
     }
     applyStartValue(id(FamilyId::PN, 1));
 
+    // The boxes' hints: the grid shows them from now on.
+    grid_->showHints();
     constexpr FamilyId kInputFamilies[] = {FamilyId::CAIN, FamilyId::CNIN, FamilyId::SAIN,
                                            FamilyId::SNIN};
     for (int input = 1; input <= kInputs; ++input) {
         for (int entry = 1; entry <= kEntries; ++entry) {
             for (const FamilyId family : kInputFamilies) {
-                hintOn(id(family, input, entry));
                 settings_.setFlag(id(family, input, entry), false);
             }
         }
@@ -409,15 +407,12 @@ void EditorTabs::formCreate() {
     for (int output = 1; output <= kOutputs; ++output) {
         for (int entry = 1; entry <= kEntries; ++entry) {
             for (const FamilyId family : kOutputFamilies) {
-                hintOn(id(family, output, entry));
                 settings_.setFlag(id(family, output, entry), false);
             }
         }
         for (const FamilyId family : kOutputFamilies) applyStartValue(id(family, output, 1));
     }
-
     // The status SMS boxes keep the ticks they were built with.
-    for (int entry = 1; entry <= kEntries; ++entry) hintOn(id(FamilyId::SSMS, entry));
 
     for (int input = 1; input <= kInputs; ++input) {
         for (int event = 1; event <= 2; ++event) {
@@ -445,7 +440,15 @@ void EditorTabs::formCreate() {
 
 void EditorTabs::newClick() { applyInitial(settings_, Phase::AfterNew); }
 
-void EditorTabs::TabSheet1Show() { scrollBox1_->setFocus(); }
+void EditorTabs::TabSheet1Show() { grid_->setFocus(); }
+
+void EditorTabs::showRow(int row, QRect place) {
+    // The whole row: from its number field, which stands highest, to its boxes; the first
+    // row with the panels' top.
+    const int top = row == 0 ? 0 : grid::rowTop(row + 1, grid::kFirstEditTop);
+    const int bottom = grid::rowTop(row + 1, grid::kFirstBoxTop) + kBoxSize + kCurrentBoxMargin;
+    scrollBox1_->ensureVisible(place.center().x(), (top + bottom) / 2, 0, (bottom - top) / 2);
+}
 
 void EditorTabs::ScrollBox1MouseWheel(int wheelDelta) {
     // The bar keeps the position between 0 and the range less the visible height.
@@ -460,6 +463,15 @@ bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
                 scrollBox1_->isAncestorOf(static_cast<QWidget*>(watched))) {
                 ScrollBox1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
                 return true;  // instead of the box's own scrolling, three lines a notch
+            }
+            break;
+        case QEvent::FocusIn:
+            // A field reached by the keyboard comes into view.
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+                scrollBox1_->isAncestorOf(static_cast<QWidget*>(watched))) {
+                scrollBox1_->ensureWidgetVisible(static_cast<QWidget*>(watched), 0,
+                                                 kCurrentBoxMargin);
             }
             break;
         case QEvent::Show:

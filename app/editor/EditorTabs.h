@@ -11,9 +11,13 @@ class QScrollArea;
 
 namespace trq::app::editor {
 
+class NumberColumn;
+class PermissionGrid;
+
 // The two editing tabs of the main window: the telephone numbers with their permission grid,
 // and the inputs and outputs. Every setting control is built here, under its catalogue name,
-// and the controls are the settings.
+// and the controls are the settings; the telephone numbers are rows of one painted column and
+// the permission boxes cells of one painted grid.
 class EditorTabs final : public QObject {
     Q_OBJECT
   public:
@@ -31,8 +35,10 @@ class EditorTabs final : public QObject {
     void newClick();
 
     QScrollArea* scrollBox1() const { return scrollBox1_; }
+    NumberColumn* numberColumn() const { return numberColumn_; }
+    PermissionGrid* permissionGrid() const { return grid_; }
 
-    // The first tab is shown: the grid takes the focus, so the wheel scrolls it at once.
+    // The first tab is shown: the grid takes the focus, so the wheel and the keys act on it.
     void TabSheet1Show();
     // Positive turns, away from the user, scroll toward row 1; 120 a notch moves one row.
     void ScrollBox1MouseWheel(int wheelDelta);
@@ -51,6 +57,8 @@ class EditorTabs final : public QObject {
     void buildSecondTab();
     void buildControls();
     Place placeOf(SettingId id) const;
+    // Scrolls the rows so that `row` (0 is telephone number 1) shows whole, and in it `place`.
+    void showRow(int row, QRect place);
     void hintOn(SettingId id);
     void applyStartValue(SettingId id);
 
@@ -58,14 +66,9 @@ class EditorTabs final : public QObject {
     QWidget* tabSheet2_;
     QScrollArea* scrollBox1_ = nullptr;
     QFrame* panel25_ = nullptr;
+    NumberColumn* numberColumn_ = nullptr;
+    PermissionGrid* grid_ = nullptr;
     // The panels that hold setting controls.
-    QFrame* panel1_ = nullptr;
-    QFrame* panel2_ = nullptr;
-    QFrame* panel9_ = nullptr;
-    QFrame* panel16_ = nullptr;
-    QFrame* panel17_ = nullptr;
-    QFrame* panel18_ = nullptr;
-    QFrame* panel19_ = nullptr;
     QFrame* panel15_ = nullptr;
     QFrame* panel6_ = nullptr;
     QFrame* panel20_ = nullptr;

@@ -1,10 +1,10 @@
 #include "app/editor/WindowSettings.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 #include "app/SettingsCatalogue.h"
 #include "app/editor/MultiLineField.h"
+#include "app/editor/NumberColumn.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
 
@@ -27,6 +27,8 @@ void WindowSettings::attach(SettingId id, Control control) { controls_[id] = con
 QWidget* WindowSettings::control(SettingId id) const {
     return std::visit(Overloaded{[](std::monostate) -> QWidget* { return nullptr; },
                                  [](TextFieldInput* input) -> QWidget* { return input->field(); },
+                                 [](GridBox) -> QWidget* { return nullptr; },
+                                 [](NumberRow) -> QWidget* { return nullptr; },
                                  [](auto* widget) -> QWidget* { return widget; }},
                       controls_[id]);
 }
@@ -36,6 +38,9 @@ QWidget* WindowSettings::control(SettingId id) const {
 
 QString WindowSettings::text(SettingId id) const {
     if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) return (*input)->text();
+    if (const auto* number = std::get_if<NumberRow>(&controls_[id])) {
+        return number->column->text(number->row);
+    }
     if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) return (*field)->text();
     return {};
 }
@@ -43,18 +48,21 @@ QString WindowSettings::text(SettingId id) const {
 void WindowSettings::setText(SettingId id, const QString& value) {
     if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) {
         (*input)->setText(value);
+    } else if (const auto* number = std::get_if<NumberRow>(&controls_[id])) {
+        number->column->setText(number->row, value);
     } else if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) {
         (*field)->setText(value);
     }
 }
 
 bool WindowSettings::flag(SettingId id) const {
-    const auto* box = std::get_if<QCheckBox*>(&controls_[id]);
-    return box && (*box)->isChecked();
+    const auto* box = std::get_if<GridBox>(&controls_[id]);
+    return box && box->grid->isChecked(box->cell);
 }
 
 void WindowSettings::setFlag(SettingId id, bool ticked) {
-    if (const auto* box = std::get_if<QCheckBox*>(&controls_[id])) (*box)->setChecked(ticked);
+    if (const auto* box = std::get_if<GridBox>(&controls_[id]))
+        box->grid->setChecked(box->cell, ticked);
 }
 
 int WindowSettings::number(SettingId id) {

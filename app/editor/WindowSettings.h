@@ -4,27 +4,38 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "app/editor/PermissionGrid.h"
 
-class QCheckBox;
 class QWidget;
 
 namespace trq::app::editor {
 
 class MultiLineField;
+class NumberColumn;
 class SpinField;
 class TextFieldInput;
 
 // The configuration as the window's controls: each setting is read from and written to its
-// control, reached through a table by setting id built once as the controls are made.
+// control or its box of the permission grid, reached through a table by setting id built once
+// as the controls are made.
 class WindowSettings final : public Settings {
   public:
-    using Control =
-        std::variant<std::monostate, TextFieldInput*, QCheckBox*, MultiLineField*, SpinField*>;
+    struct GridBox {
+        PermissionGrid* grid;
+        PermissionGrid::Cell cell;
+    };
+    struct NumberRow {
+        NumberColumn* column;
+        int row;
+    };
+    using Control = std::variant<std::monostate, TextFieldInput*, GridBox, NumberRow,
+                                 MultiLineField*, SpinField*>;
 
     WindowSettings();
 
     void attach(SettingId id, Control control);
-    // The widget of a setting; nullptr until it is attached.
+    // The widget of a setting; nullptr until it is attached, and for a box of the grid or a
+    // telephone number, which are painted.
     QWidget* control(SettingId id) const;
 
     QString text(SettingId id) const override;

@@ -476,7 +476,7 @@ void TForm1::endTransfer() {
 
 QWidget* TForm1::focusAfterCommand() const {
     // The first tab gives the grid the focus whenever it is shown.
-    if (PageControl1->currentWidget() == TabSheet1) return editor_->scrollBox1();
+    if (PageControl1->currentWidget() == TabSheet1) return editor_->permissionGrid();
     return PageControl1;
 }
 

@@ -1,7 +1,8 @@
 // bench_startup [--runs N]: trq61-programmer from its process start to its main window shown,
-// against a bare QMainWindow program started the same way, the two taking turns in one run.
-// Both run under QT_QPA_PLATFORM=offscreen with the show probe (ShowProbe.cpp) loaded through
-// the environment: it reads the monotonic clock once the first window has been exposed and
+// against two programs started the same way, the three taking turns in one run: the window's
+// chrome alone (ChromeWindow.cpp: menus, tabs, fonts, one line edit, no settings) and a bare
+// QMainWindow. All run under QT_QPA_PLATFORM=offscreen with the show probe (ShowProbe.cpp) loaded
+// through the environment: it reads the monotonic clock once the first window has been exposed and
 // painted, and ends the program there. The time runs from just before the process is started.
 #include <QCoreApplication>
 #include <QProcess>
@@ -71,21 +72,29 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const int runs = bench::runsFrom(QCoreApplication::arguments(), kRuns);
     const QString programmer = QStringLiteral(TRQ61_PROGRAMMER);
+    const QString chrome = QStringLiteral(TRQ61_CHROME_WINDOW);
     const QString bare = QStringLiteral(TRQ61_BARE_WINDOW);
     const QProcessEnvironment environment = probedEnvironment();
 
     bench::Timings programmerTimes;
+    bench::Timings chromeTimes;
     bench::Timings bareTimes;
     for (int run = 0; run < runs; ++run) {
         const auto programmerTime = timeToShown(programmer, environment);
+        const auto chromeTime = timeToShown(chrome, environment);
         const auto bareTime = timeToShown(bare, environment);
-        if (!programmerTime || !bareTime) return 1;
+        if (!programmerTime || !chromeTime || !bareTime) return 1;
         programmerTimes.runs.push_back(*programmerTime);
+        chromeTimes.runs.push_back(*chromeTime);
         bareTimes.runs.push_back(*bareTime);
     }
-    bench::printHeading("Process start to window shown, offscreen, against a bare QMainWindow",
-                        runs);
-    bench::printRatio("trq61-programmer, best", programmerTimes.best(), bareTimes.best());
-    bench::printRatio("trq61-programmer, median", programmerTimes.median(), bareTimes.median());
+    bench::printHeading("Process start to window shown, offscreen", runs);
+    bench::printRatio("programmer / chrome only, best", programmerTimes.best(), chromeTimes.best());
+    bench::printRatio("programmer / chrome only, median", programmerTimes.median(),
+                      chromeTimes.median());
+    bench::printRatio("programmer / bare window, best", programmerTimes.best(), bareTimes.best());
+    bench::printRatio("programmer / bare window, median", programmerTimes.median(),
+                      bareTimes.median());
+    bench::printRatio("chrome only / bare window, best", chromeTimes.best(), bareTimes.best());
     return 0;
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,15 +8,20 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <memory>
 
+#include "EditorFixture.h"
 #include "Typing.h"
 #include "app/SettingsCatalogue.h"
 #include "app/SettingsStore.h"
 #include "app/editor/EditorTabs.h"
+#include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
 #include "app/editor/MultiLineField.h"
+#include "app/editor/NumberColumn.h"
+#include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
 
 namespace trq::app::editor {
@@ -25,100 +29,57 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using catalogue::Phase;
+using testing::cellOf;
+using testing::EditorTabsTest;
+using testing::idOf;
+using testing::isBox;
+using testing::isTelephoneNumber;
+using testing::kRowPitch;
 using testing::typeText;
 
-constexpr int kRowPitch = 24;
-
-SettingId idOf(const char* name) {
-    const auto id = catalogue::find(QString::fromLatin1(name));
-    EXPECT_TRUE(id.has_value()) << name;
-    return id.value_or(0);
-}
-
-// The main window's frame as the window builds it: the page control with the editor's two
-// pages and one more, and the password field of the header row.
-class EditorTabsTest : public ::testing::Test {
-  protected:
-    EditorTabsTest() {
-        window.resize(1157, 832);
-        pages = new QTabWidget(&window);
-        pages->setGeometry(2, 30, 1135, 740);
-        tabSheet1 = addPage("TabSheet1", u" Tel. čísla a oprávnenia "_s);
-        tabSheet2 = addPage("TabSheet2", u"Vstupy a výstupy"_s);
-        addPage("TabSheet5", u" Denník "_s);
-        password = new QLineEdit(&window);
-        password->setObjectName(u"EditPassword"_s);
-        editor = std::make_unique<EditorTabs>(tabSheet1, tabSheet2);
-        editor->attachPassword(password);
-    }
-
-    QWidget* addPage(const char* name, const QString& caption) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(name));
-        pages->addTab(page, caption);
-        return page;
-    }
-
-    template <class Control>
-    Control* control(const char* name) {
-        auto* found = window.findChild<Control*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    void showActive() {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    void expectValues(SettingsStore& expected) {
-        Settings& settings = editor->settings();
-        for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-            const QString& name = catalogue::name(id);
-            switch (catalogue::locate(id).family->kind) {
-                case Kind::Text:
-                case Kind::MultiLine:
-                    EXPECT_EQ(settings.text(id), expected.text(id)) << name.toStdString();
-                    break;
-                case Kind::Flag:
-                    EXPECT_EQ(settings.flag(id), expected.flag(id)) << name.toStdString();
-                    break;
-                case Kind::Number:
-                    EXPECT_EQ(settings.number(id), expected.number(id)) << name.toStdString();
-                    break;
-            }
-        }
-    }
-
-    QWidget window;
-    QTabWidget* pages;
-    QWidget* tabSheet1;
-    QWidget* tabSheet2;
-    QLineEdit* password;
-    std::unique_ptr<EditorTabs> editor;
-};
-
-TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactName) {
+TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGrid) {
     QHash<QString, int> named;
     for (QObject* child : window.findChildren<QObject*>()) {
         if (!child->objectName().isEmpty()) ++named[child->objectName()];
     }
+    QHash<int, SettingId> boxes;
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        EXPECT_EQ(named.value(catalogue::name(id)), 1) << catalogue::name(id).toStdString();
+        const std::string name = catalogue::name(id).toStdString();
+        if (isBox(id)) {
+            EXPECT_FALSE(named.contains(catalogue::name(id))) << name;
+            const auto cell = PermissionGrid::cellOf(id);
+            ASSERT_TRUE(cell.has_value()) << name;
+            EXPECT_EQ(PermissionGrid::settingOf(*cell), id) << name;
+            boxes.insert(cell->row * PermissionGrid::kColumns + cell->column, id);
+        } else if (isTelephoneNumber(id)) {
+            // A row of the number column.
+            EXPECT_FALSE(named.contains(catalogue::name(id))) << name;
+        } else {
+            EXPECT_EQ(named.value(catalogue::name(id)), 1) << name;
+            EXPECT_FALSE(PermissionGrid::cellOf(id).has_value()) << name;
+        }
     }
+    EXPECT_EQ(boxes.size(), PermissionGrid::kRows * PermissionGrid::kColumns);
     EXPECT_EQ(named.value(u"ScrollBox1"_s), 1);
     for (const char* notAName : {"PN01", "CAIN03_17", "SSMS_017", "Time_IN_01"}) {
         EXPECT_FALSE(catalogue::find(QString::fromLatin1(notAName))) << notAName;
         EXPECT_FALSE(named.contains(QLatin1String(notAName))) << notAName;
     }
-    EXPECT_NE(control<QLineEdit>("PN128"), nullptr);
-    EXPECT_NE(control<QCheckBox>("SNIN5_128"), nullptr);
     EXPECT_NE(control<MultiLineField>("SMS_O2_2"), nullptr);
     EXPECT_NE(control<QLineEdit>("DTMF_O2_2"), nullptr);
     EXPECT_NE(control<SpinField>("Time_O_2"), nullptr);
     EXPECT_NE(control<SpinField>("CSpinEditAutoHour"), nullptr);
-    EXPECT_TRUE(control<QCheckBox>("SSMS_1")->text().isEmpty());
+    // Rows are telephone numbers, columns permissions, left to right as on the screen.
+    const struct {
+        const char* name;
+        int row;
+        int column;
+    } cells[] = {{"CAIN1_1", 0, 0},      {"CNIN1_1", 0, 1},    {"CAIN3_17", 16, 4},
+                 {"SNIN5_128", 127, 19}, {"SSOUT1_2", 1, 20},  {"RSOUT2_3", 2, 23},
+                 {"DSOUT2_9", 8, 25},    {"SSMS_128", 127, 26}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(cellOf(c.name), (PermissionGrid::Cell{c.row, c.column})) << c.name;
+    }
 }
 
 TEST_F(EditorTabsTest, FormCreateGivesTheStartValues) {
@@ -209,6 +170,7 @@ TEST_F(EditorTabsTest, WindowSettingsReadBackWhatTheStoreDoes) {
 }
 
 TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
+    showActive();
     const auto withHint = [this] {
         int count = 0;
         for (QWidget* widget : window.findChildren<QWidget*>())
@@ -219,39 +181,84 @@ TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
     EXPECT_EQ(withHint(), 2);
     EXPECT_EQ(control<SpinField>("CSpinEditAutoDay")->toolTip(),
               u"Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS"_s);
+    EXPECT_EQ(gridHint(cellOf("CAIN1_1")), QString());
+    EXPECT_EQ(numberHint(5), QString());
 
     editor->formCreate();
     const SettingId passwordId = idOf("EditPassword");
+    int painted = 0;
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
         if (id == passwordId) continue;
+        const std::string name = catalogue::name(id).toStdString();
+        if (isBox(id)) {
+            EXPECT_EQ(gridHint(*PermissionGrid::cellOf(id)), hintOf(id)) << name;
+            ++painted;
+            continue;
+        }
+        if (isTelephoneNumber(id)) {
+            // The editor's row shows the editor's own.
+            const int row = catalogue::locate(id).first - 1;
+            if (row != numbers()->current()) {
+                EXPECT_EQ(numberHint(row), hintOf(id)) << name;
+            }
+            ++painted;
+            continue;
+        }
         QWidget* widget = window.findChild<QWidget*>(catalogue::name(id));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->toolTip(), hintOf(id)) << catalogue::name(id).toStdString();
+        EXPECT_EQ(widget->toolTip(), hintOf(id)) << name;
     }
-    EXPECT_EQ(withHint(), catalogue::settingCount() - 1);  // the password's is the window's
-    EXPECT_EQ(control<QCheckBox>("CNIN2_40")->toolTip(), u"Volať pri rozopnutí 2.vstupu na zem."_s);
+    EXPECT_EQ(numbers()->editor()->toolTip(), hintOf(idOf("PN1")));
+    // The password's is the window's; the number column's editor has one.
+    EXPECT_EQ(withHint(), catalogue::settingCount() - 1 - painted + 1);
+    EXPECT_EQ(gridHint(cellOf("CNIN2_40")), u"Volať pri rozopnutí 2.vstupu na zem."_s);
     EXPECT_EQ(control<SpinField>("Time_O_1")->toolTip(),
               u"Doba zopnutia výstupu 1. Hodnota 0 = trvalé zopnutie"_s);
+    // Between the boxes there is no hint.
+    const QPoint between = grid()->cellRect(cellOf("SSOUT1_1")).topLeft() - QPoint(3, 0);
+    QHelpEvent help(QEvent::ToolTip, between, grid()->mapToGlobal(between));
+    QApplication::sendEvent(grid(), &help);
+    EXPECT_FALSE(help.isAccepted());
 }
 
 TEST_F(EditorTabsTest, ControlsStandAtTheirPlaces) {
+    // The boxes of the grid, in the rows of the scroll box: their panel's x and their place in it.
+    const struct {
+        const char* name;
+        int panelX;
+        QRect geometry;
+    } boxes[] = {
+        {"CAIN1_1", 152, {4, 16, 17, 17}},
+        {"CAIN3_17", 152, {100, 16 + kRowPitch * 16, 17, 17}},
+        {"CNIN3_17", 152, {116, 16 + kRowPitch * 16, 17, 17}},
+        {"SAIN5_2", 395, {196, 40, 17, 17}},
+        {"SNIN5_128", 395, {212, 3064, 17, 17}},
+        {"SSOUT2_1", 637, {70, 16, 17, 17}},
+        {"RSOUT1_3", 749, {22, 64, 17, 17}},
+        {"DSOUT2_128", 861, {70, 3064, 17, 17}},
+        {"SSMS_128", 973, {44, 3064, 17, 17}},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_EQ(inRows(grid(), grid()->cellRect(cellOf(b.name))),
+                  b.geometry.translated(b.panelX, 0))
+            << b.name;
+    }
+
+    // The number fields on their panel, the editor on the one of its row.
+    EXPECT_EQ(numbers()->objectName(), u"Panel1"_s);
+    for (const auto& [row, geometry] : {std::pair{0, QRect(34, 12, 105, 21)},
+                                        {16, {34, 12 + kRowPitch * 16, 105, 21}},
+                                        {127, {34, 3060, 105, 21}}}) {
+        EXPECT_EQ(NumberColumn::fieldRect(row), geometry) << row;
+        EXPECT_EQ(numberField(row + 1)->geometry(), geometry) << row;
+        EXPECT_EQ(numbers()->editor()->parentWidget(), numbers());
+    }
+
     const struct {
         const char* name;
         const char* parent;
         QRect geometry;
     } places[] = {
-        {"PN1", "Panel1", {34, 12, 105, 21}},
-        {"PN17", "Panel1", {34, 12 + kRowPitch * 16, 105, 21}},
-        {"PN128", "Panel1", {34, 3060, 105, 21}},
-        {"CAIN1_1", "Panel2", {4, 16, 17, 17}},
-        {"CAIN3_17", "Panel2", {100, 16 + kRowPitch * 16, 17, 17}},
-        {"CNIN3_17", "Panel2", {116, 16 + kRowPitch * 16, 17, 17}},
-        {"SAIN5_2", "Panel9", {196, 40, 17, 17}},
-        {"SNIN5_128", "Panel9", {212, 3064, 17, 17}},
-        {"SSOUT2_1", "Panel16", {70, 16, 17, 17}},
-        {"RSOUT1_3", "Panel17", {22, 64, 17, 17}},
-        {"DSOUT2_128", "Panel18", {70, 3064, 17, 17}},
-        {"SSMS_128", "Panel19", {44, 3064, 17, 17}},
         {"CSpinEditAutoDay", "Panel15", {56, 24, 41, 22}},
         {"CSpinEditAutoHour", "Panel15", {56, 48, 41, 22}},
         {"SMS_IN1_1", "Panel6", {72, 64, 193, 97}},
@@ -274,17 +281,33 @@ TEST_F(EditorTabsTest, ControlsStandAtTheirPlaces) {
         QRect geometry;
         QRgb colour;
     } panels[] = {
-        {"Panel4", {10, 24, 145, 49}, 0xE8BBC8},   {"Panel11", {160, 0, 487, 24}, 0xEBF5EC},
-        {"Panel5", {406, 24, 241, 49}, 0xEBF5EC},  {"Panel14", {872, 24, 110, 49}, 0xBCD2EB},
-        {"Panel15", {984, 0, 105, 73}, 0xFEFAA9},  {"Panel1", {0, 0, 145, 3100}, 0xE8BBC8},
-        {"Panel9", {395, 0, 242, 3100}, 0xEBF5EC}, {"Panel19", {973, 0, 105, 3100}, 0xFEFAA9},
-        {"Panel6", {4, 4, 489, 585}, 0xC5DAC6},    {"Panel21", {536, 491, 489, 118}, 0xC5D8D1},
+        {"Panel4", {10, 24, 145, 49}, 0xE8BBC8},  {"Panel11", {160, 0, 487, 24}, 0xEBF5EC},
+        {"Panel5", {406, 24, 241, 49}, 0xEBF5EC}, {"Panel14", {872, 24, 110, 49}, 0xBCD2EB},
+        {"Panel15", {984, 0, 105, 73}, 0xFEFAA9}, {"Panel1", {0, 0, 145, 3100}, 0xE8BBC8},
+        {"Panel6", {4, 4, 489, 585}, 0xC5DAC6},   {"Panel21", {536, 491, 489, 118}, 0xC5D8D1},
     };
     for (const auto& p : panels) {
         auto* panel = control<QWidget>(p.name);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->geometry(), p.geometry) << p.name;
         EXPECT_EQ(panel->palette().color(QPalette::Window).rgb(), p.colour | 0xFF000000u) << p.name;
+    }
+
+    // The panels of the boxes are the grid's painting, each whole, the last one too: its
+    // colour just inside its left and right bevels, and the box's own colour between them.
+    const QImage rows = editor->scrollBox1()->widget()->grab().toImage();
+    const struct {
+        int x;
+        int width;
+        QRgb colour;
+    } painted[] = {{152, 241, 0xEBF5EC}, {395, 242, 0xEBF5EC}, {637, 111, 0xBCD2EB},
+                   {749, 111, 0xBCD2EB}, {861, 111, 0xBCD2EB}, {973, 105, 0xFEFAA9}};
+    const QRgb between = rows.pixel(148, 300);
+    EXPECT_NE(between, 0xFFEBF5ECu);
+    for (const auto& p : painted) {
+        EXPECT_EQ(rows.pixel(p.x + 2, 5), p.colour | 0xFF000000u) << p.x;
+        EXPECT_EQ(rows.pixel(p.x + p.width - 3, 3000), p.colour | 0xFF000000u) << p.x;
+        EXPECT_NE(rows.pixel(p.x + p.width, 3000), p.colour | 0xFF000000u) << p.x;
     }
     EXPECT_EQ(control<QWidget>("ScrollBox1")->geometry(), QRect(8, 74, 1113, 638));
     EXPECT_EQ(control<QWidget>("Panel25")->parentWidget(), tabSheet2);
@@ -294,35 +317,40 @@ TEST_F(EditorTabsTest, ControlsStandAtTheirPlaces) {
 // its header as wide as it, its boxes in the middle.
 TEST_F(EditorTabsTest, ColumnsAreDrawnWhole) {
     showActive();
-    for (const char* name :
-         {"Panel1", "Panel2", "Panel9", "Panel16", "Panel17", "Panel18", "Panel19"}) {
-        auto* column = control<QWidget>(name);
-        EXPECT_EQ(column->visibleRegion().boundingRect().width(), column->width()) << name;
+    QWidget* rows = editor->scrollBox1()->widget();
+    PermissionGrid* boxes = editor->permissionGrid();
+    EXPECT_GE(editor->scrollBox1()->viewport()->width(), rows->width());
+    EXPECT_EQ(boxes->visibleRegion().boundingRect().width(), boxes->width());
+    for (const grid::ColumnPanel& panel : grid::kBoxPanels) {
+        EXPECT_LE(panel.x + panel.width, boxes->geometry().right() + 1) << panel.name;
     }
-    auto* column = control<QWidget>("Panel19");
+    const grid::ColumnPanel& status = grid::kBoxPanels.back();
     auto* header = control<QWidget>("Panel15");
-    const QRect columnOnTab(column->mapTo(tabSheet1, QPoint(0, 0)), column->size());
+    const QRect columnOnTab(rows->mapTo(tabSheet1, QPoint(status.x, 0)),
+                            QSize(status.width, grid::kColumnHeight));
     EXPECT_EQ(columnOnTab.width(), header->width());
     EXPECT_LE(std::abs(columnOnTab.center().x() - header->geometry().center().x()), 1);
-    for (const char* name : {"SSMS_1", "SSMS_128"}) {
-        EXPECT_LE(
-            std::abs(control<QWidget>(name)->geometry().center().x() - column->rect().center().x()),
-            1)
-            << name;
+    for (const int row : {0, PermissionGrid::kRows - 1}) {
+        const QRect box = boxes->cellRect({row, PermissionGrid::kColumns - 1});
+        const int boxCentre = boxes->mapTo(rows, box.center()).x();
+        EXPECT_LE(std::abs(boxCentre - status.geometry().center().x()), 1) << row;
     }
 }
 
 TEST_F(EditorTabsTest, RowsAreNumberedAndCaptionsBold) {
-    auto* panel1 = control<QWidget>("Panel1");
-    QLabel* row17 = nullptr;
-    for (auto* label : panel1->findChildren<QLabel*>()) {
-        if (label->text() == u"17."_s) row17 = label;
-    }
-    ASSERT_NE(row17, nullptr);
-    EXPECT_EQ(row17->pos(), QPoint(8, 16 + kRowPitch * 16));
-    EXPECT_TRUE(row17->font().bold());
-    EXPECT_EQ(row17->font().pixelSize(), 11);
-    EXPECT_EQ(panel1->findChildren<QLabel*>().size(), 128);
+    // Row 17's number as a bold label of the tabs' font at its place would draw it.
+    NumberColumn* column = editor->numberColumn();
+    const QRect place(8, 16 + kRowPitch * 16, 26, 13);
+    QLabel label(u"17."_s);
+    QFont bold = column->font();
+    bold.setBold(true);
+    label.setFont(bold);
+    label.setPalette(column->palette());
+    label.setAutoFillBackground(true);
+    label.resize(place.size());
+    EXPECT_EQ(column->grab(place).toImage(), label.grab().toImage());
+    EXPECT_NE(column->grab(place.translated(0, kRowPitch)).toImage(), label.grab().toImage());
+    EXPECT_EQ(bold.pixelSize(), 11);
 
     auto* title = control<QWidget>("Panel11")->findChild<QLabel*>();
     ASSERT_NE(title, nullptr);
@@ -334,9 +362,11 @@ TEST_F(EditorTabsTest, RowsAreNumberedAndCaptionsBold) {
     QFont tabsFont = pages->font();
     tabsFont.setBold(true);
     pages->setFont(tabsFont);
-    for (const char* name : {"PN3", "SMS_IN1_1", "Time_IN_1", "DTMF_O1_1"}) {
-        EXPECT_FALSE(control<QWidget>(name)->font().bold()) << name;
-        EXPECT_EQ(control<QWidget>(name)->font().pixelSize(), 11) << name;
+    for (QWidget* field :
+         {static_cast<QWidget*>(numbers()->editor()), control<QWidget>("SMS_IN1_1"),
+          control<QWidget>("Time_IN_1"), control<QWidget>("DTMF_O1_1")}) {
+        EXPECT_FALSE(field->font().bold()) << field->objectName().toStdString();
+        EXPECT_EQ(field->font().pixelSize(), 11) << field->objectName().toStdString();
     }
 }
 
@@ -347,7 +377,7 @@ TEST_F(EditorTabsTest, TheGridScrollsOneRowAWheelNotch) {
     EXPECT_EQ(bar->maximum(), 3084 - viewportHeight);
     EXPECT_EQ(bar->singleStep(), kRowPitch);
     EXPECT_EQ(editor->scrollBox1()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_GE(editor->scrollBox1()->viewport()->width(), 1063);
+    EXPECT_GE(editor->scrollBox1()->viewport()->width(), 1078);
 
     const struct {
         int from;
@@ -360,10 +390,12 @@ TEST_F(EditorTabsTest, TheGridScrollsOneRowAWheelNotch) {
         {240, 4, 240},   {240, -4, 240},
         {240, 9, 239},   {bar->maximum(), -120, bar->maximum()},
     };
-    auto* box = control<QCheckBox>("CAIN3_17");
-    QWidget* targets[] = {editor->scrollBox1(),       editor->scrollBox1()->viewport(),
-                          control<QWidget>("Panel2"), box,
-                          control<QWidget>("PN40"),   bar};
+    QWidget* targets[] = {editor->scrollBox1(),
+                          editor->scrollBox1()->viewport(),
+                          control<QWidget>("Panel1"),
+                          grid(),
+                          numberField(40),
+                          bar};
     for (QWidget* target : targets) {
         for (const auto& t : turns) {
             bar->setValue(t.from);
@@ -374,31 +406,34 @@ TEST_F(EditorTabsTest, TheGridScrollsOneRowAWheelNotch) {
                 << target->objectName().toStdString() << " " << t.from << " " << t.wheelDelta;
         }
     }
-    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(editor->settings().flag(idOf("CAIN3_17")));
 }
 
 TEST_F(EditorTabsTest, AtTheEndOfTheGridRow128IsInFullView) {
     showActive();
     QScrollArea* box = editor->scrollBox1();
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    for (const char* name : {"PN128", "CAIN1_128", "SSMS_128"}) {
-        QWidget* widget = control<QWidget>(name);
-        const QRect inView(widget->mapTo(box->viewport(), QPoint(0, 0)), widget->size());
+    const QRect number = NumberColumn::fieldRect(127);
+    EXPECT_TRUE(box->viewport()->rect().contains(
+        QRect(numbers()->mapTo(box->viewport(), number.topLeft()), number.size())));
+    for (const char* name : {"CAIN1_128", "SSMS_128"}) {
+        const QRect cell = grid()->cellRect(cellOf(name));
+        const QRect inView(grid()->mapTo(box->viewport(), cell.topLeft()), cell.size());
         EXPECT_TRUE(box->viewport()->rect().contains(inView)) << name;
     }
 }
 
 TEST_F(EditorTabsTest, TheGridHasTheFocusWheneverTheFirstTabIsShown) {
     showActive();
-    EXPECT_EQ(QApplication::focusWidget(), editor->scrollBox1());
-    control<QWidget>("PN5")->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("PN5"));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    numberField(5)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), numbers()->editor());
     pages->setCurrentIndex(1);
     pages->setCurrentIndex(0);
-    EXPECT_EQ(QApplication::focusWidget(), editor->scrollBox1());
+    EXPECT_EQ(QApplication::focusWidget(), grid());
     pages->setCurrentIndex(2);
     pages->setCurrentIndex(0);
-    EXPECT_EQ(QApplication::focusWidget(), editor->scrollBox1());
+    EXPECT_EQ(QApplication::focusWidget(), grid());
 }
 
 TEST_F(EditorTabsTest, TheSecondTabIsFilledByItsSilverPanel) {
@@ -427,7 +462,7 @@ TEST_F(EditorTabsTest, ATimerTypedBeyondItsLimitIsReadAsTypedUntilTheFocusLeaves
     hour->setFocus();
     hour->selectAll();
     typeText(hour, u"25"_s);
-    control<QWidget>("PN1")->setFocus(Qt::MouseFocusReason);
+    numberField(1)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(editor->settings().number(idOf("CSpinEditAutoHour")), 23);
 }
 
@@ -453,7 +488,9 @@ TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
         } else {
             settings.setText(id, {});
         }
-        typeText(window.findChild<QWidget*>(QLatin1String(c.name)), c.typed);
+        QWidget* field = isTelephoneNumber(id) ? numberField(catalogue::locate(id).first)
+                                               : window.findChild<QWidget*>(QLatin1String(c.name));
+        typeText(field, c.typed);
         if (isNumber) {
             EXPECT_EQ(settings.number(id), c.value.toInt()) << c.name;
         } else {

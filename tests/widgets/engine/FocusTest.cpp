@@ -4,13 +4,22 @@
 #include <QTabWidget>
 
 #include "WindowOnDevice.h"
+#include "app/SettingsCatalogue.h"
 #include "app/editor/EditorTabs.h"
+#include "app/editor/NumberColumn.h"
+#include "app/editor/PermissionGrid.h"
 
 namespace trq::app::window::engine_test {
 namespace {
 
+// The field of setting `name`; a telephone number's is the number column's editor, moved to
+// its row.
 QWidget* control(TForm1& form, const char* name) {
-    return form.findChild<QWidget*>(QLatin1String(name));
+    const catalogue::Location place = catalogue::locate(*catalogue::find(QString::fromLatin1(name)));
+    if (place.family->id != FamilyId::PN) return form.findChild<QWidget*>(QLatin1String(name));
+    editor::NumberColumn* numbers = form.editorTabs().numberColumn();
+    numbers->setCurrent(place.first - 1);
+    return numbers->editor();
 }
 
 // A key typed as the user types it: to whichever control has the keyboard focus.
@@ -36,13 +45,14 @@ class FocusAfterCommand : public ::testing::Test {
         activate(desk.form);
     }
 
-    void focusOn(const char* name) {
+    QWidget* focusOn(const char* name) {
         QWidget* target = control(desk.form, name);
         for (QWidget* page : {desk.form.TabSheet1, desk.form.TabSheet2}) {
             if (page->isAncestorOf(target)) desk.form.PageControl1->setCurrentWidget(page);
         }
         target->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        return target;
     }
 
     QString path(const char* name) const { return desk.folder.filePath(QLatin1String(name)); }
@@ -88,12 +98,14 @@ TEST_F(FocusAfterCommand, ReturnsToTheControlThatHadIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " from " + c.focused);
-        focusOn(c.focused);
+        QWidget* target = focusOn(c.focused);
+        const int numberRow = desk.form.editorTabs().numberColumn()->current();
         const QString password = desk.form.EditPassword->text();
         c.run(*this);
         ASSERT_TRUE(desk.dialogs.boxes.empty()) << desk.errors();
         activate(desk.form);
-        EXPECT_EQ(QApplication::focusWidget(), control(desk.form, c.focused));
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(desk.form.editorTabs().numberColumn()->current(), numberRow);
         const SettingId focused = *catalogue::find(QString::fromLatin1(c.focused));
         const QString before = desk.form.settings().text(focused);
         typeDigit('5');
@@ -118,13 +130,12 @@ TEST_F(FocusAfterCommand, LostLinkDuringAReadStillGivesItBack) {
 // A control that cannot take the focus any more hands it to the grid, as showing the first
 // tab does.
 TEST_F(FocusAfterCommand, ControlThatTakesNoFocusHandsItToTheGrid) {
-    focusOn("PN7");
-    QWidget* pn7 = control(desk.form, "PN7");
+    QWidget* pn7 = focusOn("PN7");
     desk.dialogs.whileFileDialogOpen = [pn7] { pn7->hide(); };
     desk.dialogs.fileAnswers = {path("saved.cfg")};
     desk.form.Save->trigger();
     activate(desk.form);
-    EXPECT_EQ(QApplication::focusWidget(), desk.form.editorTabs().scrollBox1());
+    EXPECT_EQ(QApplication::focusWidget(), desk.form.editorTabs().permissionGrid());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "ScriptedDialogs.h"
 #include "app/editor/EditorTabs.h"
+#include "app/editor/NumberColumn.h"
+#include "app/editor/PermissionGrid.h"
 #include "app/window/MainWindow.h"
 
 namespace trq::app::window {
@@ -52,12 +54,18 @@ TEST(SmallScreen, WindowFitsAndEveryControlCanBeReached) {
         // Whole controls, and both arrows of the grid's scroll bar, taller than a small screen.
         std::vector<std::pair<QWidget*, QRect>> parts;
         for (const char* name :
-             {"EditPassword", "PN128", "SSMS_128", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
+             {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
               "Time_IN_5", "Time_O_2", "DTMF_O2_2", "EditDatetime"}) {
             auto* control = form.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(control, nullptr) << name;
             parts.emplace_back(control, control->rect());
         }
+        // The last row's number field and status SMS box, painted by their columns.
+        editor::NumberColumn* numbers = form.editorTabs().numberColumn();
+        parts.emplace_back(numbers, editor::NumberColumn::fieldRect(editor::NumberColumn::kRows - 1));
+        editor::PermissionGrid* boxes = form.editorTabs().permissionGrid();
+        parts.emplace_back(boxes, boxes->cellRect({editor::PermissionGrid::kRows - 1,
+                                                   editor::PermissionGrid::kColumns - 1}));
         QWidget* bar = form.editorTabs().scrollBox1()->verticalScrollBar();
         const QSize arrow(bar->width(), bar->width());
         parts.emplace_back(bar, QRect(QPoint(0, 0), arrow));

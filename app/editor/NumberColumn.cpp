@@ -1,0 +1,186 @@
+#include "app/editor/NumberColumn.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+
+#include "app/editor/GridLayout.h"
+#include "app/editor/TextFieldInput.h"
+
+namespace trq::app::editor {
+
+namespace {
+
+constexpr QRect kFirstRowNumber{8, grid::kFirstBoxTop, 26, 13};
+constexpr QRect kFirstField{34, grid::kFirstEditTop, 105, 21};
+
+QString accessibleNameOf(int row) { return QStringLiteral("Číslo %1").arg(row + 1); }
+
+}  // namespace
+
+NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
+    : QFrame(parent), texts_(kRows) {
+    setObjectName(QLatin1String(grid::kNumbersPanel.name));
+    setGeometry(grid::kNumbersPanel.geometry());
+    stamp_ = new QLineEdit(this);
+    stamp_->hide();
+    stamp_->setFocusPolicy(Qt::NoFocus);
+    stamp_->resize(kFirstField.size());
+    editor_ = new QLineEdit(this);
+    editor_->setGeometry(fieldRect(0));
+    editor_->setAccessibleName(accessibleNameOf(0));
+    editor_->installEventFilter(this);
+    input_ = new TextFieldInput(editor_, filter, maxLength);
+}
+
+QString NumberColumn::text(int row) const { return row == current_ ? input_->text() : texts_[row]; }
+
+void NumberColumn::setText(int row, const QString& text) {
+    if (row == current_) {
+        input_->setText(text);
+        return;
+    }
+    if (texts_[row] == text) return;
+    texts_[row] = text;
+    update(fieldRect(row));
+}
+
+void NumberColumn::setCurrent(int row) {
+    row = std::clamp(row, 0, kRows - 1);
+    if (row != current_) {
+        texts_[current_] = input_->text();
+        update(fieldRect(current_));
+        current_ = row;
+        input_->setText(texts_[row]);
+        texts_[row].clear();
+        editor_->setGeometry(fieldRect(row));
+        editor_->setAccessibleName(accessibleNameOf(row));
+        // As when Tab brings the focus to a field.
+        if (editor_->hasFocus()) editor_->selectAll();
+    }
+    emit currentShown();
+}
+
+QRect NumberColumn::fieldRect(int row) { return kFirstField.translated(0, grid::kRowPitch * row); }
+
+void NumberColumn::showHints(const QString& hint) {
+    hint_ = hint;
+    editor_->setToolTip(hint);
+}
+
+int NumberColumn::rowAt(QPoint point) const {
+    const int row = (point.y() - kFirstField.top()) / grid::kRowPitch;
+    if (point.y() < kFirstField.top() || row >= kRows || !fieldRect(row).contains(point)) {
+        return -1;
+    }
+    return row;
+}
+
+bool NumberColumn::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int row = rowAt(help->pos());
+        if (!hint_.isEmpty() && row >= 0) {
+            QToolTip::showText(help->globalPos(), hint_, this, fieldRect(row));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void NumberColumn::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    // Black on the panel's own colour, whatever the desktop's palette.
+    QPalette palette = style()->standardPalette();
+    palette.setCurrentColorGroup(this->palette().currentColorGroup());
+    for (int row = 0; row < kRows; ++row) {
+        const QRect number = kFirstRowNumber.translated(0, grid::kRowPitch * row);
+        if (number.intersects(event->rect())) {
+            style()->drawItemText(&painter, number, Qt::AlignLeft | Qt::AlignVCenter, palette,
+                                  isEnabled(), QStringLiteral("%1.").arg(row + 1),
+                                  QPalette::WindowText);
+        }
+        const QRect field = fieldRect(row);
+        if (row != current_ && field.intersects(event->rect())) {
+            painter.drawPixmap(field.topLeft(), fieldLook(texts_[row]));
+        }
+    }
+}
+
+const QPixmap& NumberColumn::fieldLook(const QString& text) {
+    // Texts come and go with every file; the drawings of gone ones are not kept for long.
+    constexpr int kLooksKept = 2 * kRows;
+    if (const auto found = looks_.constFind(text); found != looks_.cend()) return *found;
+    if (looks_.size() >= kLooksKept) looks_.clear();
+    stamp_->setText(text);
+    return *looks_.insert(text, stamp_->grab());
+}
+
+void NumberColumn::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ActivationChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            looks_.clear();
+            break;
+        default:
+            break;
+    }
+    QFrame::changeEvent(event);
+}
+
+void NumberColumn::mousePressEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if (row < 0 || event->button() != Qt::LeftButton) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    setCurrent(row);
+    editor_->setFocus(Qt::MouseFocusReason);
+    forwardToEditor(event);
+    pressForwarded_ = true;
+}
+
+void NumberColumn::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressForwarded_) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    pressForwarded_ = false;
+    forwardToEditor(event);
+}
+
+void NumberColumn::forwardToEditor(QMouseEvent* event) {
+    // The caret goes where the field was clicked, as in a field that was there all along.
+    QMouseEvent inEditor(event->type(), editor_->mapFrom(this, event->position()),
+                         event->globalPosition(), event->button(), event->buttons(),
+                         event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(editor_, &inEditor);
+}
+
+bool NumberColumn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            setCurrent(current_ + (key == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace trq::app::editor

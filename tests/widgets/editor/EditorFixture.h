@@ -1,0 +1,137 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+#include "app/SettingsCatalogue.h"
+#include "app/SettingsStore.h"
+#include "app/editor/EditorTabs.h"
+#include "app/editor/NumberColumn.h"
+#include "app/editor/PermissionGrid.h"
+
+namespace trq::app::editor::testing {
+
+using namespace Qt::StringLiterals;
+
+inline constexpr int kRowPitch = 24;
+
+inline SettingId idOf(const char* name) {
+    const auto id = catalogue::find(QString::fromLatin1(name));
+    EXPECT_TRUE(id.has_value()) << name;
+    return id.value_or(0);
+}
+
+inline bool isBox(SettingId id) { return catalogue::locate(id).family->kind == Kind::Flag; }
+inline bool isTelephoneNumber(SettingId id) {
+    return catalogue::locate(id).family->id == FamilyId::PN;
+}
+
+inline PermissionGrid::Cell cellOf(const char* name) {
+    const auto cell = PermissionGrid::cellOf(idOf(name));
+    EXPECT_TRUE(cell.has_value()) << name;
+    return cell.value_or(PermissionGrid::Cell{});
+}
+
+// The main window's frame as the window builds it: the page control with the editor's two
+// pages and one more, and the password field of the header row.
+class EditorTabsTest : public ::testing::Test {
+  protected:
+    EditorTabsTest() {
+        window.resize(1157, 832);
+        pages = new QTabWidget(&window);
+        pages->setGeometry(2, 30, 1135, 740);
+        tabSheet1 = addPage("TabSheet1", u" Tel. čísla a oprávnenia "_s);
+        tabSheet2 = addPage("TabSheet2", u"Vstupy a výstupy"_s);
+        addPage("TabSheet5", u" Denník "_s);
+        password = new QLineEdit(&window);
+        password->setObjectName(u"EditPassword"_s);
+        editor = std::make_unique<EditorTabs>(tabSheet1, tabSheet2);
+        editor->attachPassword(password);
+    }
+
+    QWidget* addPage(const char* name, const QString& caption) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(name));
+        pages->addTab(page, caption);
+        return page;
+    }
+
+    template <class Control>
+    Control* control(const char* name) {
+        auto* found = window.findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    PermissionGrid* grid() { return editor->permissionGrid(); }
+    NumberColumn* numbers() { return editor->numberColumn(); }
+
+    // The field of telephone number `entry`: the column's editor, brought to its row.
+    QLineEdit* numberField(int entry) {
+        numbers()->setCurrent(entry - 1);
+        return numbers()->editor();
+    }
+
+    // The tooltip the number column shows with the mouse resting on row `row`'s field.
+    QString numberHint(int row) {
+        const QPoint at = NumberColumn::fieldRect(row).center();
+        QHelpEvent help(QEvent::ToolTip, at, numbers()->mapToGlobal(at));
+        QApplication::sendEvent(numbers(), &help);
+        return help.isAccepted() ? QToolTip::text() : QString();
+    }
+
+    // The tooltip the grid shows with the mouse resting on `cell`; empty for none.
+    QString gridHint(PermissionGrid::Cell cell) {
+        const QPoint at = grid()->cellRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid()->mapToGlobal(at));
+        QApplication::sendEvent(grid(), &help);
+        return help.isAccepted() ? QToolTip::text() : QString();
+    }
+
+    // Where a widget inside the scroll box, or a rectangle of it, lies in the box's rows.
+    QRect inRows(QWidget* widget, QRect rect) {
+        return {widget->mapTo(editor->scrollBox1()->widget(), rect.topLeft()), rect.size()};
+    }
+
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void expectValues(SettingsStore& expected) {
+        Settings& settings = editor->settings();
+        for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+            const QString& name = catalogue::name(id);
+            switch (catalogue::locate(id).family->kind) {
+                case Kind::Text:
+                case Kind::MultiLine:
+                    EXPECT_EQ(settings.text(id), expected.text(id)) << name.toStdString();
+                    break;
+                case Kind::Flag:
+                    EXPECT_EQ(settings.flag(id), expected.flag(id)) << name.toStdString();
+                    break;
+                case Kind::Number:
+                    EXPECT_EQ(settings.number(id), expected.number(id)) << name.toStdString();
+                    break;
+            }
+        }
+    }
+
+    QWidget window;
+    QTabWidget* pages;
+    QWidget* tabSheet1;
+    QWidget* tabSheet2;
+    QLineEdit* password;
+    std::unique_ptr<EditorTabs> editor;
+};
+
+}  // namespace trq::app::editor::testing
