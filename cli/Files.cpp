@@ -4,12 +4,12 @@
 
 #include <QDir>
 
-#include "app/SettingsCatalogue.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::cli {
 
@@ -55,7 +55,7 @@ int writeOutputFile(const QString& path, const QByteArray& content, config::File
     return kExitSuccess;
 }
 
-int loadConfiguration(const QString& path, app::Settings& settings) {
+int loadConfiguration(const QString& path, settings::Settings& settings) {
     const auto content = readInputFile(path);
     if (!content) return kExitBadInput;
     const config::IniReader file(*content);
@@ -63,7 +63,7 @@ int loadConfiguration(const QString& path, app::Settings& settings) {
         printError(config::notConfigurationMessage());
         return kExitBadInput;
     }
-    app::applyInitial(settings, app::catalogue::Phase::AfterNew);
+    settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
     tellRefusedTexts(path, config::applyConfiguration(file, settings));
     return kExitSuccess;
 }

@@ -6,7 +6,7 @@
 
 #include "config/AtomicFile.h"
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 
@@ -25,6 +25,6 @@ int writeOutputFile(const QString& path, const QByteArray& content,
 
 // The settings as the Open command leaves them after New: kExitSuccess, or kExitBadInput
 // (told on stderr) for a file that cannot be read or fails the type check.
-int loadConfiguration(const QString& path, app::Settings& settings);
+int loadConfiguration(const QString& path, settings::Settings& settings);
 
 }  // namespace trq::cli

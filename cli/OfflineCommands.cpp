@@ -1,12 +1,12 @@
 #include "cli/OfflineCommands.h"
 
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
@@ -19,7 +19,7 @@ namespace {
 using config::FileAccess;
 
 int normalize(const QStringList& arguments, const QCommandLineParser&) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     if (const int code = loadConfiguration(arguments[0], settings); code != kExitSuccess) {
         return code;
     }
@@ -28,7 +28,7 @@ int normalize(const QStringList& arguments, const QCommandLineParser&) {
 }
 
 int encode(const QStringList& arguments, const QCommandLineParser&) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     if (const int code = loadConfiguration(arguments[0], settings); code != kExitSuccess) {
         return code;
     }
@@ -58,7 +58,7 @@ int decode(const QStringList& arguments, const QCommandLineParser& options) {
         return kExitBadInput;
     }
     // A read from the device starts from the settings as they are at program start.
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     transfer::EventLogLines eventLog;
     transfer::BlockReader reader(settings, eventLog);
     const auto* bytes = reinterpret_cast<const quint8*>(image->constData());

@@ -11,9 +11,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "cli/Console.h"
 #include "cli/ConsoleUi.h"
 #include "cli/ExitCodes.h"
@@ -29,6 +26,9 @@
 #include "device/StateFlags.h"
 #include "device/StatusFrame.h"
 #include "device/TraceLink.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
@@ -108,7 +108,7 @@ std::optional<int> waitSeconds(const QCommandLineParser& options) {
 // The device stores the password as code page 1250 bytes ended by a zero byte.
 std::optional<QString> validPassword(QString password) {
     if (password.size() > device::kPasswordLength || password.contains(QChar(u'\0')) ||
-        !app::cp1250::canEncode(password)) {
+        !settings::cp1250::canEncode(password)) {
         wipe(password);
         printError(
             QStringLiteral("The password must be at most 15 characters of code page 1250, "
@@ -131,7 +131,7 @@ std::optional<QString> passwordFromFile(const QString& path) {
     QString password = utf8.decode(line);
     if (utf8.hasError()) {
         wipe(password);
-        password = app::cp1250::decode(line);
+        password = settings::cp1250::decode(line);
     }
     wipe(line);
     return validPassword(std::move(password));
@@ -203,7 +203,7 @@ class Session {
     }
 
     bool traceFailed() const { return traceFailed_; }
-    app::SettingsStore& settings() { return settings_; }
+    settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
     device::StateFlags& flags() { return flags_; }
     Connection& connection() { return connection_; }
@@ -354,7 +354,7 @@ class Session {
     // password file is bad input.
     int passwordMissingExit_ = kExitUsage;
     device::StateFlags flags_;
-    app::SettingsStore settings_;
+    settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;
     Connection connection_;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
 #include "config/IniReader.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::config {
 
 namespace {
 
-using app::FamilyId;
-using app::Kind;
-using app::SettingId;
-namespace catalogue = app::catalogue;
+using settings::FamilyId;
+using settings::Kind;
+using settings::SettingId;
+namespace catalogue = settings::catalogue;
 
 const QString kGeneral = QStringLiteral("GENERAL");
 
@@ -105,7 +105,7 @@ const std::vector<Run>& assigningOrder() {
 template <typename Visit>
 void forEachSetting(const std::vector<Run>& order, Visit visit) {
     for (const Run& run : order) {
-        const app::Family& shape = catalogue::family(run.front());
+        const settings::Family& shape = catalogue::family(run.front());
         const int firsts = std::max(shape.firstCount, 1);
         const int seconds = std::max(shape.secondCount, 1);
         for (int first = 1; first <= firsts; ++first) {
@@ -116,7 +116,7 @@ void forEachSetting(const std::vector<Run>& order, Visit visit) {
     }
 }
 
-QString writtenValue(app::Settings& settings, FamilyId family, SettingId id) {
+QString writtenValue(settings::Settings& settings, FamilyId family, SettingId id) {
     switch (catalogue::family(family).kind) {
         case Kind::Text:
         case Kind::MultiLine:
@@ -133,7 +133,7 @@ QByteArray substituteEncode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar character : text) {
-        bytes.append(static_cast<char>(app::cp1250::codeOf(character).value_or('?')));
+        bytes.append(static_cast<char>(settings::cp1250::codeOf(character).value_or('?')));
     }
     return bytes;
 }
@@ -144,7 +144,7 @@ QString notConfigurationMessage() {
     return QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!");
 }
 
-QStringList configurationLines(app::Settings& settings) {
+QStringList configurationLines(settings::Settings& settings) {
     QStringList lines;
     lines.reserve(catalogue::settingCount() + 9);
     QString section = kGeneral;
@@ -159,10 +159,10 @@ QStringList configurationLines(app::Settings& settings) {
     return lines;
 }
 
-QByteArray configurationBytes(app::Settings& settings) {
+QByteArray configurationBytes(settings::Settings& settings) {
     QString text = configurationLines(settings).join(QStringLiteral("\r\n"));
     text += QStringLiteral("\r\n");
-    if (auto bytes = app::cp1250::encode(text)) return *std::move(bytes);
+    if (auto bytes = settings::cp1250::encode(text)) return *std::move(bytes);
     return substituteEncode(text);
 }
 
@@ -170,12 +170,12 @@ bool hasConfigurationType(const IniReader& file) {
     return file.readText(kGeneral, u"Type", QString()) == QLatin1String(kConfigurationType);
 }
 
-QStringList applyConfiguration(const IniReader& file, app::Settings& settings) {
+QStringList applyConfiguration(const IniReader& file, settings::Settings& settings) {
     QStringList refused;
     forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
         const QString section = sectionOf(family);
         const QString key = keyOf(family, id);
-        const app::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
+        const settings::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
         switch (catalogue::family(family).kind) {
             case Kind::Text:
             case Kind::MultiLine: {

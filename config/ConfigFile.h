@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 
@@ -21,11 +21,11 @@ QString notConfigurationMessage();
 // The lines of the configuration file in their written order, without line ends. Each text is
 // written as iniValue gives it, so that it reads back exactly and stays on its own line.
 // Not const: reading a number field whose text is not a number puts its minimum into it.
-QStringList configurationLines(app::Settings& settings);
+QStringList configurationLines(settings::Settings& settings);
 
 // The whole file: the lines in code page 1250, each ended by CR LF. A character that the code
 // page lacks (the editor, files and the device give none) is written as "?".
-QByteArray configurationBytes(app::Settings& settings);
+QByteArray configurationBytes(settings::Settings& settings);
 
 // "Type" in "GENERAL" equals kConfigurationType byte for byte.
 bool hasConfigurationType(const IniReader& file);
@@ -34,6 +34,6 @@ bool hasConfigurationType(const IniReader& file);
 // or a malformed flag or number gives the value after New. So does a text that holds a NUL,
 // which no text setting can hold: the keys of such texts are returned, in assigning order, for
 // the caller to report.
-QStringList applyConfiguration(const IniReader& file, app::Settings& settings);
+QStringList applyConfiguration(const IniReader& file, settings::Settings& settings);
 
 }  // namespace trq::config

@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/Cp1250.h"
+#include "settings/Cp1250.h"
 
 namespace trq::config {
 
@@ -142,7 +142,7 @@ bool IniReader::CaselessEqual::operator()(QStringView a, QStringView b) const {
 }
 
 IniReader::IniReader(QByteArrayView bytes) {
-    const QString text = app::cp1250::decode(bytes);
+    const QString text = settings::cp1250::decode(bytes);
     const QStringView all(text);
     Section* current = nullptr;  // no section yet: such lines are never read
     qsizetype start = 0;

@@ -25,8 +25,8 @@ constexpr quint32 kStatusTries = 200;
 
 }  // namespace
 
-Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags, app::Settings& settings,
-                       transfer::EventLogSink& eventLog, EngineUi& ui)
+Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags,
+                       settings::Settings& settings, transfer::EventLogSink& eventLog, EngineUi& ui)
     : link_(link),
       clock_(clock),
       flags_(flags),
@@ -43,7 +43,8 @@ void Connection::TimerUSBcommTimer() {
             lastStep_ = identify(frame);
             break;
         case kConnected:
-            lastStep_ = flags_.writeRequest || flags_.readRequest ? runTransfer() : pollStatus(frame);
+            lastStep_ =
+                flags_.writeRequest || flags_.readRequest ? runTransfer() : pollStatus(frame);
             break;
         default:
             // Logging in runs inside the identifying tick with the timer stopped.

@@ -9,22 +9,22 @@ class EngineUi;
 
 // The connection state machine: one step per tick of the connection timer.
 class Connection {
-public:
+  public:
     // What the last tick did, for callers that need more than the indicators (trq61ctl).
     enum class Step {
-        Idle,               // nothing to do in this state
-        OpenFailed,         // no device to open; the next tick tries again
-        Opened,             // link open, identification next
-        NoIdentification,   // fewer than 8 bytes answered; asked again next tick
-        OtherModel,         // answered with another model name; asked again next tick
+        Idle,              // nothing to do in this state
+        OpenFailed,        // no device to open; the next tick tries again
+        Opened,            // link open, identification next
+        NoIdentification,  // fewer than 8 bytes answered; asked again next tick
+        OtherModel,        // answered with another model name; asked again next tick
         LoggedIn,
-        PasswordRefused,    // back to identification
+        PasswordRefused,  // back to identification
         StatusShown,
-        Transferred,        // a transfer ran; see lastTransfer()
-        LinkFailed,         // ConnFail ran
+        Transferred,  // a transfer ran; see lastTransfer()
+        LinkFailed,   // ConnFail ran
     };
 
-    Connection(UsbSerial& link, Clock& clock, StateFlags& flags, app::Settings& settings,
+    Connection(UsbSerial& link, Clock& clock, StateFlags& flags, settings::Settings& settings,
                transfer::EventLogSink& eventLog, EngineUi& ui);
 
     void TimerUSBcommTimer();
@@ -39,7 +39,7 @@ public:
     // The identification answer of the last tick in state 1 (8 bytes or fewer).
     const QByteArray& lastIdentification() const { return lastIdentification_; }
 
-private:
+  private:
     Step openLink();
     Step identify(Frame& frame);
     Step logIn(Frame& frame);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Cp1250.h"
 #include "device/Clock.h"
 #include "device/UsbSerial.h"
+#include "settings/Cp1250.h"
 
 namespace trq::device {
 
@@ -27,9 +27,8 @@ int SendResp(UsbSerial& link, quint8 code) {
 
 quint8 WhatResp(std::span<const quint8, kFrameLength> frame) {
     const quint8 first = frame[0];
-    return std::all_of(frame.begin(), frame.end(), [first](quint8 b) { return b == first; })
-               ? first
-               : 0;
+    return std::all_of(frame.begin(), frame.end(), [first](quint8 b) { return b == first; }) ? first
+                                                                                             : 0;
 }
 
 quint32 WaitResp(UsbSerial& link, Clock& clock, quint32 count, quint32 tries) {
@@ -51,7 +50,8 @@ quint32 WaitResp(UsbSerial& link, Clock& clock, quint32 count, quint32 tries) {
 
 QByteArray passwordFrame(const QString& password) {
     // Characters the device cannot store never reach here: the fields refuse them.
-    QByteArray frame = app::cp1250::encode(password.left(kPasswordLength)).value_or(QByteArray());
+    QByteArray frame =
+        settings::cp1250::encode(password.left(kPasswordLength)).value_or(QByteArray());
     frame.append('\0');
     return frame;
 }

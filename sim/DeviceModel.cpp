@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
 #include "sim/MemoryImage.h"
 #include "transfer/MemoryMap.h"
 
@@ -71,9 +71,10 @@ DeviceModel::DeviceModel(QByteArray image, std::optional<QByteArray> password, F
     // Without a password of its own the device takes the one in its memory, or the factory
     // password when that block is empty.
     const QByteArray stored = imagePassword(image_);
-    password_ = password           ? *password
-                : stored.isEmpty() ? app::cp1250::encode(app::defaultPassword()).value_or("")
-                                   : stored;
+    password_ = password ? *password
+                : stored.isEmpty()
+                    ? settings::cp1250::encode(settings::defaultPassword()).value_or("")
+                    : stored;
 }
 
 bool DeviceModel::loggedIn() const { return state_ != State::LoggedOut; }

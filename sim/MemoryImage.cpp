@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "config/AtomicFile.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/WriteFrames.h"
 
@@ -14,8 +14,8 @@ namespace trq::sim {
 
 namespace {
 
-using app::FamilyId;
-using app::catalogue::id;
+using settings::FamilyId;
+using settings::catalogue::id;
 using transfer::kBlockSize;
 
 // Byte 0 of an event record: 0, or 0xA0 and above, marks an empty slot. Unused slots of the
@@ -118,19 +118,19 @@ constexpr int kSampleScheduleHour = 8;
 
 }  // namespace
 
-void fillSampleSettings(app::Settings& settings) {
+void fillSampleSettings(settings::Settings& settings) {
     for (std::size_t n = 0; n < std::size(kSampleNumbers); ++n) {
         settings.setText(id(FamilyId::PN, static_cast<int>(n) + 1),
                          QString::fromUtf16(kSampleNumbers[n]));
     }
-    for (int input = 1; input <= app::catalogue::kInputs; ++input) {
+    for (int input = 1; input <= settings::catalogue::kInputs; ++input) {
         settings.setText(id(FamilyId::SMS_IN, input, 1),
                          QString::fromUtf16(kClosedInputTexts[input - 1]));
         settings.setText(id(FamilyId::SMS_IN, input, 2),
                          QString::fromUtf16(kOpenedInputTexts[input - 1]));
         settings.setNumber(id(FamilyId::Time_IN, input), kSampleTimers[input - 1]);
     }
-    for (int output = 1; output <= app::catalogue::kOutputs; ++output) {
+    for (int output = 1; output <= settings::catalogue::kOutputs; ++output) {
         for (int state = 1; state <= 2; ++state) {
             const int n = (output - 1) * 2 + state - 1;
             settings.setText(id(FamilyId::SMS_O, output, state),
@@ -202,7 +202,7 @@ void putEvent(QByteArray& image, int slot, const QDateTime& when, quint8 code,
 
 QByteArray sampleImage(const QDateTime& now) {
     QByteArray image(transfer::kImageSize, '\0');
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     fillSampleSettings(settings);
     for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(settings)) {
         storeWrittenBlock(image, frame.address(), frame.data());

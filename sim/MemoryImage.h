@@ -9,7 +9,7 @@
 
 #include "transfer/MemoryMap.h"
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 
@@ -46,7 +46,7 @@ std::array<quint8, transfer::kClockBytes> clockBytes(const QDateTime& when);
 
 // The configuration of the sample device, on top of the start values: Slovak SMS texts (one
 // of two lines), six numbers with their permissions, DTMF codes, timers and a schedule.
-void fillSampleSettings(app::Settings& settings);
+void fillSampleSettings(settings::Settings& settings);
 
 // A device as installed: the sample configuration as a write leaves it, the build's default
 // password, and a few dozen events in the weeks before `now`.

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/Cp1250.h"
 #include "device/Clock.h"
+#include "settings/Cp1250.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/PtyServer.h"
@@ -45,7 +45,7 @@ int usage(const QString& message) {
 QString shownPassword(const QByteArray& password) {
     QString shown;
     for (const char byte : password) {
-        const QString character = app::cp1250::decode(QByteArrayView(&byte, 1));
+        const QString character = settings::cp1250::decode(QByteArrayView(&byte, 1));
         if (character.front().isPrint() && character != u"\\") {
             shown += character;
         } else {
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     faults.refuseWrite = parser.isSet(refuseWrite);
     faults.noStatus = parser.isSet(noStatus);
     if (parser.isSet(model)) {
-        const auto name = app::cp1250::encode(parser.value(model));
+        const auto name = settings::cp1250::encode(parser.value(model));
         if (!name) return usage(QStringLiteral("--model: not a code page 1250 text"));
         faults.modelName = *name;
     }
@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
     }
     std::optional<QByteArray> firstPassword;
     if (parser.isSet(password)) {
-        firstPassword = app::cp1250::encode(parser.value(password));
+        firstPassword = settings::cp1250::encode(parser.value(password));
         if (!firstPassword) return usage(QStringLiteral("--password: not a code page 1250 text"));
     }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "transfer/EventLog.h"
 
 namespace trq::transfer {
@@ -29,7 +29,7 @@ QString withCrLfBreaks(const QString& text) {
 
 }  // namespace
 
-BlockReader::BlockReader(app::Settings& settings, EventLogSink& eventLog)
+BlockReader::BlockReader(settings::Settings& settings, EventLogSink& eventLog)
     : settings_(settings), eventLog_(eventLog) {}
 
 void BlockReader::take(quint16 address, std::span<const quint8, kBlockSize> data) {
@@ -43,7 +43,7 @@ void BlockReader::take(quint16 address, std::span<const quint8, kBlockSize> data
             // the second half of such a block at the end of the region belongs to no number.
             for (int half = 0; half < 2; ++half) {
                 const int member = offset / kNumberBytes + half;
-                if (member >= app::catalogue::kEntries) break;
+                if (member >= settings::catalogue::kEntries) break;
                 settings_.setText(
                     memberSetting(region, member),
                     unpackTelephoneNumber(data.subspan(half * kNumberBytes).first<kNumberBytes>()));

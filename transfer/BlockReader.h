@@ -5,7 +5,7 @@
 
 #include "transfer/MemoryMap.h"
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 
@@ -16,7 +16,7 @@ class EventLogSink;
 // Takes the blocks of one read into the settings and the event log, each by its address.
 class BlockReader {
   public:
-    BlockReader(app::Settings& settings, EventLogSink& eventLog);
+    BlockReader(settings::Settings& settings, EventLogSink& eventLog);
 
     // A block that sets nothing is passed over.
     void take(quint16 address, std::span<const quint8, kBlockSize> data);
@@ -25,7 +25,7 @@ class BlockReader {
     void takeTextBlock(const Region& region, quint16 address,
                        std::span<const quint8, kBlockSize> data);
 
-    app::Settings& settings_;
+    settings::Settings& settings_;
     EventLogSink& eventLog_;
     // The blocks of the text areas meet here. Kept across texts: a text is whole only when all
     // 8 blocks of its area have come, in ascending order.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Cp1250.h"
+#include "settings/Cp1250.h"
 
 namespace trq::transfer {
 
 namespace {
 
-using app::FamilyId;
+using settings::FamilyId;
 
 constexpr quint8 kDigitZeroCode = 10;
 constexpr quint8 kPlusCode = 11;
@@ -56,8 +56,8 @@ const Region* readRegion(quint16 address) {
     return it == kRegions.end() ? nullptr : &*it;
 }
 
-app::SettingId memberSetting(const Region& region, int index) {
-    namespace catalogue = app::catalogue;
+settings::SettingId memberSetting(const Region& region, int index) {
+    namespace catalogue = settings::catalogue;
     // The copy of the schedule is written from the same settings.
     if (region.content == Content::Schedule || region.content == Content::ScheduleCopy) {
         return catalogue::id(index == 0 ? FamilyId::AutoDay : FamilyId::AutoHour);
@@ -136,11 +136,11 @@ quint16 fromBigEndian16(std::span<const quint8, 2> bytes) {
 }
 
 QByteArray deviceBytes(QStringView text) {
-    if (auto bytes = app::cp1250::encode(text)) return *bytes;
+    if (auto bytes = settings::cp1250::encode(text)) return *bytes;
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar character : text) {
-        const auto code = app::cp1250::codeOf(character);
+        const auto code = settings::cp1250::codeOf(character);
         bytes.append(code ? static_cast<char>(*code) : kUnencodable);
     }
     return bytes;
@@ -148,7 +148,7 @@ QByteArray deviceBytes(QStringView text) {
 
 QString deviceText(std::span<const quint8> field) {
     const auto end = std::find(field.begin(), field.end(), quint8{0});
-    return app::cp1250::decode(
+    return settings::cp1250::decode(
         QByteArrayView(field.data(), static_cast<qsizetype>(end - field.begin())));
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "app/SettingsCatalogue.h"
+#include "settings/SettingsCatalogue.h"
 
 // Where the device keeps each setting, and how the bytes of a block encode it.
 namespace trq::transfer {
@@ -76,7 +76,8 @@ struct Region {
     // Only the addresses of whole blocks belong to the region; otherwise every address below
     // `end` does.
     bool blockAligned;
-    std::optional<app::FamilyId> family;  // none: no settings, or those of the schedule or timers
+    std::optional<settings::FamilyId>
+        family;  // none: no settings, or those of the schedule or timers
     // Input texts: the event every member shares as second index. 0: the members run through
     // the family in catalogue order.
     int event;
@@ -91,7 +92,7 @@ std::span<const Region> regions();
 const Region* readRegion(quint16 address);
 
 // The setting of member `index` of a region that holds settings.
-app::SettingId memberSetting(const Region& region, int index);
+settings::SettingId memberSetting(const Region& region, int index);
 
 // Where a written block shows in the memory that a read returns.
 quint16 readAddressOfWrittenBlock(quint16 address);

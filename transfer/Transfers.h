@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 namespace trq::device {
@@ -27,7 +27,7 @@ inline constexpr int kEchoPauseMs = 5;
 
 enum class TransferOutcome {
     Completed,
-    Refused,     // the device did not accept the write command
+    Refused,  // the device did not accept the write command
     // The link failed. ConnFail has run, except when only the answer to the write command
     // could not be read: that ends the write without a message, and the next poll finds out.
     LinkFailed,
@@ -38,7 +38,7 @@ struct TransferContext {
     device::UsbSerial& link;
     device::Clock& clock;
     device::StateFlags& flags;
-    app::Settings& settings;
+    settings::Settings& settings;
     EventLogSink& eventLog;
     device::EngineUi& ui;
     std::function<void()> connFail;

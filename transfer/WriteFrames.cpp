@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 namespace trq::transfer {
 
@@ -35,7 +35,7 @@ void putField(std::span<quint8> field, const QByteArray& text) {
 
 class FrameBuilder {
   public:
-    explicit FrameBuilder(app::Settings& settings) : settings_(settings) {
+    explicit FrameBuilder(settings::Settings& settings) : settings_(settings) {
         frames_.reserve(kWriteFrameCount);
     }
 
@@ -145,13 +145,13 @@ class FrameBuilder {
         }
     }
 
-    app::Settings& settings_;
+    settings::Settings& settings_;
     std::vector<BlockFrame> frames_;
 };
 
 }  // namespace
 
-std::vector<BlockFrame> buildWriteFrames(app::Settings& settings) {
+std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings) {
     FrameBuilder builder(settings);
     for (const Region& region : regions()) {
         if (region.written) builder.add(region);

@@ -4,7 +4,7 @@
 
 #include "transfer/BlockFrame.h"
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 
@@ -14,6 +14,6 @@ inline constexpr int kWriteFrameCount = 239;
 
 // The blocks of a write in their sending order: settings, report words, timers. Not const:
 // reading a number field whose text is not a number puts its minimum into it.
-std::vector<BlockFrame> buildWriteFrames(app::Settings& settings);
+std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings);
 
 }  // namespace trq::transfer

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/SettingsCatalogue.h"
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
@@ -18,15 +17,19 @@
 #include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
 
+using settings::FamilyId;
+using settings::SettingId;
+
 namespace {
 
-using catalogue::kEntries;
-using catalogue::kInputs;
-using catalogue::kOutputs;
-using catalogue::Phase;
+using settings::catalogue::kEntries;
+using settings::catalogue::kInputs;
+using settings::catalogue::kOutputs;
+using settings::catalogue::Phase;
 
 using grid::closesBoxX;
 using grid::kBoxSize;
@@ -155,7 +158,7 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
     buildGrid();
     buildSecondTab();
     buildControls();
-    applyInitial(settings_, Phase::Start);
+    settings::applyInitial(settings_, Phase::Start);
 
     tabSheet1_->installEventFilter(this);
     tabSheet2_->installEventFilter(this);
@@ -205,7 +208,7 @@ void EditorTabs::buildGrid() {
 
     auto* rows = new QWidget;
     rows->setFixedSize(grid::kWidth, grid::kHeight);
-    const Family& numbers = catalogue::family(FamilyId::PN);
+    const settings::Family& numbers = settings::catalogue::family(FamilyId::PN);
     numberColumn_ = new NumberColumn(rows, keyFilterOf(numbers.id), numbers.maxLength);
     stylePanel(numberColumn_, grid::kNumbersPanel.colour);
     connect(numberColumn_, &NumberColumn::currentShown, this, [this] {
@@ -272,7 +275,7 @@ void EditorTabs::buildSecondTab() {
 }
 
 EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
-    const catalogue::Location where = catalogue::locate(id);
+    const settings::catalogue::Location where = settings::catalogue::locate(id);
     const int first = where.first;
     const int second = where.second;
     // The numbers and the boxes are painted, the password lies in the header row.
@@ -307,16 +310,16 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
 }
 
 void EditorTabs::buildControls() {
-    const int count = catalogue::settingCount();
+    const int count = settings::catalogue::settingCount();
     for (SettingId id = 0; id < count; ++id) {
-        const Family& family = *catalogue::locate(id).family;
-        if (family.kind == Kind::Flag) {
+        const settings::Family& family = *settings::catalogue::locate(id).family;
+        if (family.kind == settings::Kind::Flag) {
             settings_.attach(id, WindowSettings::GridBox{grid_, *PermissionGrid::cellOf(id)});
             continue;
         }
         if (family.id == FamilyId::PN) {
-            settings_.attach(
-                id, WindowSettings::NumberRow{numberColumn_, catalogue::locate(id).first - 1});
+            settings_.attach(id, WindowSettings::NumberRow{
+                                     numberColumn_, settings::catalogue::locate(id).first - 1});
             continue;
         }
         const Place place = placeOf(id);
@@ -324,45 +327,45 @@ void EditorTabs::buildControls() {
         const KeyFilter filter = keyFilterOf(family.id);
         QWidget* control = nullptr;
         switch (family.kind) {
-            case Kind::Text: {
+            case settings::Kind::Text: {
                 auto* edit = new QLineEdit(place.host);
                 settings_.attach(id, new TextFieldInput(edit, filter, family.maxLength));
                 control = edit;
                 break;
             }
-            case Kind::MultiLine: {
+            case settings::Kind::MultiLine: {
                 auto* field = new MultiLineField(filter, family.maxLength, place.host);
                 settings_.attach(id, field);
                 control = field;
                 break;
             }
-            case Kind::Number: {
+            case settings::Kind::Number: {
                 auto* spin = new SpinField(family.minimum, family.maximum, place.host);
                 settings_.attach(id, spin);
                 control = spin;
                 break;
             }
-            case Kind::Flag:
+            case settings::Kind::Flag:
                 break;
         }
-        control->setObjectName(catalogue::name(id));
+        control->setObjectName(settings::catalogue::name(id));
         control->setGeometry(place.geometry);
         // The hint says what the field holds, also to a screen reader.
         control->setAccessibleName(hintOf(id));
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
-    QWidget* autoDay = settings_.control(catalogue::id(FamilyId::AutoDay));
+    QWidget* autoDay = settings_.control(settings::catalogue::id(FamilyId::AutoDay));
     QWidget::setTabOrder(numberColumn_->editor(), grid_);
     QWidget::setTabOrder(grid_, autoDay);
-    QWidget::setTabOrder(autoDay, settings_.control(catalogue::id(FamilyId::AutoHour)));
+    QWidget::setTabOrder(autoDay, settings_.control(settings::catalogue::id(FamilyId::AutoHour)));
     // Shown from the start, not given by the window's creation.
-    hintOn(catalogue::id(FamilyId::AutoDay));
-    hintOn(catalogue::id(FamilyId::AutoHour));
+    hintOn(settings::catalogue::id(FamilyId::AutoDay));
+    hintOn(settings::catalogue::id(FamilyId::AutoHour));
 }
 
 void EditorTabs::attachPassword(QLineEdit* editPassword) {
-    const Family& family = catalogue::family(FamilyId::Password);
-    const SettingId id = catalogue::id(FamilyId::Password);
+    const settings::Family& family = settings::catalogue::family(FamilyId::Password);
+    const SettingId id = settings::catalogue::id(FamilyId::Password);
     settings_.attach(id,
                      new TextFieldInput(editPassword, keyFilterOf(family.id), family.maxLength));
     editPassword->setAccessibleName(QStringLiteral("Nové heslo"));
@@ -372,7 +375,7 @@ void EditorTabs::attachPassword(QLineEdit* editPassword) {
 void EditorTabs::hintOn(SettingId id) { settings_.control(id)->setToolTip(hintOf(id)); }
 
 void EditorTabs::applyStartValue(SettingId id) {
-    const Value value = catalogue::initialValue(id, Phase::Start);
+    const settings::Value value = settings::catalogue::initialValue(id, Phase::Start);
     if (const auto* text = std::get_if<QString>(&value)) {
         settings_.setText(id, *text);
     } else if (const auto* ticked = std::get_if<bool>(&value)) {
@@ -383,7 +386,7 @@ void EditorTabs::applyStartValue(SettingId id) {
 }
 
 void EditorTabs::formCreate() {
-    using catalogue::id;
+    using settings::catalogue::id;
     numberColumn_->showHints(hintOf(id(FamilyId::PN, 1)));
     for (int entry = 1; entry <= kEntries; ++entry) {
         settings_.setText(id(FamilyId::PN, entry), QString());
@@ -438,7 +441,7 @@ void EditorTabs::formCreate() {
     }
 }
 
-void EditorTabs::newClick() { applyInitial(settings_, Phase::AfterNew); }
+void EditorTabs::newClick() { settings::applyInitial(settings_, Phase::AfterNew); }
 
 void EditorTabs::TabSheet1Show() { grid_->setFocus(); }
 

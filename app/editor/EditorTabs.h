@@ -24,7 +24,7 @@ class EditorTabs final : public QObject {
     // Builds both tabs on the given pages; every control takes its start value.
     EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2);
 
-    Settings& settings() { return settings_; }
+    settings::Settings& settings() { return settings_; }
     // The access password's field lies in the header row; attached, it is a setting like the
     // others, takes its start value and refuses what code page 1250 cannot hold.
     void attachPassword(QLineEdit* editPassword);
@@ -56,11 +56,11 @@ class EditorTabs final : public QObject {
     void buildGrid();
     void buildSecondTab();
     void buildControls();
-    Place placeOf(SettingId id) const;
+    Place placeOf(settings::SettingId id) const;
     // Scrolls the rows so that `row` (0 is telephone number 1) shows whole, and in it `place`.
     void showRow(int row, QRect place);
-    void hintOn(SettingId id);
-    void applyStartValue(SettingId id);
+    void hintOn(settings::SettingId id);
+    void applyStartValue(settings::SettingId id);
 
     QWidget* tabSheet1_;
     QWidget* tabSheet2_;

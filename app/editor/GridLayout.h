@@ -4,7 +4,7 @@
 #include <QRgb>
 #include <array>
 
-#include "app/SettingsCatalogue.h"
+#include "settings/SettingsCatalogue.h"
 
 // Where the rows of the first tab lie: one row per telephone number, 24 pixels apart, in
 // column panels side by side inside the scroll box, under the header panels of the tab.
@@ -60,7 +60,7 @@ inline constexpr std::array kBoxPanels{
 // One column of boxes: the family and the input or output its members share (0 for the
 // status SMS), on which panel, at which x inside it.
 struct BoxColumn {
-    FamilyId family;
+    settings::FamilyId family;
     int number;
     int panel;  // index into kBoxPanels
     int x;
@@ -70,24 +70,26 @@ struct BoxColumn {
 inline constexpr std::array<BoxColumn, 27> kBoxColumns = [] {
     std::array<BoxColumn, 27> columns{};
     int at = 0;
-    const FamilyId inputPanels[2][2] = {{FamilyId::CAIN, FamilyId::CNIN},
-                                        {FamilyId::SAIN, FamilyId::SNIN}};
+    const settings::FamilyId inputPanels[2][2] = {
+        {settings::FamilyId::CAIN, settings::FamilyId::CNIN},
+        {settings::FamilyId::SAIN, settings::FamilyId::SNIN}};
     for (int panel = 0; panel < 2; ++panel) {
-        for (int input = 1; input <= catalogue::kInputs; ++input) {
+        for (int input = 1; input <= settings::catalogue::kInputs; ++input) {
             columns[at++] = {inputPanels[panel][0], input, panel,
                              kClosesBoxX + kColumnPitch * (input - 1)};
             columns[at++] = {inputPanels[panel][1], input, panel,
                              kOpensBoxX + kColumnPitch * (input - 1)};
         }
     }
-    const FamilyId outputPanels[3] = {FamilyId::SSOUT, FamilyId::RSOUT, FamilyId::DSOUT};
+    const settings::FamilyId outputPanels[3] = {
+        settings::FamilyId::SSOUT, settings::FamilyId::RSOUT, settings::FamilyId::DSOUT};
     for (int panel = 0; panel < 3; ++panel) {
-        for (int output = 1; output <= catalogue::kOutputs; ++output) {
+        for (int output = 1; output <= settings::catalogue::kOutputs; ++output) {
             columns[at++] = {outputPanels[panel], output, 2 + panel,
                              kOutputBoxX + kColumnPitch * (output - 1)};
         }
     }
-    columns[at] = {FamilyId::SSMS, 0, 5, kStatusBoxX};
+    columns[at] = {settings::FamilyId::SSMS, 0, 5, kStatusBoxX};
     return columns;
 }();
 

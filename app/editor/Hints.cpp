@@ -2,9 +2,11 @@
 
 #include <array>
 
-#include "app/SettingsCatalogue.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
+
+using settings::FamilyId;
 
 namespace {
 
@@ -43,8 +45,8 @@ constexpr std::array kHints{
 
 }  // namespace
 
-QString hintOf(SettingId id) {
-    const catalogue::Location where = catalogue::locate(id);
+QString hintOf(settings::SettingId id) {
+    const settings::catalogue::Location where = settings::catalogue::locate(id);
     for (const Hint& hint : kHints) {
         if (hint.family != where.family->id) continue;
         if (hint.event != 0 && hint.event != where.second) continue;

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 namespace trq::app::editor {
 
 // The hint (tooltip) of a setting control, composed with its input or output number; empty for
 // a setting without one here (the access password's hint belongs to the header row).
-QString hintOf(SettingId id);
+QString hintOf(settings::SettingId id);
 
 }  // namespace trq::app::editor

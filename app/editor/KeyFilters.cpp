@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Cp1250.h"
+#include "settings/Cp1250.h"
 
 namespace trq::app::editor {
+
+using settings::FamilyId;
 
 namespace {
 constexpr qint8 kBackspace = 8;
@@ -47,7 +49,7 @@ KeyFilter keyFilterOf(FamilyId family) {
 }
 
 bool keeps(KeyFilter filter, QChar character) {
-    const auto code = cp1250::codeOf(character);
+    const auto code = settings::cp1250::codeOf(character);
     return code && filter(static_cast<qint8>(*code));
 }
 

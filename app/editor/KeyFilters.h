@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/SettingsCatalogue.h"
+#include "settings/SettingsCatalogue.h"
 
 // What the user may type or paste into the setting fields. The device stores code page 1250
 // bytes, so a character is judged by its byte; the filters compare that byte as a signed number,
@@ -21,7 +21,7 @@ bool OnlyText(qint8 code);      // SMS texts
 bool AnyCharacter(qint8 code);  // the access password: only the code page limits it
 
 // The filter of a family's fields; nullptr for the check boxes.
-KeyFilter keyFilterOf(FamilyId family);
+KeyFilter keyFilterOf(settings::FamilyId family);
 
 // A character that code page 1250 lacks is never kept, whatever the filter.
 bool keeps(KeyFilter filter, QChar character);

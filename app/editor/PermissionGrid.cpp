@@ -9,10 +9,10 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/SettingsCatalogue.h"
 #include "app/editor/GridAccessible.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
 
@@ -48,9 +48,9 @@ PermissionGrid::PermissionGrid(QWidget* parent)
     setAccessibleName(QStringLiteral("Oprávnenia"));
 }
 
-std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(SettingId id) {
-    const catalogue::Location where = catalogue::locate(id);
-    const bool status = where.family->id == FamilyId::SSMS;
+std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(settings::SettingId id) {
+    const settings::catalogue::Location where = settings::catalogue::locate(id);
+    const bool status = where.family->id == settings::FamilyId::SSMS;
     const int number = status ? 0 : where.first;
     const int entry = status ? where.first : where.second;
     for (int column = 0; column < kColumns; ++column) {
@@ -62,10 +62,11 @@ std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(SettingId id) {
     return std::nullopt;
 }
 
-SettingId PermissionGrid::settingOf(Cell cell) {
+settings::SettingId PermissionGrid::settingOf(Cell cell) {
     const grid::BoxColumn& column = kBoxColumns[cell.column];
-    if (column.family == FamilyId::SSMS) return catalogue::id(column.family, cell.row + 1);
-    return catalogue::id(column.family, column.number, cell.row + 1);
+    if (column.family == settings::FamilyId::SSMS)
+        return settings::catalogue::id(column.family, cell.row + 1);
+    return settings::catalogue::id(column.family, column.number, cell.row + 1);
 }
 
 void PermissionGrid::setChecked(Cell cell, bool ticked) {

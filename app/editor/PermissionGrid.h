@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 class QStyleOptionButton;
 
@@ -32,8 +32,8 @@ class PermissionGrid final : public QWidget {
     explicit PermissionGrid(QWidget* parent);
 
     // The cell of a permission setting (CAIN3_17, SSMS_5); nullopt for any other setting.
-    static std::optional<Cell> cellOf(SettingId id);
-    static SettingId settingOf(Cell cell);
+    static std::optional<Cell> cellOf(settings::SettingId id);
+    static settings::SettingId settingOf(Cell cell);
 
     bool isChecked(Cell cell) const { return checked_[indexOf(cell)]; }
     // The program's change of a value (start values, New, a file, a read).

@@ -37,7 +37,7 @@ void SpinField::stepBy(int steps) {
 QAbstractSpinBox::StepEnabled SpinField::stepEnabled() const {
     // Asked while painting, so it must not rewrite a text that is not a number.
     int typed = rules_.minimum();
-    NumberField::parse(input_->text(), &typed);
+    settings::NumberField::parse(input_->text(), &typed);
     StepEnabled enabled = StepNone;
     if (typed < rules_.maximum()) enabled |= StepUpEnabled;
     if (typed > rules_.minimum()) enabled |= StepDownEnabled;

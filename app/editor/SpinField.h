@@ -2,7 +2,7 @@
 
 #include <QAbstractSpinBox>
 
-#include "app/NumberField.h"
+#include "settings/NumberField.h"
 
 namespace trq::app::editor {
 
@@ -31,7 +31,7 @@ class SpinField final : public QAbstractSpinBox {
   private:
     void display(const QString& text);
 
-    NumberField rules_;
+    settings::NumberField rules_;
     TextFieldInput* input_;
 };
 

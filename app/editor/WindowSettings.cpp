@@ -2,13 +2,15 @@
 
 #include <QLineEdit>
 
-#include "app/SettingsCatalogue.h"
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
+
+using settings::SettingId;
 
 namespace {
 template <class... Handlers>
@@ -20,7 +22,7 @@ template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
-WindowSettings::WindowSettings() : controls_(catalogue::settingCount()) {}
+WindowSettings::WindowSettings() : controls_(settings::catalogue::settingCount()) {}
 
 void WindowSettings::attach(SettingId id, Control control) { controls_[id] = control; }
 

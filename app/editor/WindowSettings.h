@@ -3,8 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/Settings.h"
 #include "app/editor/PermissionGrid.h"
+#include "settings/Settings.h"
 
 class QWidget;
 
@@ -18,7 +18,7 @@ class TextFieldInput;
 // The configuration as the window's controls: each setting is read from and written to its
 // control or its box of the permission grid, reached through a table by setting id built once
 // as the controls are made.
-class WindowSettings final : public Settings {
+class WindowSettings final : public settings::Settings {
   public:
     struct GridBox {
         PermissionGrid* grid;
@@ -33,17 +33,17 @@ class WindowSettings final : public Settings {
 
     WindowSettings();
 
-    void attach(SettingId id, Control control);
+    void attach(settings::SettingId id, Control control);
     // The widget of a setting; nullptr until it is attached, and for a box of the grid or a
     // telephone number, which are painted.
-    QWidget* control(SettingId id) const;
+    QWidget* control(settings::SettingId id) const;
 
-    QString text(SettingId id) const override;
-    void setText(SettingId id, const QString& value) override;
-    bool flag(SettingId id) const override;
-    void setFlag(SettingId id, bool ticked) override;
-    int number(SettingId id) override;
-    void setNumber(SettingId id, qint64 value) override;
+    QString text(settings::SettingId id) const override;
+    void setText(settings::SettingId id, const QString& value) override;
+    bool flag(settings::SettingId id) const override;
+    void setFlag(settings::SettingId id, bool ticked) override;
+    int number(settings::SettingId id) override;
+    void setNumber(settings::SettingId id, qint64 value) override;
 
   private:
     std::vector<Control> controls_;

@@ -246,7 +246,7 @@ void TForm1::FormCreate() {
     MemoEvent->clear();
 }
 
-app::Settings& TForm1::settings() { return editor_->settings(); }
+settings::Settings& TForm1::settings() { return editor_->settings(); }
 
 void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
     link_ = &link;

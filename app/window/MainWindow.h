@@ -21,7 +21,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 
-namespace trq::app {
+namespace trq::settings {
 class Settings;
 }
 namespace trq::app::editor {
@@ -53,7 +53,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    app::Settings& settings();
+    settings::Settings& settings();
     device::StateFlags& flags() { return flags_; }
     DiagnosticsTab& diagnostics() { return *diagnostics_; }
     editor::EditorTabs& editorTabs() { return *editor_; }

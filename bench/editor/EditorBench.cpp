@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/SettingsStore.h"
 #include "app/editor/EditorTabs.h"
 #include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
@@ -24,6 +23,7 @@
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void openConfiguration(const QString& path, app::Settings& settings) {
+void openConfiguration(const QString& path, settings::Settings& settings) {
     const config::IniReader file = config::IniReader::fromFile(path);
     if (config::hasConfigurationType(file)) config::applyConfiguration(file, settings);
 }
@@ -93,15 +93,15 @@ int main(int argc, char* argv[]) {
         },
         [&] { pages = std::make_unique<EditorPages>(); });
     pages.reset();
-    std::unique_ptr<app::SettingsStore> made;
+    std::unique_ptr<settings::SettingsStore> made;
     const bench::Timings storeCreate = bench::timeRuns(
-        runs, [&] { made = std::make_unique<app::SettingsStore>(); }, [&] { made.reset(); });
+        runs, [&] { made = std::make_unique<settings::SettingsStore>(); }, [&] { made.reset(); });
 
     AnsweringDialogs dialogs(windowFile);
     app::window::TForm1 form(dialogs);
     form.show();
     bench::fillFullConfiguration(form.settings());
-    app::SettingsStore store;
+    settings::SettingsStore store;
     bench::fillFullConfiguration(store);
     const auto settle = [] { QApplication::processEvents(); };
     settle();
@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
         });
     const bench::Timings storeOpen = bench::timeRuns(
         runs, [&] { openConfiguration(windowFile, store); },
-        [&] { app::applyInitial(store, app::catalogue::Phase::AfterNew); });
+        [&] { settings::applyInitial(store, settings::catalogue::Phase::AfterNew); });
     if (!dialogs.failures.isEmpty()) {
         std::fprintf(stderr, "Unexpected message: %s\n", qPrintable(dialogs.failures.front()));
         return 1;

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/SettingsCatalogue.h"
 #include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "device/Clock.h"
 #include "device/StateFlags.h"
+#include "settings/SettingsCatalogue.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/SimLink.h"
@@ -39,7 +39,7 @@ class LoginDialogs final : public app::window::Dialogs {
     std::optional<QString> chooseFile(QWidget*, FileDialog&) override { return std::nullopt; }
     int runModal(QDialog& dialog) override {
         auto& form2 = dynamic_cast<app::window::TForm2&>(dialog);
-        form2.EditPass->setText(app::defaultPassword());
+        form2.EditPass->setText(settings::defaultPassword());
         form2.BitBtnOK->click();
         return dialog.result();
     }

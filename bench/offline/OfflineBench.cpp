@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/SettingsStore.h"
 #include "bench/support/FullConfiguration.h"
 #include "bench/support/Timing.h"
 #include "cli/Command.h"
@@ -18,6 +17,7 @@
 #include "cli/OfflineCommands.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
+#include "settings/SettingsStore.h"
 #include "sim/MemoryImage.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
@@ -31,15 +31,15 @@ constexpr int kRuns = 30;
 constexpr int kSecondsBetweenEvents = 5400;
 
 // The device after a write of `settings`, with all 256 slots of its log taken.
-QByteArray fullImage(app::Settings& settings) {
+QByteArray fullImage(settings::Settings& settings) {
     QByteArray image(transfer::kImageSize, '\0');
     for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(settings)) {
         sim::storeWrittenBlock(image, frame.address(), frame.data());
     }
     const QDateTime first(QDate(2024, 3, 1), QTime(6, 0));
     for (int slot = 0; slot < transfer::kEventSlots; ++slot) {
-        const QString number = settings.text(
-            app::catalogue::id(app::FamilyId::PN, slot % app::catalogue::kEntries + 1));
+        const QString number = settings.text(settings::catalogue::id(
+            settings::FamilyId::PN, slot % settings::catalogue::kEntries + 1));
         sim::putEvent(image, slot, first.addSecs(qint64{slot} * kSecondsBetweenEvents),
                       static_cast<quint8>(slot % transfer::kEventTextCount),
                       transfer::packTelephoneNumber(number));
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const auto path = [&folder](const char* name) { return folder.filePath(QLatin1String(name)); };
-    app::SettingsStore full;
+    settings::SettingsStore full;
     bench::fillFullConfiguration(full);
     if (config::writeFileAtomically(path("full.cfg"), config::configurationBytes(full)) ||
         config::writeFileAtomically(path("full.img"), fullImage(full))) {

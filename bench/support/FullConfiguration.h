@@ -2,21 +2,21 @@
 
 #include <QString>
 
-#include "app/Settings.h"
-#include "app/SettingsCatalogue.h"
+#include "settings/Settings.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::bench {
 
 // The text of a member of a text family, as long as the editor lets it be typed.
-inline QString fullText(const app::Family& family, int first, int second) {
+inline QString fullText(const settings::Family& family, int first, int second) {
     const int member = first * 10 + second;
     switch (family.id) {
-        case app::FamilyId::PN:
+        case settings::FamilyId::PN:
             return QStringLiteral("+4219%1").arg(first, 10, 10, QChar(u'0'));
-        case app::FamilyId::DTMF_O:
+        case settings::FamilyId::DTMF_O:
             return QStringLiteral("*#0123456789*#0").right(family.maxLength - member % 3) +
                    QStringLiteral("123").left(member % 3);
-        case app::FamilyId::Password:
+        case settings::FamilyId::Password:
             return QStringLiteral("Žltý kôň 7395ab");
         default: {
             QString text;
@@ -36,18 +36,18 @@ inline QString fullText(const app::Family& family, int first, int second) {
 
 // Every setting away from its value after New: every box ticked, every text as long as it can
 // be typed, every number near its maximum.
-inline void fillFullConfiguration(app::Settings& settings) {
-    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
-        const auto [family, first, second] = app::catalogue::locate(id);
+inline void fillFullConfiguration(settings::Settings& settings) {
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        const auto [family, first, second] = settings::catalogue::locate(id);
         switch (family->kind) {
-            case app::Kind::Text:
-            case app::Kind::MultiLine:
+            case settings::Kind::Text:
+            case settings::Kind::MultiLine:
                 settings.setText(id, fullText(*family, first, second));
                 break;
-            case app::Kind::Flag:
+            case settings::Kind::Flag:
                 settings.setFlag(id, true);
                 break;
-            case app::Kind::Number:
+            case settings::Kind::Number:
                 settings.setNumber(id, family->maximum - first);
                 break;
         }

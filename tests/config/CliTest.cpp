@@ -7,9 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
@@ -18,7 +18,7 @@
 namespace trq::config {
 namespace {
 
-using app::SettingId;
+using settings::SettingId;
 
 constexpr int kProcessWaitMs = 30000;
 const QByteArray kSentinel = "former content of the output\r\n";
@@ -29,14 +29,16 @@ struct Outcome {
     QByteArray error;
 };
 
-SettingId idOf(const char* name) { return app::catalogue::find(QString::fromLatin1(name)).value(); }
+SettingId idOf(const char* name) {
+    return settings::catalogue::find(QString::fromLatin1(name)).value();
+}
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QByteArray framesOf(app::Settings& settings) {
+QByteArray framesOf(settings::Settings& settings) {
     QByteArray bytes;
     for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(settings)) {
         bytes.append(reinterpret_cast<const char*>(frame.bytes.data()), frame.bytes.size());
@@ -88,8 +90,8 @@ TEST_F(Trq61ctl, NormalizeWritesTheFileAsTheProgrammerDoes) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.error, QByteArray());
 
-    app::SettingsStore expected;
-    app::applyInitial(expected, app::catalogue::Phase::AfterNew);
+    settings::SettingsStore expected;
+    settings::applyInitial(expected, settings::catalogue::Phase::AfterNew);
     expected.setText(idOf("EditPassword"), "1111");
     expected.setText(idOf("PN2"), "0905");
     expected.setNumber(idOf("CSpinEditAutoHour"), 23);
@@ -105,8 +107,8 @@ TEST_F(Trq61ctl, TextWithANulByteIsDroppedAndNamed) {
     QByteArray file = "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=73@957395\r\n[SMS]\r\nSMS_O1_2=V@YP\r\n";
     file.replace('@', '\0');
     put("in.cfg", file);
-    app::SettingsStore expected;
-    app::applyInitial(expected, app::catalogue::Phase::AfterNew);
+    settings::SettingsStore expected;
+    settings::applyInitial(expected, settings::catalogue::Phase::AfterNew);
 
     const QString warning = QStringLiteral("Warning: %1: %2 holds a NUL byte");
     for (const char* command : {"normalize", "encode"}) {
@@ -126,7 +128,7 @@ TEST_F(Trq61ctl, TextWithANulByteIsDroppedAndNamed) {
 }
 
 TEST_F(Trq61ctl, EncodeWritesTheFramesOfAWrite) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     settings.setText(idOf("PN1"), "+421905123456");
     settings.setNumber(idOf("Time_O_2"), 300);
     put("in.cfg", configurationBytes(settings));
@@ -139,8 +141,8 @@ TEST_F(Trq61ctl, EncodeWritesTheFramesOfAWrite) {
 }
 
 TEST_F(Trq61ctl, DecodeTakesAnImageAsAReadDoes) {
-    app::SettingsStore written;
-    app::applyInitial(written, app::catalogue::Phase::AfterNew);
+    settings::SettingsStore written;
+    settings::applyInitial(written, settings::catalogue::Phase::AfterNew);
     written.setText(idOf("PN3"), "0905123456");
     written.setFlag(idOf("SAIN2_3"), true);
     written.setText(idOf("SMS_O1_2"), "VYP");
@@ -254,7 +256,7 @@ TEST_F(Trq61ctl, BadInputChangesNoOutput) {
 }
 
 TEST_F(Trq61ctl, OutputThatCannotBeWrittenExitsWithSix) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     put("in.cfg", configurationBytes(settings));
     put("memory.img", QByteArray(transfer::kImageSize, '\0'));
     const QString unwritable = path("missing/out");
@@ -272,7 +274,7 @@ TEST_F(Trq61ctl, OutputThatCannotBeWrittenExitsWithSix) {
 
 TEST_F(Trq61ctl, HugeAndEndlessInputsAreRefusedUnread) {
     {
-        app::SettingsStore settings;
+        settings::SettingsStore settings;
         QFile huge(path("huge.cfg"));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         huge.write(configurationBytes(settings));
@@ -314,7 +316,7 @@ TEST_F(Trq61ctl, HugeAndEndlessInputsAreRefusedUnread) {
 }
 
 TEST_F(Trq61ctl, StandardStreamsAndNodesAreWrittenDirectly) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     settings.setText(idOf("PN1"), "+421905123456");
     put("in.cfg", configurationBytes(settings));
     const QByteArray frames = framesOf(settings);
@@ -348,7 +350,7 @@ TEST_F(Trq61ctl, StandardStreamsAndNodesAreWrittenDirectly) {
 }
 
 TEST_F(Trq61ctl, AFullDiskIsNamed) {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     put("in.cfg", configurationBytes(settings));
     const Outcome result = run({"normalize", "@in.cfg", "/dev/full"});
     EXPECT_EQ(result.exitCode, 6);

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 #include <vector>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "support/SettingsValues.h"
 
 namespace trq::config {
@@ -16,12 +16,12 @@ namespace {
 using test::expectSameSettings;
 using test::show;
 
-using app::FamilyId;
-using app::Kind;
-using app::SettingId;
-using app::SettingsStore;
-using app::Value;
-namespace catalogue = app::catalogue;
+using settings::FamilyId;
+using settings::Kind;
+using settings::SettingId;
+using settings::SettingsStore;
+using settings::Value;
+namespace catalogue = settings::catalogue;
 
 constexpr int kLinesWithoutLineBreaks = 3621;
 
@@ -33,9 +33,9 @@ SettingId idOf(const QString& name) {
 
 // Values that a file holds as they stand: no line break, no blanks or equal quotes at the ends.
 // Two different variants differ in every setting, so a setting the reader misses shows.
-void fill(app::Settings& settings, int variant) {
+void fill(settings::Settings& settings, int variant) {
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const app::Family& family = *catalogue::locate(id).family;
+        const settings::Family& family = *catalogue::locate(id).family;
         switch (family.kind) {
             case Kind::Flag:
                 settings.setFlag(id, (id + variant) % 2 == 0);
@@ -54,7 +54,7 @@ void fill(app::Settings& settings, int variant) {
 
 SettingsStore afterNew() {
     SettingsStore settings;
-    app::applyInitial(settings, catalogue::Phase::AfterNew);
+    settings::applyInitial(settings, catalogue::Phase::AfterNew);
     return settings;
 }
 
@@ -68,7 +68,7 @@ SettingsStore applied(const QByteArray& file, int variant = 1) {
 
 // The layout written out by hand, for settings after New.
 QStringList layoutAfterNew() {
-    QStringList lines{"[GENERAL]", "Type=TRQ61-7N", "PWD=" + app::defaultPassword(), "[PN]"};
+    QStringList lines{"[GENERAL]", "Type=TRQ61-7N", "PWD=" + settings::defaultPassword(), "[PN]"};
     for (int n = 1; n <= 128; ++n) lines << QStringLiteral("PN%1=").arg(n);
     lines << "[IN]";
     for (int i = 1; i <= 5; ++i) {
@@ -113,7 +113,7 @@ TEST(ConfigurationWriter, WritesTheLayoutLineByLine) {
     const QStringList lines = configurationLines(settings);
     ASSERT_EQ(lines.size(), kLinesWithoutLineBreaks);
     EXPECT_EQ(lines.mid(0, 5), QStringList({"[GENERAL]", "Type=TRQ61-7N",
-                                            "PWD=" + app::defaultPassword(), "[PN]", "PN1="}));
+                                            "PWD=" + settings::defaultPassword(), "[PN]", "PN1="}));
     EXPECT_EQ(lines.mid(132, 6), QStringList({"[IN]", "CAIN1_1=0", "SAIN1_1=0", "CNIN1_1=0",
                                               "SNIN1_1=0", "CAIN1_2=0"}));
     EXPECT_EQ(lines[2692], "SNIN5_128=0");
@@ -181,8 +181,9 @@ TEST(ConfigurationWriter, EncodesCodePage1250WithCrLfAfterEveryLine) {
     settings.setText(idOf("SMS_IN2_1"), QStringLiteral("čaute\r\nľudia"));
 
     const QByteArray bytes = configurationBytes(settings);
-    EXPECT_TRUE(bytes.startsWith("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=" +
-                                 app::defaultPassword().toLatin1() + "\r\n[PN]\r\nPN1=\xE1\r\n"));
+    EXPECT_TRUE(bytes.startsWith(
+        "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=" + settings::defaultPassword().toLatin1() +
+        "\r\n[PN]\r\nPN1=\xE1\r\n"));
     EXPECT_TRUE(
         bytes.contains("\r\nSMS_IN2_1=\"\xE8"
                        "aute\\r\\n\xBE"
@@ -254,8 +255,8 @@ TEST(ConfigurationReader, TakesEachKeyByItsRules) {
         {"[SSMS]\r\nSSMS_128=1\r\n", "SSMS_128", true},
         {"PWD=\r\n", "EditPassword", QString()},
         {"PWD= 1234 \r\n", "EditPassword", QStringLiteral("1234")},
-        {"[PN]\r\nPWD=1234\r\n", "EditPassword", app::defaultPassword()},
-        {"", "EditPassword", app::defaultPassword()},
+        {"[PN]\r\nPWD=1234\r\n", "EditPassword", settings::defaultPassword()},
+        {"", "EditPassword", settings::defaultPassword()},
         {"[PN]\r\nPN1= +421 900 \r\n", "PN1", QStringLiteral("+421 900")},
         {"[pn]\r\npn5=0905\r\n", "PN5", QStringLiteral("0905")},
         {"[PN]\r\nPN2=first\r\nPN2=second\r\n", "PN2", QStringLiteral("first")},
@@ -281,7 +282,7 @@ TEST(ConfigurationReader, FileWithOnlyItsTypeGivesTheValuesAfterNew) {
 }
 
 TEST(ConfigurationReader, AssignsInItsOwnOrderOnceEach) {
-    class RecordingSettings final : public app::Settings {
+    class RecordingSettings final : public settings::Settings {
       public:
         QString text(SettingId id) const override { return store.text(id); }
         void setText(SettingId id, const QString& value) override {
@@ -396,8 +397,8 @@ std::vector<QString> hostileTexts() {
     };
     QByteArray everyByte;
     for (int code = 1; code < 256; ++code) everyByte.append(static_cast<char>(code));
-    texts.push_back(app::cp1250::decode(everyByte));
-    texts.push_back(u' ' + app::cp1250::decode(everyByte) + u'"');
+    texts.push_back(settings::cp1250::decode(everyByte));
+    texts.push_back(u' ' + settings::cp1250::decode(everyByte) + u'"');
     QString longest;
     while (longest.size() < IniReader::kValueLength) longest += QStringLiteral("\\n\r\n\"x ");
     longest.truncate(IniReader::kValueLength);
@@ -504,7 +505,7 @@ TEST(ConfigurationReader, FileWithATwoLineTextWrittenBeforeReadsAsThen) {
         QStringList before = lines;
         const qsizetype at = before.indexOf(QRegularExpression(QStringLiteral("^SMS_IN1_1=.*")));
         before[at] = QStringLiteral("SMS_IN1_1=first\r\n") + secondLine;
-        return app::cp1250::encode(before.join("\r\n") + "\r\n").value();
+        return settings::cp1250::encode(before.join("\r\n") + "\r\n").value();
     };
     const SettingId first = idOf("SMS_IN1_1");
     const QStringList smsKeysAfterFirst{"SMS_IN1_2", "SMS_IN2_1", "SMS_IN5_2", "SMS_O1_1",
@@ -540,7 +541,7 @@ TEST(ConfigurationReader, RefusesTextsHoldingANulByte) {
     file.replace('@', '\0');
     const QStringList refused = applyConfiguration(IniReader(file), settings);
     EXPECT_EQ(refused, QStringList({"PN2", "SMS_O1_1", "PWD"}));
-    EXPECT_EQ(settings.text(idOf("EditPassword")), app::defaultPassword());
+    EXPECT_EQ(settings.text(idOf("EditPassword")), settings::defaultPassword());
     EXPECT_EQ(settings.text(idOf("PN2")), QString());
     EXPECT_EQ(settings.text(idOf("PN3")), "0905");
     EXPECT_EQ(settings.text(idOf("SMS_O1_1")), QString());
@@ -557,7 +558,7 @@ TEST(ConfigurationRoundTrip, KeysOfAMissingSectionTakeTheirDefaults) {
     lines.remove(in, out - in);
     lines.removeAll("[Timers]");  // its keys now follow [DTMF]
 
-    SettingsStore read = applied(app::cp1250::encode(lines.join("\r\n")).value());
+    SettingsStore read = applied(settings::cp1250::encode(lines.join("\r\n")).value());
     for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
         const FamilyId family = catalogue::locate(id).family->id;
         const bool inIn = family == FamilyId::CAIN || family == FamilyId::CNIN ||

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "app/Cp1250.h"
 #include "config/IniReader.h"
+#include "settings/Cp1250.h"
 
 namespace trq::config {
 namespace {
@@ -87,7 +87,7 @@ TEST(IniReader, CutsValuesTo2047Characters) {
 TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
     QByteArray everyByte;
     for (int code = 1; code < 256; ++code) everyByte += static_cast<char>(code);
-    const QString everyCharacter = app::cp1250::decode(everyByte);
+    const QString everyCharacter = settings::cp1250::decode(everyByte);
     const QString texts[] = {
         {},       "v",       " v",    "v\t",  "\"v\"",  "'v'",  "\"",
         "''",     "\r\n",    "\r",    "a\nb", "\\",     "\\\\", "\\n",
@@ -96,7 +96,8 @@ TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
     for (const QString& text : texts) {
         const QString value = iniValue(text);
         EXPECT_FALSE(value.contains(u'\r') || value.contains(u'\n')) << text.toStdString();
-        const IniReader reader("[S]\r\nK=" + app::cp1250::encode(value).value() + "\r\nL=next\r\n");
+        const IniReader reader("[S]\r\nK=" + settings::cp1250::encode(value).value() +
+                               "\r\nL=next\r\n");
         EXPECT_EQ(reader.readText(u"S", u"K", kDefault), text) << value.toStdString();
         EXPECT_EQ(reader.readText(u"S", u"L", kDefault), "next") << value.toStdString();
     }

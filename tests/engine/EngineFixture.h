@@ -6,12 +6,12 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/SettingsStore.h"
 #include "device/Clock.h"
 #include "device/Connection.h"
 #include "device/EngineUi.h"
 #include "device/Protocol.h"
 #include "device/StateFlags.h"
+#include "settings/SettingsStore.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/SimLink.h"
@@ -28,7 +28,7 @@ inline constexpr char kDevicePassword[] = "4321";
 
 // Records what the engine shows, in order, and answers the password dialog as a user would.
 class RecordingUi final : public device::EngineUi {
-public:
+  public:
     explicit RecordingUi(device::UsbSerial& link) : link_(link) {}
 
     // nullopt: the dialog is closed without OK, so nothing is sent.
@@ -67,16 +67,16 @@ public:
     void processEvents() override {}
     void endTransfer() override { calls << "endTransfer"; }
 
-private:
+  private:
     device::UsbSerial& link_;
 };
 
 // The engine against the simulated device in virtual time.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void startDevice(sim::Faults faults = {}) {
         flags = {};
-        settings = app::SettingsStore();
+        settings = settings::SettingsStore();
         log = {};
         const QDateTime now(QDate(2025, 3, 14), QTime(9, 5, 7));
         initialImage = sim::sampleImage(now);
@@ -99,7 +99,7 @@ protected:
 
     device::VirtualClock clock;
     device::StateFlags flags;
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     transfer::EventLogLines log;
     QByteArray initialImage;
     std::unique_ptr<sim::DeviceModel> device;

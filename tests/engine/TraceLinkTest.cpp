@@ -1,8 +1,7 @@
-#include "device/TraceLink.h"
-
 #include <QBuffer>
 
 #include "EngineFixture.h"
+#include "device/TraceLink.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::engine_test {
@@ -17,7 +16,7 @@ TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
     connection = std::make_unique<device::Connection>(traced, clock, flags, settings, log, *ui);
     connect();
 
-    settings.setText(app::catalogue::id(app::FamilyId::Password), QStringLiteral("Zq9#"));
+    settings.setText(settings::catalogue::id(settings::FamilyId::Password), QStringLiteral("Zq9#"));
     flags.writeRequest = 1;
     tick();
     flags.readRequest = 1;

@@ -1,25 +1,25 @@
 #include "EngineFixture.h"
+#include "support/DeviceImage.h"
+#include "support/SettingsValues.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/Transfers.h"
 #include "transfer/WriteFrames.h"
-#include "support/DeviceImage.h"
-#include "support/SettingsValues.h"
 
 namespace trq::engine_test {
 namespace {
 
 using test::expectSameSettings;
-using test::ImageContent;
 using test::imageAfterWrite;
+using test::ImageContent;
 
 using device::Connection;
 using transfer::TransferOutcome;
 using Step = Connection::Step;
 
 class TransferTest : public EngineTest {
-protected:
+  protected:
     void read() {
         flags.readRequest = 1;
         tick();
@@ -30,8 +30,8 @@ protected:
     }
     // Settings unlike the sample device's, so that a write changes the image.
     void editSettings() {
-        using app::FamilyId;
-        namespace cat = app::catalogue;
+        using settings::FamilyId;
+        namespace cat = settings::catalogue;
         settings.setText(cat::id(FamilyId::PN, 7), QStringLiteral("+421905123456"));
         settings.setFlag(cat::id(FamilyId::DSOUT, 2, 99), true);
         settings.setText(cat::id(FamilyId::SMS_O, 2, 2), QStringLiteral("Vypnúť čerpadlo"));
@@ -61,8 +61,8 @@ TEST_F(TransferTest, ReadFillsTheSettingsAndTheLogAndClearsTheSavedFlag) {
 }
 
 TEST_F(TransferTest, ReadDiscardsShortAndLongFramesAndStillCompletes) {
-    for (const sim::Faults& faults : {sim::Faults{.shortFrameEvery = 7},
-                                     sim::Faults{.longFrameEvery = 5}}) {
+    for (const sim::Faults& faults :
+         {sim::Faults{.shortFrameEvery = 7}, sim::Faults{.longFrameEvery = 5}}) {
         startDevice(faults);
         connect();
         read();

@@ -5,27 +5,27 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "tests/fuzz/Require.h"
 
 namespace {
 
 using namespace trq;
 using fuzz::require;
-namespace catalogue = app::catalogue;
+namespace catalogue = settings::catalogue;
 
 // Eight section heads and one line a setting, plus "Type": a text with line breaks is written
 // with them escaped, on its own line.
 constexpr qsizetype kLinesOfFile = 3621;
 
-std::optional<app::SettingsStore> open(QByteArrayView bytes) {
+std::optional<settings::SettingsStore> open(QByteArrayView bytes) {
     const config::IniReader file(bytes);
     if (!config::hasConfigurationType(file)) return std::nullopt;
-    app::SettingsStore settings;
-    app::applyInitial(settings, catalogue::Phase::AfterNew);
+    settings::SettingsStore settings;
+    settings::applyInitial(settings, catalogue::Phase::AfterNew);
     config::applyConfiguration(file, settings);
     return settings;
 }
@@ -33,27 +33,27 @@ std::optional<app::SettingsStore> open(QByteArrayView bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::optional<app::SettingsStore> opened =
+    std::optional<settings::SettingsStore> opened =
         open(QByteArrayView(data, static_cast<qsizetype>(size)));
     if (!opened) return 0;
     const QByteArray written = config::configurationBytes(*opened);
     require(written.count('\n') == kLinesOfFile && written.count('\r') == kLinesOfFile,
             "a written file has one CR LF line a setting");
 
-    std::optional<app::SettingsStore> reopened = open(written);
+    std::optional<settings::SettingsStore> reopened = open(written);
     require(reopened.has_value(), "a written file passes the type check");
-    for (app::SettingId id = 0; id < catalogue::settingCount(); ++id) {
+    for (settings::SettingId id = 0; id < catalogue::settingCount(); ++id) {
         const QString& name = catalogue::name(id);
         switch (catalogue::locate(id).family->kind) {
-            case app::Kind::Text:
-            case app::Kind::MultiLine:
+            case settings::Kind::Text:
+            case settings::Kind::MultiLine:
                 require(!opened->text(id).contains(QChar(u'\0')), "a text holds no NUL", name);
                 require(reopened->text(id) == opened->text(id), "a text reads back whole", name);
                 break;
-            case app::Kind::Flag:
+            case settings::Kind::Flag:
                 require(reopened->flag(id) == opened->flag(id), "a flag reads back", name);
                 break;
-            case app::Kind::Number:
+            case settings::Kind::Number:
                 require(reopened->number(id) == opened->number(id), "a number reads back", name);
                 break;
         }

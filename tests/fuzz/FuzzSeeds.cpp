@@ -12,10 +12,10 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "sim/MemoryImage.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/MemoryMap.h"
@@ -69,13 +69,14 @@ QByteArray dictionary(const QList<QByteArray>& tokens) {
 constexpr const char* kConfigurationTokens[] = {"\r\n", "\r", "\n", "=", "\"",   "'",   " ",  "\t",
                                                 "0x",   "$",  "-",  "_", "PWD=", "DA=", "HA="};
 
-QByteArray configurationDictionary(app::Settings& settings) {
+QByteArray configurationDictionary(settings::Settings& settings) {
     QList<QByteArray> tokens(std::begin(kConfigurationTokens), std::end(kConfigurationTokens));
     tokens.append(QByteArray("Type=") + config::kConfigurationType);
     for (const QString& line : config::configurationLines(settings)) {
         if (line.startsWith(u'[')) tokens.append(line.toLatin1());
     }
-    for (const app::Family& family : app::catalogue::families()) tokens.append(family.prefix);
+    for (const settings::Family& family : settings::catalogue::families())
+        tokens.append(family.prefix);
     return dictionary(tokens);
 }
 
@@ -90,7 +91,7 @@ QByteArray blocksDictionary() {
 }
 
 // The sections that hold texts and numbers; a file without the others is still a configuration.
-QByteArray textsAndNumbers(app::Settings& settings) {
+QByteArray textsAndNumbers(settings::Settings& settings) {
     const QStringList kept{QStringLiteral("[GENERAL]"), QStringLiteral("[SMS]"),
                            QStringLiteral("[DTMF]"), QStringLiteral("[Timers]")};
     QString text;
@@ -99,7 +100,7 @@ QByteArray textsAndNumbers(app::Settings& settings) {
         if (line.startsWith(u'[')) keeping = kept.contains(line);
         if (keeping) text += line + QStringLiteral("\r\n");
     }
-    return app::cp1250::encode(text).value_or(QByteArray());
+    return settings::cp1250::encode(text).value_or(QByteArray());
 }
 
 std::vector<BlockFrame> imageAsRead(const QByteArray& image) {
@@ -113,7 +114,7 @@ std::vector<BlockFrame> imageAsRead(const QByteArray& image) {
     return frames;
 }
 
-std::vector<BlockFrame> writeAsReadBack(app::Settings& settings) {
+std::vector<BlockFrame> writeAsReadBack(settings::Settings& settings) {
     std::vector<BlockFrame> frames = transfer::buildWriteFrames(settings);
     for (BlockFrame& frame : frames) {
         BlockFrame moved = BlockFrame::at(transfer::readAddressOfWrittenBlock(frame.address()));
@@ -138,10 +139,10 @@ int main(int argc, char* argv[]) {
     }
     const auto path = [&folder](const char* name) { return folder.filePath(QLatin1String(name)); };
 
-    app::SettingsStore atStart;
-    app::SettingsStore afterNew;
-    app::applyInitial(afterNew, app::catalogue::Phase::AfterNew);
-    app::SettingsStore sample;
+    settings::SettingsStore atStart;
+    settings::SettingsStore afterNew;
+    settings::applyInitial(afterNew, settings::catalogue::Phase::AfterNew);
+    settings::SettingsStore sample;
     sim::fillSampleSettings(sample);
 
     const bool written =

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/SettingsStore.h"
 #include "config/ConfigFile.h"
+#include "settings/SettingsStore.h"
 #include "sim/MemoryImage.h"
 #include "tests/fuzz/Require.h"
 #include "transfer/BlockFrame.h"
@@ -43,7 +43,7 @@ std::vector<BlockFrame> writtenAfterReadBack(const std::vector<BlockFrame>& writ
     for (const BlockFrame& frame : written) {
         sim::storeWrittenBlock(image, frame.address(), frame.data());
     }
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     transfer::EventLogLines eventLog;
     transfer::BlockReader reader(settings, eventLog);
     for (int address = 0; address < transfer::kImageSize; address += kBlockSize) {
@@ -57,7 +57,7 @@ std::vector<BlockFrame> writtenAfterReadBack(const std::vector<BlockFrame>& writ
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A read starts from the settings as they are at program start.
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     transfer::EventLogLines eventLog;
     transfer::BlockReader reader(settings, eventLog);
     for (std::size_t at = 0; at + kFrameSize <= size; at += kFrameSize) {
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<BlockFrame> written = transfer::buildWriteFrames(settings);
     static const std::vector<quint16> writeOrder = [] {
-        app::SettingsStore atStart;
+        settings::SettingsStore atStart;
         return addresses(transfer::buildWriteFrames(atStart));
     }();
     require(addresses(written) == writeOrder, "a write sends its blocks in the fixed order");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolClient.h"
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "device/Clock.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/SimLink.h"
@@ -18,7 +18,7 @@ using testing::ProtocolClient;
 const QDateTime kClockAtStart(QDate(2025, 3, 14), QTime(9, 5, 7));
 constexpr qint64 kStartMs = 0;
 
-QByteArray password() { return *app::cp1250::encode(app::defaultPassword()); }
+QByteArray password() { return *settings::cp1250::encode(settings::defaultPassword()); }
 
 QByteArray bytesOf(std::span<const quint8> data) {
     return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
@@ -26,10 +26,11 @@ QByteArray bytesOf(std::span<const quint8> data) {
 
 // A configuration to write that differs from the sample: a new password and first number.
 std::vector<transfer::BlockFrame> newConfiguration(const QString& newPassword) {
-    app::SettingsStore settings;
-    settings.setText(app::catalogue::id(app::FamilyId::Password), newPassword);
-    settings.setText(app::catalogue::id(app::FamilyId::PN, 1), QStringLiteral("+421900111222"));
-    settings.setNumber(app::catalogue::id(app::FamilyId::Time_O, 2), 300);
+    settings::SettingsStore settings;
+    settings.setText(settings::catalogue::id(settings::FamilyId::Password), newPassword);
+    settings.setText(settings::catalogue::id(settings::FamilyId::PN, 1),
+                     QStringLiteral("+421900111222"));
+    settings.setNumber(settings::catalogue::id(settings::FamilyId::Time_O, 2), 300);
     return transfer::buildWriteFrames(settings);
 }
 

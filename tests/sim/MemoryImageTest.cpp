@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "sim/MemoryImage.h"
+#include "support/SettingsValues.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
-#include "support/SettingsValues.h"
 
 namespace trq::sim {
 namespace {
@@ -20,18 +20,18 @@ TEST(SampleImage, ReadsBackAsTheSampleConfigurationWithItsEvents) {
     const QByteArray image = sampleImage(kNow);
     ASSERT_EQ(image.size(), transfer::kImageSize);
 
-    app::SettingsStore expected;
+    settings::SettingsStore expected;
     fillSampleSettings(expected);
-    app::SettingsStore read;
+    settings::SettingsStore read;
     transfer::EventLogLines log;
     transfer::BlockReader reader(read, log);
     for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
         reader.take(static_cast<quint16>(address), blockAt(image, static_cast<quint16>(address)));
     }
     test::expectSameSettings(read, expected);
-    EXPECT_EQ(read.text(app::catalogue::id(app::FamilyId::SMS_IN, 5, 1)),
+    EXPECT_EQ(read.text(settings::catalogue::id(settings::FamilyId::SMS_IN, 5, 1)),
               QStringLiteral("Poplach!\r\nVstup 5: požiar – dym v sklade"));
-    EXPECT_EQ(imagePassword(image), app::cp1250::encode(app::defaultPassword()));
+    EXPECT_EQ(imagePassword(image), settings::cp1250::encode(settings::defaultPassword()));
     EXPECT_GE(log.lines().size(), 24);
     EXPECT_LE(log.lines().size(), 48);
     EXPECT_TRUE(log.lines().last().startsWith(QStringLiteral("14.03.2025  06:01:05 - ")))

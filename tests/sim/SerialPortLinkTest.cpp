@@ -6,12 +6,12 @@
 
 #include "ProtocolClient.h"
 #include "SimProcess.h"
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::device {
@@ -28,7 +28,7 @@ class NoPorts final : public PortSource {
     std::vector<PortInfo> ports() const override { return {}; }
 };
 
-QByteArray password() { return *app::cp1250::encode(app::defaultPassword()); }
+QByteArray password() { return *settings::cp1250::encode(settings::defaultPassword()); }
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -128,9 +128,9 @@ TEST_F(SerialPortLinkTest, FullReadGivesTheImage) {
 }
 
 TEST_F(SerialPortLinkTest, FullWriteIsEchoedStoredAndSurvivesARestart) {
-    app::SettingsStore settings;
-    settings.setText(app::catalogue::id(app::FamilyId::Password), QStringLiteral("2468"));
-    settings.setText(app::catalogue::id(app::FamilyId::SMS_IN, 2, 1),
+    settings::SettingsStore settings;
+    settings.setText(settings::catalogue::id(settings::FamilyId::Password), QStringLiteral("2468"));
+    settings.setText(settings::catalogue::id(settings::FamilyId::SMS_IN, 2, 1),
                      QStringLiteral("Vstup 2: šťastný koniec"));
     const auto frames = transfer::buildWriteFrames(settings);
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "SimProcess.h"
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
 #include "sim/MemoryImage.h"
 #include "transfer/MemoryMap.h"
 
@@ -26,7 +26,7 @@ QByteArray imageWithPassword(const QByteArray& password) {
 // What the demo tells the user to log in with must be what the simulator then asks for, also
 // after a write changed it.
 TEST(SimulatorCommandLine, ShowsThePasswordTheNextLoginNeeds) {
-    const QByteArray factory = app::cp1250::encode(app::defaultPassword()).value();
+    const QByteArray factory = settings::cp1250::encode(settings::defaultPassword()).value();
     const struct {
         const char* what;
         std::optional<QByteArray> image;  // nullopt: no image file yet

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "sim/MemoryImage.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
@@ -14,7 +14,7 @@ namespace trq::test {
 
 // The settings and log lines that taking every block of `image` in ascending order gives.
 struct ImageContent {
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     transfer::EventLogLines log;
 
     explicit ImageContent(const QByteArray& image) {

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 
 #include "TransferTestSupport.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "support/SettingsValues.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
-#include "support/SettingsValues.h"
 
 namespace trq::transfer {
 namespace {
@@ -17,8 +17,8 @@ using testing::changedNames;
 using testing::filledBlock;
 using testing::hexBlock;
 using testing::setting;
-using trq::test::snapshot;
 using testing::textBlock;
+using trq::test::snapshot;
 
 // Takes blocks `from` to `to` (in that order) of the text area at `area`, cut from `text`.
 void takeArea(BlockReader& reader, int area, const QByteArray& text, int from = 0,
@@ -35,13 +35,13 @@ void takeArea(BlockReader& reader, int area, const QByteArray& text, int from = 
 class BlockReaderTest : public ::testing::Test {
   protected:
     // The values after New: every box clear, every text empty, the hour at 10.
-    BlockReaderTest() { app::applyInitial(settings, app::catalogue::Phase::AfterNew); }
+    BlockReaderTest() { settings::applyInitial(settings, settings::catalogue::Phase::AfterNew); }
 
     void take(int address, const Block& data) { reader.take(static_cast<quint16>(address), data); }
 
     QString text(const char* name) const { return settings.text(setting(name)); }
 
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     testing::KindCheckedSettings checked{settings};
     EventLogLines eventLog;
     BlockReader reader{checked, eventLog};
@@ -88,7 +88,7 @@ TEST_F(BlockReaderTest, ABlockSetsTheSettingsOfItsAddressOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        app::applyInitial(settings, app::catalogue::Phase::AfterNew);
+        settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
         const auto before = snapshot(settings);
         take(c.address, filledBlock(0xFF));
         const QStringList changed = changedNames(before, snapshot(settings));
@@ -102,7 +102,8 @@ TEST_F(BlockReaderTest, ABlockSetsTheSettingsOfItsAddressOnly) {
 }
 
 TEST_F(BlockReaderTest, BitMapsTickAndUntickEveryBox) {
-    app::applyInitial(settings, app::catalogue::Phase::Start);  // entry 1 holds every permission
+    settings::applyInitial(settings,
+                           settings::catalogue::Phase::Start);  // entry 1 holds every permission
     const struct {
         int address;
         int byte;
@@ -119,11 +120,12 @@ TEST_F(BlockReaderTest, BitMapsTickAndUntickEveryBox) {
         Block block{};
         block[c.byte] = c.value;
         take(c.address, block);
-        for (int entry = 1; entry <= app::catalogue::kEntries; ++entry) {
+        for (int entry = 1; entry <= settings::catalogue::kEntries; ++entry) {
             const bool expected =
                 std::find(c.ticked.begin(), c.ticked.end(), entry) != c.ticked.end();
             const QString name = QString::fromLatin1(c.prefix) + QString::number(entry);
-            EXPECT_EQ(settings.flag(*app::catalogue::find(name)), expected) << name.toStdString();
+            EXPECT_EQ(settings.flag(*settings::catalogue::find(name)), expected)
+                << name.toStdString();
         }
     }
     EXPECT_TRUE(settings.flag(setting("CAIN2_1")));  // another input keeps its boxes
@@ -250,23 +252,23 @@ TEST_F(BlockReaderTest, EventBlocksBecomeLinesAndTheFirstSlotEmptiesTheLog) {
 }
 
 // Values within the field limits that differ from seed to seed in every setting.
-void fillDistinct(app::Settings& settings, int seed) {
+void fillDistinct(settings::Settings& settings, int seed) {
     const QString digits = QStringLiteral("+0123456789");
     const QString letters = QString::fromUtf8("Žltý kôň úpel ďábelské ódy ľščťžýáíé");
-    for (app::SettingId id = 0; id < app::catalogue::settingCount(); ++id) {
-        const app::Family& family = *app::catalogue::locate(id).family;
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        const settings::Family& family = *settings::catalogue::locate(id).family;
         const int pick = id * 7 + seed;
         switch (family.kind) {
-            case app::Kind::Flag:
+            case settings::Kind::Flag:
                 settings.setFlag(id, pick % 2 == 0);
                 break;
-            case app::Kind::Number:
+            case settings::Kind::Number:
                 settings.setNumber(id, pick % (family.maximum + 1));
                 break;
-            case app::Kind::Text:
-            case app::Kind::MultiLine: {
-                const bool number = family.id == app::FamilyId::PN;
-                const bool lines = family.kind == app::Kind::MultiLine;
+            case settings::Kind::Text:
+            case settings::Kind::MultiLine: {
+                const bool number = family.id == settings::FamilyId::PN;
+                const bool lines = family.kind == settings::Kind::MultiLine;
                 const QString& alphabet = number ? digits : letters;
                 QString value = number ? QString(digits.at(seed)) : QString::number(seed);
                 if (lines) value += QStringLiteral("\r\n");
@@ -282,7 +284,7 @@ void fillDistinct(app::Settings& settings, int seed) {
 }
 
 TEST(ReadOfWrittenImage, GivesBackEverySetting) {
-    app::SettingsStore written;
+    settings::SettingsStore written;
     fillDistinct(written, 1);
     written.setText(setting("SMS_IN3_1"), QString(kTextBytesWritten, u'č'));
     written.setText(setting("PN77"), QStringLiteral("+00000000000009"));
@@ -295,10 +297,10 @@ TEST(ReadOfWrittenImage, GivesBackEverySetting) {
         std::copy(data.begin(), data.end(),
                   image.begin() + readAddressOfWrittenBlock(frame.address()));
     }
-    app::SettingsStore read;
+    settings::SettingsStore read;
     fillDistinct(read, 2);
     ASSERT_EQ(changedNames(snapshot(written), snapshot(read)).size(),
-              app::catalogue::settingCount());
+              settings::catalogue::settingCount());
     testing::KindCheckedSettings checked(read);
     EventLogLines eventLog;
     eventLog.appendLine(QStringLiteral("old"));

@@ -71,7 +71,7 @@ TEST(EventTexts, FollowTheSchemeOfTheList) {
     for (const auto& c : cases) EXPECT_EQ(eventText(c.code), QString::fromUtf8(c.text)) << c.code;
     for (int code = 0; code < kEventTextCount; ++code) {
         EXPECT_TRUE(eventText(code).startsWith(u" - ")) << code;
-        EXPECT_TRUE(app::cp1250::canEncode(eventText(code))) << code;
+        EXPECT_TRUE(settings::cp1250::canEncode(eventText(code))) << code;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "TransferTestSupport.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::transfer {
@@ -14,7 +14,7 @@ using testing::hexBlock;
 using testing::setting;
 using testing::textBlock;
 
-std::map<quint16, Block> framesByAddress(app::Settings& settings) {
+std::map<quint16, Block> framesByAddress(settings::Settings& settings) {
     std::map<quint16, Block> blocks;
     for (const BlockFrame& frame : buildWriteFrames(settings)) {
         const auto data = frame.data();
@@ -32,7 +32,7 @@ TEST(WriteFrames, GoOutInTheOrderOfTheGauge) {
             expected.push_back(static_cast<quint16>(address));
         }
     }
-    app::SettingsStore settings;
+    settings::SettingsStore settings;
     std::vector<quint16> addresses;
     for (const BlockFrame& frame : buildWriteFrames(settings)) {
         addresses.push_back(frame.address());
@@ -42,8 +42,8 @@ TEST(WriteFrames, GoOutInTheOrderOfTheGauge) {
 }
 
 TEST(WriteFrames, CarryTheEncodedSettings) {
-    app::SettingsStore settings;
-    app::applyInitial(settings, app::catalogue::Phase::AfterNew);
+    settings::SettingsStore settings;
+    settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
     const struct {
         const char* name;
         const char16_t* text;
@@ -116,7 +116,7 @@ TEST(WriteFrames, CutTextAreasTo127BytesWithAClosingZero) {
     } cases[] = {{0, 0}, {126, 126}, {127, 127}, {130, 127}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
-        app::SettingsStore settings;
+        settings::SettingsStore settings;
         settings.setText(setting("SMS_IN3_2"), QString(c.length, u'a'));
         const auto blocks = framesByAddress(settings);
         QByteArray area;
@@ -141,7 +141,7 @@ TEST(WriteFrames, ScheduleIsTheBcdOfTheTypedValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
-        app::SettingsStore settings;
+        settings::SettingsStore settings;
         settings.numberField(setting("CSpinEditAutoDay")).setText(QString::fromLatin1(c.day));
         settings.numberField(setting("CSpinEditAutoHour")).setText(QString::fromLatin1(c.hour));
         const auto blocks = framesByAddress(settings);
@@ -152,9 +152,9 @@ TEST(WriteFrames, ScheduleIsTheBcdOfTheTypedValue) {
 
 TEST(WriteFrames, ReportWordsAreTheProgramsOwn) {
     // Whatever the settings hold, the words are the same.
-    app::SettingsStore started;
-    app::SettingsStore renewed;
-    app::applyInitial(renewed, app::catalogue::Phase::AfterNew);
+    settings::SettingsStore started;
+    settings::SettingsStore renewed;
+    settings::applyInitial(renewed, settings::catalogue::Phase::AfterNew);
     const auto a = framesByAddress(started);
     const auto b = framesByAddress(renewed);
     for (int address = kReportWordsAddress; address < 4032; address += kBlockSize) {

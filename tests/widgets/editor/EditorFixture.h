@@ -11,11 +11,11 @@
 #include <QToolTip>
 #include <memory>
 
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 
 namespace trq::app::editor::testing {
 
@@ -23,15 +23,17 @@ using namespace Qt::StringLiterals;
 
 inline constexpr int kRowPitch = 24;
 
-inline SettingId idOf(const char* name) {
-    const auto id = catalogue::find(QString::fromLatin1(name));
+inline settings::SettingId idOf(const char* name) {
+    const auto id = settings::catalogue::find(QString::fromLatin1(name));
     EXPECT_TRUE(id.has_value()) << name;
     return id.value_or(0);
 }
 
-inline bool isBox(SettingId id) { return catalogue::locate(id).family->kind == Kind::Flag; }
-inline bool isTelephoneNumber(SettingId id) {
-    return catalogue::locate(id).family->id == FamilyId::PN;
+inline bool isBox(settings::SettingId id) {
+    return settings::catalogue::locate(id).family->kind == settings::Kind::Flag;
+}
+inline bool isTelephoneNumber(settings::SettingId id) {
+    return settings::catalogue::locate(id).family->id == settings::FamilyId::PN;
 }
 
 inline PermissionGrid::Cell cellOf(const char* name) {
@@ -107,19 +109,19 @@ class EditorTabsTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void expectValues(SettingsStore& expected) {
-        Settings& settings = editor->settings();
-        for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-            const QString& name = catalogue::name(id);
-            switch (catalogue::locate(id).family->kind) {
-                case Kind::Text:
-                case Kind::MultiLine:
+    void expectValues(settings::SettingsStore& expected) {
+        settings::Settings& settings = editor->settings();
+        for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+            const QString& name = settings::catalogue::name(id);
+            switch (settings::catalogue::locate(id).family->kind) {
+                case settings::Kind::Text:
+                case settings::Kind::MultiLine:
                     EXPECT_EQ(settings.text(id), expected.text(id)) << name.toStdString();
                     break;
-                case Kind::Flag:
+                case settings::Kind::Flag:
                     EXPECT_EQ(settings.flag(id), expected.flag(id)) << name.toStdString();
                     break;
-                case Kind::Number:
+                case settings::Kind::Number:
                     EXPECT_EQ(settings.number(id), expected.number(id)) << name.toStdString();
                     break;
             }

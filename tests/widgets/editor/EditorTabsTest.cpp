@@ -14,8 +14,6 @@
 
 #include "EditorFixture.h"
 #include "Typing.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
@@ -23,12 +21,16 @@
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 
 namespace trq::app::editor {
+
+using settings::SettingId;
 namespace {
 
 using namespace Qt::StringLiterals;
-using catalogue::Phase;
+using settings::catalogue::Phase;
 using testing::cellOf;
 using testing::EditorTabsTest;
 using testing::idOf;
@@ -43,26 +45,26 @@ TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGri
         if (!child->objectName().isEmpty()) ++named[child->objectName()];
     }
     QHash<int, SettingId> boxes;
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const std::string name = catalogue::name(id).toStdString();
+    for (SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        const std::string name = settings::catalogue::name(id).toStdString();
         if (isBox(id)) {
-            EXPECT_FALSE(named.contains(catalogue::name(id))) << name;
+            EXPECT_FALSE(named.contains(settings::catalogue::name(id))) << name;
             const auto cell = PermissionGrid::cellOf(id);
             ASSERT_TRUE(cell.has_value()) << name;
             EXPECT_EQ(PermissionGrid::settingOf(*cell), id) << name;
             boxes.insert(cell->row * PermissionGrid::kColumns + cell->column, id);
         } else if (isTelephoneNumber(id)) {
             // A row of the number column.
-            EXPECT_FALSE(named.contains(catalogue::name(id))) << name;
+            EXPECT_FALSE(named.contains(settings::catalogue::name(id))) << name;
         } else {
-            EXPECT_EQ(named.value(catalogue::name(id)), 1) << name;
+            EXPECT_EQ(named.value(settings::catalogue::name(id)), 1) << name;
             EXPECT_FALSE(PermissionGrid::cellOf(id).has_value()) << name;
         }
     }
     EXPECT_EQ(boxes.size(), PermissionGrid::kRows * PermissionGrid::kColumns);
     EXPECT_EQ(named.value(u"ScrollBox1"_s), 1);
     for (const char* notAName : {"PN01", "CAIN03_17", "SSMS_017", "Time_IN_01"}) {
-        EXPECT_FALSE(catalogue::find(QString::fromLatin1(notAName))) << notAName;
+        EXPECT_FALSE(settings::catalogue::find(QString::fromLatin1(notAName))) << notAName;
         EXPECT_FALSE(named.contains(QLatin1String(notAName))) << notAName;
     }
     EXPECT_NE(control<MultiLineField>("SMS_O2_2"), nullptr);
@@ -84,60 +86,61 @@ TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGri
 
 TEST_F(EditorTabsTest, FormCreateGivesTheStartValues) {
     editor->formCreate();
-    SettingsStore atStart;
+    settings::SettingsStore atStart;
     expectValues(atStart);
 
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     EXPECT_EQ(settings.text(idOf("PN1")), u"+421"_s);
     EXPECT_EQ(settings.text(idOf("PN2")), QString());
     int ticked = 0;
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const catalogue::Location where = catalogue::locate(id);
-        if (where.family->kind != Kind::Flag) continue;
-        const int entry = where.family->entry == EntryIndex::First ? where.first : where.second;
-        EXPECT_EQ(settings.flag(id), entry == 1) << catalogue::name(id).toStdString();
+    for (SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        const settings::catalogue::Location where = settings::catalogue::locate(id);
+        if (where.family->kind != settings::Kind::Flag) continue;
+        const int entry =
+            where.family->entry == settings::EntryIndex::First ? where.first : where.second;
+        EXPECT_EQ(settings.flag(id), entry == 1) << settings::catalogue::name(id).toStdString();
         ticked += settings.flag(id);
     }
     EXPECT_EQ(ticked, 27);
     EXPECT_EQ(settings.number(idOf("Time_IN_5")), 0);
     EXPECT_EQ(settings.number(idOf("CSpinEditAutoDay")), 0);
     EXPECT_EQ(settings.number(idOf("CSpinEditAutoHour")), 10);
-    EXPECT_EQ(settings.text(idOf("EditPassword")), defaultPassword());
-    EXPECT_EQ(password->text(), defaultPassword());
+    EXPECT_EQ(settings.text(idOf("EditPassword")), settings::defaultPassword());
+    EXPECT_EQ(password->text(), settings::defaultPassword());
 }
 
 TEST_F(EditorTabsTest, FormCreateEmptiesWhatTheWindowHeld) {
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     settings.setText(idOf("PN7"), u"0905"_s);
     settings.setFlag(idOf("DSOUT2_9"), true);
     settings.setText(idOf("SMS_IN3_2"), u"Poplach"_s);
     settings.setNumber(idOf("Time_O_1"), 30);
     editor->formCreate();
-    SettingsStore atStart;
+    settings::SettingsStore atStart;
     expectValues(atStart);
 }
 
 TEST_F(EditorTabsTest, NewGivesTheValuesAfterNew) {
     editor->formCreate();
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     settings.setText(idOf("PN7"), u"0905"_s);
     settings.setNumber(idOf("CSpinEditAutoHour"), 3);
     settings.setText(idOf("EditPassword"), u"1111"_s);
     editor->newClick();
 
-    SettingsStore afterNew;
-    applyInitial(afterNew, Phase::AfterNew);
+    settings::SettingsStore afterNew;
+    settings::applyInitial(afterNew, Phase::AfterNew);
     expectValues(afterNew);
     EXPECT_EQ(settings.text(idOf("PN1")), QString());
     EXPECT_FALSE(settings.flag(idOf("SSMS_1")));
     EXPECT_FALSE(settings.flag(idOf("CAIN1_1")));
     EXPECT_EQ(settings.number(idOf("CSpinEditAutoHour")), 10);
-    EXPECT_EQ(settings.text(idOf("EditPassword")), defaultPassword());
+    EXPECT_EQ(settings.text(idOf("EditPassword")), settings::defaultPassword());
 }
 
 TEST_F(EditorTabsTest, WindowSettingsReadBackWhatTheStoreDoes) {
-    SettingsStore store;
-    Settings& window = editor->settings();
+    settings::SettingsStore store;
+    settings::Settings& window = editor->settings();
     const struct {
         const char* name;
         QString text;
@@ -153,10 +156,10 @@ TEST_F(EditorTabsTest, WindowSettingsReadBackWhatTheStoreDoes) {
         {"CSpinEditAutoDay", {}, 31},
         {"CSpinEditAutoHour", {}, 25},
     };
-    for (Settings* settings : {static_cast<Settings*>(&store), &window}) {
+    for (settings::Settings* settings : {static_cast<settings::Settings*>(&store), &window}) {
         for (const auto& w : writes) {
             const SettingId id = idOf(w.name);
-            if (catalogue::locate(id).family->kind == Kind::Number) {
+            if (settings::catalogue::locate(id).family->kind == settings::Kind::Number) {
                 settings->setNumber(id, w.number);
             } else {
                 settings->setText(id, w.text);
@@ -187,9 +190,9 @@ TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
     editor->formCreate();
     const SettingId passwordId = idOf("EditPassword");
     int painted = 0;
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+    for (SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
         if (id == passwordId) continue;
-        const std::string name = catalogue::name(id).toStdString();
+        const std::string name = settings::catalogue::name(id).toStdString();
         if (isBox(id)) {
             EXPECT_EQ(gridHint(*PermissionGrid::cellOf(id)), hintOf(id)) << name;
             ++painted;
@@ -197,20 +200,20 @@ TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
         }
         if (isTelephoneNumber(id)) {
             // The editor's row shows the editor's own.
-            const int row = catalogue::locate(id).first - 1;
+            const int row = settings::catalogue::locate(id).first - 1;
             if (row != numbers()->current()) {
                 EXPECT_EQ(numberHint(row), hintOf(id)) << name;
             }
             ++painted;
             continue;
         }
-        QWidget* widget = window.findChild<QWidget*>(catalogue::name(id));
+        QWidget* widget = window.findChild<QWidget*>(settings::catalogue::name(id));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->toolTip(), hintOf(id)) << name;
     }
     EXPECT_EQ(numbers()->editor()->toolTip(), hintOf(idOf("PN1")));
     // The password's is the window's; the number column's editor has one.
-    EXPECT_EQ(withHint(), catalogue::settingCount() - 1 - painted + 1);
+    EXPECT_EQ(withHint(), settings::catalogue::settingCount() - 1 - painted + 1);
     EXPECT_EQ(gridHint(cellOf("CNIN2_40")), u"Volať pri rozopnutí 2.vstupu na zem."_s);
     EXPECT_EQ(control<SpinField>("Time_O_1")->toolTip(),
               u"Doba zopnutia výstupu 1. Hodnota 0 = trvalé zopnutie"_s);
@@ -478,17 +481,18 @@ TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
         {"Time_O_1", u"1-2+3"_s, u"123"_s},
         {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
     };
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     for (const auto& c : cases) {
         const SettingId id = idOf(c.name);
-        const bool isNumber = catalogue::locate(id).family->kind == Kind::Number;
+        const bool isNumber =
+            settings::catalogue::locate(id).family->kind == settings::Kind::Number;
         if (isNumber) {
             settings.setNumber(id, 0);
             static_cast<SpinField*>(window.findChild<QWidget*>(QLatin1String(c.name)))->selectAll();
         } else {
             settings.setText(id, {});
         }
-        QWidget* field = isTelephoneNumber(id) ? numberField(catalogue::locate(id).first)
+        QWidget* field = isTelephoneNumber(id) ? numberField(settings::catalogue::locate(id).first)
                                                : window.findChild<QWidget*>(QLatin1String(c.name));
         typeText(field, c.typed);
         if (isNumber) {

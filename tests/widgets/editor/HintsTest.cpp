@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/SettingsCatalogue.h"
 #include "app/editor/Hints.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
 namespace {
@@ -34,7 +34,7 @@ TEST(Hints, AreComposedWithTheNumberAndNoBlankOfItsOwn) {
         {"EditPassword", u""},
     };
     for (const auto& c : cases) {
-        const auto id = catalogue::find(QString::fromLatin1(c.name));
+        const auto id = settings::catalogue::find(QString::fromLatin1(c.name));
         ASSERT_TRUE(id) << c.name;
         EXPECT_EQ(hintOf(*id), QString::fromUtf16(c.hint)) << c.name;
     }

@@ -3,6 +3,8 @@
 #include "app/editor/KeyFilters.h"
 
 namespace trq::app::editor {
+
+using settings::FamilyId;
 namespace {
 
 bool isDigit(int code) { return code >= '0' && code <= '9'; }

@@ -13,12 +13,12 @@
 
 #include "EditorFixture.h"
 #include "Typing.h"
-#include "app/SettingsCatalogue.h"
 #include "app/editor/GridAccessible.h"
 #include "app/editor/Hints.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
 namespace {
@@ -98,13 +98,13 @@ TEST_F(PermissionGridTest, TheKeysMoveTheCurrentBox) {
         EXPECT_TRUE(inView(m.to)) << m.to.row << "," << m.to.column;
     }
     // Moving changes no value.
-    SettingsStore atStart;
+    settings::SettingsStore atStart;
     expectValues(atStart);
 }
 
 TEST_F(PermissionGridTest, SpaceAndAClickTickTheBoxOfTheirSetting) {
-    Settings& settings = editor->settings();
-    const SettingId id = idOf("SAIN2_7");
+    settings::Settings& settings = editor->settings();
+    const settings::SettingId id = idOf("SAIN2_7");
     grid()->setCurrent(cellOf("SAIN2_7"));
     press(grid(), Qt::Key_Space);
     EXPECT_TRUE(settings.flag(id));
@@ -226,7 +226,7 @@ QImage checkBoxLook(bool ticked, QRgb panelColour, const QStyle& style) {
 }
 
 TEST_F(PermissionGridTest, EachBoxIsDrawnAsACheckBoxOfItsValueOnItsPanel) {
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     settings.setFlag(idOf("SNIN4_3"), true);
     // The current box drawn focused, in the column of the boxes looked at.
     grid()->setCurrent(cellOf("CAIN1_2"));
@@ -250,11 +250,11 @@ TEST_F(PermissionGridTest, EachBoxIsDrawnAsACheckBoxOfItsValueOnItsPanel) {
 }
 
 TEST_F(PermissionGridTest, EachNumberIsDrawnAsALineEditOfItsText) {
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     settings.setText(idOf("PN3"), u"0903456789"_s);
     settings.setText(idOf("PN4"), u"+4219051234567"_s);
     for (const char* name : {"PN2", "PN3", "PN4", "PN128"}) {
-        const int row = catalogue::locate(idOf(name)).first - 1;
+        const int row = settings::catalogue::locate(idOf(name)).first - 1;
         QWidget panel;
         panel.setPalette(numbers()->palette());
         panel.setAutoFillBackground(true);
@@ -272,7 +272,7 @@ TEST_F(PermissionGridTest, EachNumberIsDrawnAsALineEditOfItsText) {
 }
 
 TEST_F(PermissionGridTest, AClickPutsTheEditorOnTheNumberClicked) {
-    Settings& settings = editor->settings();
+    settings::Settings& settings = editor->settings();
     settings.setText(idOf("PN10"), u"0905"_s);
     const QRect field = NumberColumn::fieldRect(9);
     QTest::mouseClick(numbers(), Qt::LeftButton, {}, field.center());
@@ -396,14 +396,14 @@ TEST_F(PermissionGridTest, AScreenReaderHearsTheMovesAndTheTicks) {
 }
 
 TEST_F(PermissionGridTest, EveryOtherFieldHasAnAccessibleName) {
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
         if (isBox(id) || testing::isTelephoneNumber(id)) continue;
-        QWidget* field = window.findChild<QWidget*>(catalogue::name(id));
-        ASSERT_NE(field, nullptr) << catalogue::name(id).toStdString();
+        QWidget* field = window.findChild<QWidget*>(settings::catalogue::name(id));
+        ASSERT_NE(field, nullptr) << settings::catalogue::name(id).toStdString();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         ASSERT_NE(accessible, nullptr);
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
-            << catalogue::name(id).toStdString();
+            << settings::catalogue::name(id).toStdString();
     }
     const struct {
         const char* name;

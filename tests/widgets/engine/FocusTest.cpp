@@ -4,10 +4,10 @@
 #include <QTabWidget>
 
 #include "WindowOnDevice.h"
-#include "app/SettingsCatalogue.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::window::engine_test {
 namespace {
@@ -15,8 +15,10 @@ namespace {
 // The field of setting `name`; a telephone number's is the number column's editor, moved to
 // its row.
 QWidget* control(TForm1& form, const char* name) {
-    const catalogue::Location place = catalogue::locate(*catalogue::find(QString::fromLatin1(name)));
-    if (place.family->id != FamilyId::PN) return form.findChild<QWidget*>(QLatin1String(name));
+    const settings::catalogue::Location place =
+        settings::catalogue::locate(*settings::catalogue::find(QString::fromLatin1(name)));
+    if (place.family->id != settings::FamilyId::PN)
+        return form.findChild<QWidget*>(QLatin1String(name));
     editor::NumberColumn* numbers = form.editorTabs().numberColumn();
     numbers->setCurrent(place.first - 1);
     return numbers->editor();
@@ -106,7 +108,8 @@ TEST_F(FocusAfterCommand, ReturnsToTheControlThatHadIt) {
         activate(desk.form);
         EXPECT_EQ(QApplication::focusWidget(), target);
         EXPECT_EQ(desk.form.editorTabs().numberColumn()->current(), numberRow);
-        const SettingId focused = *catalogue::find(QString::fromLatin1(c.focused));
+        const settings::SettingId focused =
+            *settings::catalogue::find(QString::fromLatin1(c.focused));
         const QString before = desk.form.settings().text(focused);
         typeDigit('5');
         EXPECT_EQ(desk.form.EditPassword->text(), password);

@@ -6,6 +6,8 @@
 #include "config/ConfigFile.h"
 
 namespace trq::app::window::engine_test {
+
+using settings::FamilyId;
 namespace {
 
 constexpr int kProcessWaitMs = 30000;
@@ -26,20 +28,20 @@ QStringView alphabetOf(FamilyId family) {
 }
 
 // Every setting a value of its kind within its limits, the same for the same seed.
-void fillRandomly(Settings& settings, unsigned seed) {
+void fillRandomly(settings::Settings& settings, unsigned seed) {
     std::mt19937 random(seed);
-    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const Family& family = *catalogue::locate(id).family;
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        const settings::Family& family = *settings::catalogue::locate(id).family;
         switch (family.kind) {
-            case Kind::Flag:
+            case settings::Kind::Flag:
                 settings.setFlag(id, std::bernoulli_distribution()(random));
                 break;
-            case Kind::Number:
+            case settings::Kind::Number:
                 settings.setNumber(
                     id, std::uniform_int_distribution(family.minimum, family.maximum)(random));
                 break;
-            case Kind::Text:
-            case Kind::MultiLine: {
+            case settings::Kind::Text:
+            case settings::Kind::MultiLine: {
                 const QStringView alphabet = alphabetOf(family.id);
                 std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
                 QString text(std::uniform_int_distribution(0, family.maxLength)(random), u' ');
@@ -77,7 +79,7 @@ TEST(WindowRoundTrip, NormalizedFileOpenedAndSavedByTheWindowIsByteIdentical) {
         const QString written = folder.filePath(QStringLiteral("written.cfg"));
         const QString normalized = folder.filePath(QStringLiteral("normalized.cfg"));
         const QString saved = folder.filePath(QStringLiteral("saved.cfg"));
-        SettingsStore configuration;
+        settings::SettingsStore configuration;
         fillRandomly(configuration, seed);
         writeFile(written, config::configurationBytes(configuration));
         ASSERT_EQ(trq61ctl({QStringLiteral("normalize"), written, normalized}), 0);

@@ -13,10 +13,12 @@ constexpr int kWriteMaximum = 4096;
 const QString kWrittenNumber = QStringLiteral("+421905123456");
 const QString kWrittenPassword = QStringLiteral("2468");
 
-SettingId setting(const char* name) { return *catalogue::find(QString::fromLatin1(name)); }
+settings::SettingId setting(const char* name) {
+    return *settings::catalogue::find(QString::fromLatin1(name));
+}
 
 // Settings unlike the sample device's, so that a write changes the image.
-void editSettings(Settings& settings) {
+void editSettings(settings::Settings& settings) {
     settings.setText(setting("PN7"), kWrittenNumber);
     settings.setFlag(setting("DSOUT2_99"), true);
     settings.setText(setting("SMS_O2_2"), QStringLiteral("Vypnúť čerpadlo"));

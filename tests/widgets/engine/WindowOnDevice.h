@@ -12,9 +12,6 @@
 #include <vector>
 
 #include "ScriptedDialogs.h"
-#include "app/Settings.h"
-#include "app/SettingsCatalogue.h"
-#include "app/SettingsStore.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
@@ -24,20 +21,23 @@
 #include "device/Clock.h"
 #include "device/StateFlags.h"
 #include "device/StatusFrame.h"
+#include "settings/Settings.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/SimLink.h"
+#include "support/DeviceImage.h"
+#include "support/SettingsValues.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
-#include "support/DeviceImage.h"
-#include "support/SettingsValues.h"
 
 namespace trq::app::window::engine_test {
 
 using test::expectSameSettings;
-using test::ImageContent;
 using test::imageAfterWrite;
+using test::ImageContent;
 
 inline constexpr char kDevicePassword[] = "4321";
 

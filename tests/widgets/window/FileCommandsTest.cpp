@@ -7,40 +7,42 @@
 #include <QTemporaryDir>
 
 #include "ScriptedDialogs.h"
-#include "app/Settings.h"
-#include "app/SettingsCatalogue.h"
 #include "app/window/MainWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
+#include "settings/Settings.h"
+#include "settings/SettingsCatalogue.h"
 #include "support/TestFiles.h"
 
 namespace trq::app::window {
+
+using settings::SettingId;
 namespace {
 
 using test::readAll;
 using test::writeAll;
 
 // A value of every setting that differs from its neighbours and from the values after New.
-Value sampleValue(SettingId id) {
-    const auto where = catalogue::locate(id);
+settings::Value sampleValue(SettingId id) {
+    const auto where = settings::catalogue::locate(id);
     switch (where.family->kind) {
-        case Kind::Text:
+        case settings::Kind::Text:
             return QString::number(1000 + id);
-        case Kind::MultiLine:
+        case settings::Kind::MultiLine:
             return QStringLiteral("SMS %1 á=č").arg(id);
-        case Kind::Flag:
+        case settings::Kind::Flag:
             return id % 3 != 0;
-        case Kind::Number:
+        case settings::Kind::Number:
             break;
     }
-    const Family& family = *where.family;
+    const settings::Family& family = *where.family;
     return family.minimum + 1 + id % (family.maximum - family.minimum);
 }
 
 class FileCommandsTest : public ::testing::Test {
   protected:
-    SettingId id(const char* name) { return *catalogue::find(QString::fromLatin1(name)); }
-    Settings& settings() { return form.settings(); }
+    SettingId id(const char* name) { return *settings::catalogue::find(QString::fromLatin1(name)); }
+    settings::Settings& settings() { return form.settings(); }
     QString path(const char* name) { return folder.filePath(QLatin1String(name)); }
 
     QTemporaryDir folder;
@@ -49,7 +51,7 @@ class FileCommandsTest : public ::testing::Test {
 };
 
 TEST_F(FileCommandsTest, SaveThenOpenGivesBackEverySetting) {
-    for (SettingId s = 0; s < catalogue::settingCount(); ++s)
+    for (SettingId s = 0; s < settings::catalogue::settingCount(); ++s)
         setValue(settings(), s, sampleValue(s));
     dialogs.fileAnswers = {path("all.cfg")};
     form.Save->trigger();
@@ -60,9 +62,9 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesBackEverySetting) {
     form.Open->trigger();
     EXPECT_TRUE(dialogs.boxes.empty());
     int differing = 0;
-    for (SettingId s = 0; s < catalogue::settingCount(); ++s) {
+    for (SettingId s = 0; s < settings::catalogue::settingCount(); ++s) {
         if (valueOf(settings(), s) != sampleValue(s)) {
-            ADD_FAILURE() << catalogue::name(s).toStdString();
+            ADD_FAILURE() << settings::catalogue::name(s).toStdString();
             if (++differing == 5) break;
         }
     }
@@ -166,7 +168,7 @@ TEST_F(FileCommandsTest, FileThatIsNoConfigurationChangesNothing) {
                   QStringList(QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!")))
             << name;
         EXPECT_EQ(settings().text(id("PN1")), "0900") << name;
-        EXPECT_EQ(settings().text(id("EditPassword")), defaultPassword()) << name;
+        EXPECT_EQ(settings().text(id("EditPassword")), settings::defaultPassword()) << name;
         EXPECT_TRUE(form.isEnabled());
     }
 }
@@ -201,7 +203,7 @@ TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
     form.OpenClick();
     EXPECT_EQ(settings().text(id("PN3")), "0905");
     EXPECT_EQ(settings().text(id("PN1")), QString());  // missing keys take the values after New
-    EXPECT_EQ(settings().text(id("EditPassword")), defaultPassword());
+    EXPECT_EQ(settings().text(id("EditPassword")), settings::defaultPassword());
     EXPECT_EQ(form.flags().saved, 0);
     EXPECT_EQ(form.eventLines(), QStringList("a line"));
     EXPECT_TRUE(form.isEnabled());

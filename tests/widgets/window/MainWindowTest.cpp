@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "device/Clock.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,13 +10,14 @@
 
 #include "RecordingLink.h"
 #include "ScriptedDialogs.h"
-#include "app/Settings.h"
-#include "app/SettingsCatalogue.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
+#include "device/Clock.h"
+#include "settings/Settings.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::window {
 namespace {
@@ -31,7 +30,7 @@ using device::kLoggingIn;
 class MainWindowTest : public ::testing::Test {
   protected:
     QString text(const char* name) {
-        return form.settings().text(*catalogue::find(QString::fromLatin1(name)));
+        return form.settings().text(*settings::catalogue::find(QString::fromLatin1(name)));
     }
 
     ScriptedDialogs dialogs;
@@ -66,8 +65,8 @@ TEST_F(MainWindowTest, HeaderRow) {
     EXPECT_EQ(form.EditPassword->geometry(), QRect(504, 4, 113, 21));
     EXPECT_EQ(form.EditPassword->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.EditPassword->toolTip(), QStringLiteral("Prístupové heslo"));
-    EXPECT_EQ(form.EditPassword->text(), defaultPassword());
-    EXPECT_EQ(text("EditPassword"), defaultPassword());
+    EXPECT_EQ(form.EditPassword->text(), settings::defaultPassword());
+    EXPECT_EQ(text("EditPassword"), settings::defaultPassword());
 
     EXPECT_EQ(form.Image_Disconn->geometry(), QRect(704, 2, 21, 21));
     EXPECT_EQ(form.Image_Conn->geometry(), QRect(704, 2, 25, 25));
@@ -281,13 +280,13 @@ TEST_F(MainWindowTest, NewResetsTheSettingsAndEmptiesOnlyTheLog) {
     form.flags().saved = 0;
     form.appendLine("05.03.2024  14:22:10 - event");
     form.diagnostics().EditVoltage->setText("12,0");
-    form.settings().setText(*catalogue::find(u"PN2"), "0901");
+    form.settings().setText(*settings::catalogue::find(u"PN2"), "0901");
     EXPECT_EQ(text("PN1"), "+421");
 
     form.New->trigger();
     EXPECT_EQ(text("PN1"), QString());
     EXPECT_EQ(text("PN2"), QString());
-    EXPECT_EQ(text("EditPassword"), defaultPassword());
+    EXPECT_EQ(text("EditPassword"), settings::defaultPassword());
     EXPECT_EQ(form.eventLines(), QStringList());
     EXPECT_EQ(form.diagnostics().EditVoltage->text(), "12,0");
     EXPECT_EQ(form.flags().saved, 0);

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "app/NumberField.h"
-#include "app/Settings.h"
+#include "settings/NumberField.h"
+#include "settings/Settings.h"
 
-namespace trq::app {
+namespace trq::settings {
 
 // The configuration without windows, for trq61ctl and the tests. Starts at the start values.
 class SettingsStore final : public Settings {
-public:
+  public:
     SettingsStore();
 
     QString text(SettingId id) const override { return texts_[id]; }
@@ -25,10 +25,10 @@ public:
     // The field itself, to type into it as a user would (value beyond the limits, focus).
     NumberField& numberField(SettingId id) { return numbers_[id]; }
 
-private:
+  private:
     std::vector<QString> texts_;
     std::vector<char> flags_;
     std::vector<NumberField> numbers_;
 };
 
-}  // namespace trq::app
+}  // namespace trq::settings

@@ -1,8 +1,8 @@
-#include "app/Cp1250.h"
-
 #include <gtest/gtest.h>
 
-namespace trq::app {
+#include "settings/Cp1250.h"
+
+namespace trq::settings {
 namespace {
 
 TEST(Cp1250, SlovakLettersHaveTheirCodes) {
@@ -14,7 +14,8 @@ TEST(Cp1250, SlovakLettersHaveTheirCodes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(cp1250::codeOf(QChar(c.character)), c.code);
-        EXPECT_EQ(cp1250::decode(QByteArray(1, static_cast<char>(c.code))), QString(QChar(c.character)));
+        EXPECT_EQ(cp1250::decode(QByteArray(1, static_cast<char>(c.code))),
+                  QString(QChar(c.character)));
     }
 }
 
@@ -30,8 +31,8 @@ TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
     const struct {
         const char16_t* text;
         bool encodable;
-    } cases[] = {{u"ř ä ą ő", true},   {u"\u001a", true},     {u"ø", false},
-                 {u"日本", false},       {u"OK \u263a", false}, {u"OK \U0001F600", false},
+    } cases[] = {{u"ř ä ą ő", true},      {u"\u001a", true},     {u"ø", false},
+                 {u"日本", false},        {u"OK \u263a", false}, {u"OK \U0001F600", false},
                  {u"lone \xD83D", false}, {u"\xDE00", false}};
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -41,4 +42,4 @@ TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
 }
 
 }  // namespace
-}  // namespace trq::app
+}  // namespace trq::settings

@@ -5,11 +5,11 @@
 #include <span>
 #include <variant>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 // The one description of every family of configuration settings. Everything that walks the
 // settings (start values, New, the transfers, the configuration file, the editor) walks this.
-namespace trq::app {
+namespace trq::settings {
 
 enum class Kind { Text, MultiLine, Flag, Number };
 
@@ -104,4 +104,4 @@ void applyInitial(Settings& settings, catalogue::Phase phase);
 
 QString defaultPassword();
 
-}  // namespace trq::app
+}  // namespace trq::settings

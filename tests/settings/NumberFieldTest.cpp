@@ -1,8 +1,8 @@
-#include "app/NumberField.h"
-
 #include <gtest/gtest.h>
 
-namespace trq::app {
+#include "settings/NumberField.h"
+
+namespace trq::settings {
 namespace {
 
 TEST(NumberField, SettingBringsTheValueIntoRange) {
@@ -29,8 +29,8 @@ TEST(NumberField, TypedValueIsReadUnclampedUntilTheFocusLeaves) {
 }
 
 TEST(NumberField, TextThatIsNotAnIntegerReadsAsTheMinimumAndBecomesIt) {
-    for (const QString& typed : {QString(), QStringLiteral("abc"), QStringLiteral("99999999999"),
-                                 QStringLiteral("1.5")}) {
+    for (const QString& typed :
+         {QString(), QStringLiteral("abc"), QStringLiteral("99999999999"), QStringLiteral("1.5")}) {
         NumberField timer(0, 65535, 7);
         timer.setText(typed);
         EXPECT_EQ(timer.value(), 0) << typed.toStdString();
@@ -46,4 +46,4 @@ TEST(NumberField, LeavingWithTextThatIsNotANumberShowsTheMinimum) {
 }
 
 }  // namespace
-}  // namespace trq::app
+}  // namespace trq::settings

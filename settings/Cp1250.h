@@ -7,7 +7,7 @@
 // Every conversion between program text and the bytes of the link and the files goes through
 // here. Code page 1250 maps all 256 bytes to distinct characters, so bytes -> text -> bytes is
 // exact; only text -> bytes can fail, for a character the device cannot store.
-namespace trq::app::cp1250 {
+namespace trq::settings::cp1250 {
 
 QString decode(QByteArrayView bytes);
 
@@ -19,4 +19,4 @@ bool canEncode(QStringView text);
 // The one-byte code of a character, or nullopt when code page 1250 lacks it.
 std::optional<quint8> codeOf(QChar character);
 
-}  // namespace trq::app::cp1250
+}  // namespace trq::settings::cp1250

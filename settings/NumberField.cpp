@@ -1,8 +1,8 @@
-#include "app/NumberField.h"
+#include "settings/NumberField.h"
 
 #include <algorithm>
 
-namespace trq::app {
+namespace trq::settings {
 
 NumberField::NumberField(int minimum, int maximum, int value)
     : minimum_(minimum), maximum_(maximum) {
@@ -38,4 +38,4 @@ void NumberField::leave() {
     }
 }
 
-}  // namespace trq::app
+}  // namespace trq::settings

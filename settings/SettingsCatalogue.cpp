@@ -1,4 +1,4 @@
-#include "app/SettingsCatalogue.h"
+#include "settings/SettingsCatalogue.h"
 
 #include <QHash>
 #include <array>
@@ -8,7 +8,7 @@
 #error "TRQ61_DEFAULT_PASSWORD is set by the build"
 #endif
 
-namespace trq::app {
+namespace trq::settings {
 
 namespace {
 
@@ -184,4 +184,4 @@ void applyInitial(Settings& settings, catalogue::Phase phase) {
     }
 }
 
-}  // namespace trq::app
+}  // namespace trq::settings

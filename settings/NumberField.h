@@ -2,11 +2,11 @@
 
 #include <QString>
 
-namespace trq::app {
+namespace trq::settings {
 
 // The value rules of a spin field, shared by the window's spin boxes and SettingsStore.
 class NumberField {
-public:
+  public:
     NumberField() = default;
     NumberField(int minimum, int maximum, int value);
 
@@ -28,10 +28,10 @@ public:
     // False when the text is not a signed 32-bit decimal integer.
     static bool parse(const QString& text, int* value);
 
-private:
+  private:
     int minimum_ = 0;
     int maximum_ = 0;
     QString text_ = QStringLiteral("0");
 };
 
-}  // namespace trq::app
+}  // namespace trq::settings

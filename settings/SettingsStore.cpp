@@ -1,9 +1,9 @@
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "app/Cp1250.h"
-#include "app/SettingsCatalogue.h"
+#include "settings/Cp1250.h"
+#include "settings/SettingsCatalogue.h"
 
-namespace trq::app {
+namespace trq::settings {
 
 SettingsStore::SettingsStore() {
     const int count = catalogue::settingCount();
@@ -12,7 +12,8 @@ SettingsStore::SettingsStore() {
     numbers_.resize(count);
     for (SettingId id = 0; id < count; ++id) {
         const Family& family = *catalogue::locate(id).family;
-        if (family.kind == Kind::Number) numbers_[id] = NumberField(family.minimum, family.maximum, 0);
+        if (family.kind == Kind::Number)
+            numbers_[id] = NumberField(family.minimum, family.maximum, 0);
     }
     applyInitial(*this, catalogue::Phase::Start);
 }
@@ -21,4 +22,4 @@ void SettingsStore::setText(SettingId id, const QString& value) {
     if (cp1250::canEncode(value)) texts_[id] = value;
 }
 
-}  // namespace trq::app
+}  // namespace trq::settings

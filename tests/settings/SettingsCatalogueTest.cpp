@@ -1,10 +1,9 @@
-#include "app/SettingsCatalogue.h"
-
 #include <gtest/gtest.h>
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 
-namespace trq::app {
+namespace trq::settings {
 namespace {
 
 using catalogue::find;
@@ -31,13 +30,20 @@ TEST(SettingsCatalogue, NamesAreComposedExactly) {
         int first, second;
         const char* name;
     } cases[] = {
-        {FamilyId::PN, 1, 0, "PN1"},           {FamilyId::PN, 128, 0, "PN128"},
-        {FamilyId::CAIN, 3, 17, "CAIN3_17"},   {FamilyId::SNIN, 5, 128, "SNIN5_128"},
-        {FamilyId::SSOUT, 2, 128, "SSOUT2_128"}, {FamilyId::DSOUT, 1, 1, "DSOUT1_1"},
-        {FamilyId::SSMS, 128, 0, "SSMS_128"},  {FamilyId::SMS_IN, 5, 2, "SMS_IN5_2"},
-        {FamilyId::SMS_O, 2, 1, "SMS_O2_1"},   {FamilyId::DTMF_O, 1, 2, "DTMF_O1_2"},
-        {FamilyId::Time_IN, 5, 0, "Time_IN_5"}, {FamilyId::Time_O, 2, 0, "Time_O_2"},
-        {FamilyId::AutoDay, 0, 0, "CSpinEditAutoDay"}, {FamilyId::AutoHour, 0, 0, "CSpinEditAutoHour"},
+        {FamilyId::PN, 1, 0, "PN1"},
+        {FamilyId::PN, 128, 0, "PN128"},
+        {FamilyId::CAIN, 3, 17, "CAIN3_17"},
+        {FamilyId::SNIN, 5, 128, "SNIN5_128"},
+        {FamilyId::SSOUT, 2, 128, "SSOUT2_128"},
+        {FamilyId::DSOUT, 1, 1, "DSOUT1_1"},
+        {FamilyId::SSMS, 128, 0, "SSMS_128"},
+        {FamilyId::SMS_IN, 5, 2, "SMS_IN5_2"},
+        {FamilyId::SMS_O, 2, 1, "SMS_O2_1"},
+        {FamilyId::DTMF_O, 1, 2, "DTMF_O1_2"},
+        {FamilyId::Time_IN, 5, 0, "Time_IN_5"},
+        {FamilyId::Time_O, 2, 0, "Time_O_2"},
+        {FamilyId::AutoDay, 0, 0, "CSpinEditAutoDay"},
+        {FamilyId::AutoHour, 0, 0, "CSpinEditAutoHour"},
         {FamilyId::Password, 0, 0, "EditPassword"},
     };
     for (const auto& c : cases) {
@@ -72,7 +78,8 @@ TEST(SettingsCatalogue, StartValues) {
     EXPECT_EQ(settings.number(idOf("CSpinEditAutoHour")), 10);
     EXPECT_EQ(settings.number(idOf("CSpinEditAutoDay")), 0);
     EXPECT_EQ(settings.number(idOf("Time_O_2")), 0);
-    EXPECT_EQ(settings.text(idOf("EditPassword")), QStringLiteral(TRQ61_DEFAULT_PASSWORD_FOR_TESTS));
+    EXPECT_EQ(settings.text(idOf("EditPassword")),
+              QStringLiteral(TRQ61_DEFAULT_PASSWORD_FOR_TESTS));
 }
 
 TEST(SettingsCatalogue, NewDiffersFromStartOnlyInEntryOne) {
@@ -118,4 +125,4 @@ TEST(SettingsStore, RefusesTextTheDeviceCannotStore) {
 }
 
 }  // namespace
-}  // namespace trq::app
+}  // namespace trq::settings

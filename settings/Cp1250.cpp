@@ -1,10 +1,10 @@
-#include "app/Cp1250.h"
+#include "settings/Cp1250.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
-namespace trq::app::cp1250 {
+namespace trq::settings::cp1250 {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool canEncode(QStringView text) {
 
 std::optional<quint8> codeOf(QChar character) { return codePage().codeOf(character.unicode()); }
 
-}  // namespace trq::app::cp1250
+}  // namespace trq::settings::cp1250

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace trq::app {
+namespace trq::settings {
 
 // Dense index of a configuration setting, in catalogue order (see SettingsCatalogue.h).
 using SettingId = int;
@@ -10,7 +10,7 @@ using SettingId = int;
 // The configuration by setting. Implemented by the main window (the controls are the
 // settings) and by SettingsStore. Each accessor is for the setting's kind only.
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
 
     // Text fields and multi-line fields.
@@ -27,4 +27,4 @@ public:
     virtual void setNumber(SettingId id, qint64 value) = 0;
 };
 
-}  // namespace trq::app
+}  // namespace trq::settings
