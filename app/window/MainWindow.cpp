@@ -131,8 +131,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setFont(look::windowFont(font()));
     resize(kOuterSize);
 
-    // The layout is fixed in pixels; on a screen too small for it, it scrolls.
-    auto* client = new QWidget;
+    // The layout is fixed in pixels; on a screen too small for it, it scrolls. The client is
+    // built inside the window, so its captions are sized in the window's font.
+    auto* client = new QWidget(this);
     client->setFixedSize(kClientSize);
     buildHeader(client);
     buildPages(client);

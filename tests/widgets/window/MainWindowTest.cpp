@@ -61,6 +61,8 @@ TEST_F(MainWindowTest, HeaderRow) {
     EXPECT_EQ(form.Label_Password->pos(), QPoint(416, 5));
     EXPECT_TRUE(form.Label_Password->font().bold());
     EXPECT_EQ(form.Label_Password->font().pixelSize(), 13);
+    // Sized for the font it is drawn in, so its text stands where the layout puts it.
+    EXPECT_EQ(form.Label_Password->size(), form.Label_Password->sizeHint());
 
     EXPECT_EQ(form.EditPassword->geometry(), QRect(504, 4, 113, 21));
     EXPECT_EQ(form.EditPassword->echoMode(), QLineEdit::Password);
@@ -79,6 +81,7 @@ TEST_F(MainWindowTest, HeaderRow) {
     EXPECT_EQ(form.Label_Conn->pos(), QPoint(752, 5));
     EXPECT_TRUE(form.Label_Conn->font().bold());
     EXPECT_EQ(form.Label_Conn->font().pixelSize(), 13);
+    EXPECT_EQ(form.Label_Conn->size(), form.Label_Conn->sizeHint());
 }
 
 TEST_F(MainWindowTest, TabsInOrder) {
