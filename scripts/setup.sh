@@ -14,6 +14,8 @@ trq61_packages=(
   help2man man-db bash-completion zsh appstream
   dpkg-dev file binutils lintian
 )
+# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
+trq61_fuzz_packages=(clang libclang-rt-14-dev)
 
 # Installs the packages given (default: the build's) that are not installed yet.
 trq61_install() {
