@@ -71,10 +71,6 @@ QString valueText(QStringView value, qsizetype limit) {
     return body.first(std::min(body.size(), limit)).toString();
 }
 
-bool isSectionHead(QStringView line) {
-    return line.size() >= 2 && line.front() == u'[' && line.back() == u']';
-}
-
 int digitValue(QChar c, int base) {
     const char16_t u = c.unicode();
     int value = base;
@@ -134,11 +130,7 @@ std::size_t IniReader::CaselessHash::operator()(QStringView name) const {
 }
 
 bool IniReader::CaselessEqual::operator()(QStringView a, QStringView b) const {
-    if (a.size() != b.size()) return false;
-    for (qsizetype at = 0; at < a.size(); ++at) {
-        if (folded(a[at]) != folded(b[at])) return false;
-    }
-    return true;
+    return sameIniName(a, b);
 }
 
 IniReader::IniReader(QByteArrayView bytes) {
@@ -149,21 +141,18 @@ IniReader::IniReader(QByteArrayView bytes) {
     while (start < all.size()) {
         qsizetype end = start;
         while (end < all.size() && all[end] != u'\r' && all[end] != u'\n') ++end;
-        const QStringView line = trimBlanks(all.sliced(start, end - start));
+        const QStringView line = all.sliced(start, end - start);
         start = end + 1;
 
-        if (isSectionHead(line)) {
-            const auto [section, added] =
-                sections_.try_emplace(line.sliced(1, line.size() - 2).toString());
+        if (const auto name = iniSectionName(line)) {
+            const auto [section, added] = sections_.try_emplace(name->toString());
             current = added ? &section->second : nullptr;
             continue;
         }
-        const qsizetype equals = line.indexOf(u'=');
-        if (current == nullptr || equals < 0) continue;
-        const QStringView key = trimBlanks(line.first(equals));
-        if (current->find(key) != current->end()) continue;
-        current->emplace(key.toString(),
-                         valueText(trimBlanks(line.sliced(equals + 1)), kValueLength));
+        const auto key = iniKey(line);
+        if (current == nullptr || !key || current->find(*key) != current->end()) continue;
+        const QStringView value = line.sliced(line.indexOf(u'=') + 1);
+        current->emplace(key->toString(), valueText(trimBlanks(value), kValueLength));
     }
 }
 
@@ -194,6 +183,28 @@ qint32 IniReader::readInteger(QStringView section, QStringView key, qint32 defau
 
 bool IniReader::readFlag(QStringView section, QStringView key, bool defaultValue) const {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+std::optional<QStringView> iniSectionName(QStringView line) {
+    const QStringView trimmed = trimBlanks(line);
+    if (trimmed.size() < 2 || trimmed.front() != u'[' || trimmed.back() != u']') {
+        return std::nullopt;
+    }
+    return trimmed.sliced(1, trimmed.size() - 2);
+}
+
+std::optional<QStringView> iniKey(QStringView line) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0 || iniSectionName(line)) return std::nullopt;
+    return trimBlanks(line.first(equals));
+}
+
+bool sameIniName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype at = 0; at < a.size(); ++at) {
+        if (folded(a[at]) != folded(b[at])) return false;
+    }
+    return true;
 }
 
 QString iniValue(QStringView text) {

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 
 namespace trq::config {
@@ -59,6 +60,16 @@ class IniReader {
 
     ByName<Section> sections_;
 };
+
+// The reading rules of a single line, for a writer that changes one line of a profile file and
+// must find it, and keep every other line, as IniReader reads them. A line ends at CR, LF or
+// CR LF.
+// The name of a section head line, "[name]" with blanks around it, or nullopt for another line.
+std::optional<QStringView> iniSectionName(QStringView line);
+// The key of a key line, which is not a head and has an "=", without blanks; or nullopt.
+std::optional<QStringView> iniKey(QStringView line);
+// Section and key names match without regard to letter case.
+bool sameIniName(QStringView a, QStringView b);
 
 // The value to write after "key=" so that readText gives `text` back exactly (up to
 // kValueLength characters), on a line of its own:

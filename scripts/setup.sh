@@ -18,6 +18,8 @@ trq61_packages=(
   # is drawn for.
   xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
 )
+# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
+trq61_fuzz_packages=(clang libclang-rt-14-dev)
 
 # Installs the packages given (default: the build's) that are not installed yet.
 trq61_install() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "config/AtomicFile.h"
+#include "config/IniReader.h"
+#include "settings/Cp1250.h"
 
 namespace trq::app::window {
 
@@ -23,40 +25,25 @@ const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
 
 struct Line {
     QByteArray text;
-    QByteArray end;  // "\r\n", "\n", or empty for a last line without one
+    QByteArray end;  // "\r\n", "\n", "\r", or empty for a last line without one
 };
 
+// Lines as the profile reader finds them: a line ends at CR, LF or CR LF.
 std::vector<Line> splitLines(const QByteArray& file) {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < file.size()) {
-        const qsizetype newline = file.indexOf('\n', start);
-        if (newline < 0) {
-            lines.push_back({file.mid(start), {}});
-            break;
-        }
-        QByteArray text = file.mid(start, newline - start);
-        QByteArray end("\n");
-        if (text.endsWith('\r')) {
-            text.chop(1);
-            end = kLineEnd;
-        }
-        lines.push_back({text, end});
-        start = newline + 1;
+        qsizetype end = start;
+        while (end < file.size() && file[end] != '\r' && file[end] != '\n') ++end;
+        const qsizetype endLength = file.mid(end, 2) == kLineEnd ? 2 : end < file.size() ? 1 : 0;
+        lines.push_back({file.mid(start, end - start), file.mid(end, endLength)});
+        start = end + endLength;
     }
     return lines;
 }
 
-bool sameName(const QByteArray& a, const QByteArray& b) {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The name of a section head line, or nullopt for any other line.
-std::optional<QByteArray> sectionName(const QByteArray& line) {
-    const QByteArray trimmed = line.trimmed();
-    if (!trimmed.startsWith('[')) return std::nullopt;
-    const qsizetype close = trimmed.indexOf(']');
-    return trimmed.mid(1, close < 0 ? -1 : close - 1);
+bool sameName(QStringView name, const QByteArray& wanted) {
+    return config::sameIniName(name, settings::cp1250::decode(wanted));
 }
 
 }  // namespace
@@ -98,16 +85,16 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
     int lastOfSection = -1;
     int keyAt = -1;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const QByteArray& text = lines[i].text;
-        if (const auto name = sectionName(text)) {
+        const QString text = settings::cp1250::decode(lines[i].text);
+        if (const auto name = config::iniSectionName(text)) {
             if (head >= 0) break;  // only the first section of that name counts
             if (sameName(*name, section)) head = lastOfSection = i;
             continue;
         }
         if (head < 0) continue;
         if (!text.trimmed().isEmpty()) lastOfSection = i;
-        const qsizetype equals = text.indexOf('=');
-        if (keyAt < 0 && equals >= 0 && sameName(text.left(equals), key)) keyAt = i;
+        const auto lineKey = config::iniKey(text);
+        if (keyAt < 0 && lineKey && sameName(*lineKey, key)) keyAt = i;
     }
 
     if (keyAt >= 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <optional>
 
 #include "config/IniReader.h"
 #include "settings/Cp1250.h"
@@ -166,6 +167,38 @@ TEST(IniReader, ReadsFlagsAsIntegersOtherThanZero) {
         EXPECT_EQ(reader.readFlag(u"S", u"F", false), c.withFalse) << c.value;
         EXPECT_EQ(reader.readFlag(u"S", u"F", true), c.withTrue) << c.value;
     }
+}
+
+TEST(IniReader, TakesOneLineApartAsTheReaderDoes) {
+    const struct {
+        const char* line;
+        std::optional<const char*> section;
+        std::optional<const char*> key;
+    } cases[] = {
+        {"[Lang]", "Lang", std::nullopt},
+        {" \t[ Lang ]\t ", " Lang ", std::nullopt},
+        {"[]", "", std::nullopt},
+        {"[a=b]", "a=b", std::nullopt},
+        {"[Lang]x", std::nullopt, std::nullopt},
+        {"[Lang", std::nullopt, std::nullopt},
+        {"[Lang]=1", std::nullopt, "[Lang]"},
+        {" \tLang \t= 5", std::nullopt, "Lang"},
+        {"=v", std::nullopt, ""},
+        {"\vLang=5", std::nullopt, "\vLang"},
+        {"no equals sign", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        const auto section = iniSectionName(line);
+        const auto key = iniKey(line);
+        EXPECT_EQ(section.has_value(), c.section.has_value()) << c.line;
+        if (section && c.section) EXPECT_EQ(*section, QLatin1String(*c.section)) << c.line;
+        EXPECT_EQ(key.has_value(), c.key.has_value()) << c.line;
+        if (key && c.key) EXPECT_EQ(*key, QLatin1String(*c.key)) << c.line;
+    }
+    EXPECT_TRUE(sameIniName(u"sMs_IN1_1", u"SMS_in1_1"));
+    EXPECT_TRUE(sameIniName(u"\u010Dasy", u"\u010Casy"));  // č, Č
+    EXPECT_FALSE(sameIniName(u"Lang", u"Lang "));
 }
 
 TEST(IniReader, ReadsAFileFromItsPath) {

@@ -40,6 +40,19 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
         {"LF line ends kept", "[Lang]\nLang=1\n[B]\nk=v\n", "[Lang]\nLang=0\n[B]\nk=v\n"},
         {"code page 1250 bytes kept", "[Popis]\r\nN\xE1zov=\x9E\r\n",
          "[Popis]\r\nN\xE1zov=\x9E\r\n[Lang]\r\nLang=0\r\n"},
+        // Lines, heads and keys as the profile reader finds them, so that it reads the index.
+        {"a lone CR ends a line", "[Lang]\rLang=5\r[B]\r\nk=v\r\n",
+         "[Lang]\rLang=0\r[B]\r\nk=v\r\n"},
+        {"a head with more after it is no head", "[Lang]x\r\nLang=5\r\n",
+         "[Lang]x\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"a head without its bracket is no head", "[Lang\r\nLang=5",
+         "[Lang\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"blanks inside the brackets belong to the name", "[ Lang ]\r\nLang=5\r\n",
+         "[ Lang ]\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"a head with an equals sign is a head, not a key", "[Lang]\r\n[Lang=1]\r\n",
+         "[Lang]\r\nLang=0\r\n[Lang=1]\r\n"},
+        {"only blanks are dropped around a key", "[Lang]\r\n\vLang=5\r\n",
+         "[Lang]\r\n\vLang=5\r\nLang=0\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace trq::fuzz {
+
+// "DD.MM.CCYY", `blanks` blanks, "HH:MM:SS", where each digit of a BCD byte is "0" to "?" (a
+// half above 9 shows as ":" to "?") and the century is 19 or 20.
+inline bool hasDateTimeForm(QStringView text, int blanks) {
+    const QString form =
+        QStringLiteral("99.99.CC99") + QString(blanks, u' ') + QStringLiteral("99:99:99");
+    if (text.size() < form.size()) return false;
+    for (qsizetype at = 0; at < form.size(); ++at) {
+        const QChar expected = form[at];
+        const QChar c = text[at];
+        if (expected == u'9' ? c < u'0' || c > u'?' : expected != u'C' && c != expected) {
+            return false;
+        }
+    }
+    const QStringView century = text.sliced(6, 2);
+    return century == u"19" || century == u"20";
+}
+
+inline constexpr qsizetype dateTimeLength(int blanks) { return 18 + blanks; }
+
+}  // namespace trq::fuzz

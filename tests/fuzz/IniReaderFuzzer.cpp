@@ -1,0 +1,122 @@
+// Any bytes as an INI file. Every key line under the first head of its section is found, its
+// value is at most kValueLength characters, a second reading of the same bytes gives the same
+// answers, names are found in any letter case, and the value written back with iniValue reads
+// as the same text.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "config/IniReader.h"
+#include "settings/Cp1250.h"
+#include "tests/fuzz/Require.h"
+
+namespace {
+
+using trq::config::IniReader;
+using trq::fuzz::require;
+
+// No code page 1250 byte decodes to this, so a look-up that gives it found nothing.
+const QString kMissing = QString(QChar(0xFFFF));
+constexpr int kMostProbes = 32;
+
+struct Probe {
+    QString section;
+    QString key;
+};
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString trimmedBlanks(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front())) text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    return text.toString();
+}
+
+QString folded(const QString& name) {
+    QString result;
+    for (QChar c : name) result += c.toCaseFolded();
+    return result;
+}
+
+// Only A-Z and a-z change, so the name keeps its length and every other character.
+QString swappedAsciiCase(const QString& name) {
+    QString result = name;
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            c = QChar(u - u'a' + u'A');
+        else if (u >= u'A' && u <= u'Z')
+            c = QChar(u - u'A' + u'a');
+    }
+    return result;
+}
+
+// The key lines that lie under the first head of a section name, found by the plain line
+// structure of the format: lines end at CR or LF, a head is "[name]", a key line has an "=".
+std::vector<Probe> probes(const QString& text) {
+    std::vector<Probe> found;
+    std::vector<QString> headsSeen;
+    QString section;
+    bool reading = false;
+    for (const QStringView raw : QStringView(text).tokenize(u'\n')) {
+        for (const QStringView part : raw.tokenize(u'\r')) {
+            const QString line = trimmedBlanks(part);
+            if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
+                section = line.sliced(1, line.size() - 2);
+                const QString name = folded(section);
+                reading = std::find(headsSeen.begin(), headsSeen.end(), name) == headsSeen.end();
+                headsSeen.push_back(name);
+                continue;
+            }
+            const qsizetype equals = line.indexOf(u'=');
+            if (!reading || equals < 0) continue;
+            found.push_back({section, trimmedBlanks(QStringView(line).first(equals))});
+            if (found.size() == kMostProbes) return found;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    const IniReader file(bytes);
+    const IniReader again(bytes);
+    QStringList values;
+    for (const Probe& probe : probes(trq::settings::cp1250::decode(bytes))) {
+        const QString value = file.readText(probe.section, probe.key, kMissing);
+        require(value != kMissing, "a key line under the first head of its section is found",
+                probe.section + u'/' + probe.key);
+        require(value.size() <= IniReader::kValueLength, "a value is at most 2,047 characters");
+        require(again.readText(probe.section, probe.key, kMissing) == value,
+                "reading the same bytes again gives the same value");
+        require(file.readText(swappedAsciiCase(probe.section), swappedAsciiCase(probe.key),
+                              kMissing) == value,
+                "names are found in any letter case");
+
+        const qint32 one = file.readInteger(probe.section, probe.key, 1);
+        const qint32 two = file.readInteger(probe.section, probe.key, 2);
+        require(one == two || (one == 1 && two == 2), "a number does not depend on the default");
+        require(file.readFlag(probe.section, probe.key, true) ==
+                    (file.readInteger(probe.section, probe.key, 1) != 0),
+                "a flag is a number that is not 0");
+
+        values.append(value);
+    }
+
+    QString written = QStringLiteral("[S]\r\n");
+    for (qsizetype at = 0; at < values.size(); ++at) {
+        written += u'K' + QString::number(at) + u'=' + trq::config::iniValue(values[at]) +
+                   QStringLiteral("\r\n");
+    }
+    const IniReader rewritten(trq::settings::cp1250::encode(written).value());
+    for (qsizetype at = 0; at < values.size(); ++at) {
+        require(rewritten.readText(u"S", u'K' + QString::number(at), kMissing) == values[at],
+                "a value written with iniValue reads back the same", values[at]);
+    }
+    return 0;
+}
