@@ -488,7 +488,7 @@ int runPorts(const QStringList&, const QCommandLineParser&) {
         printOut(line + u'\n');
         if (::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) != 0) {
             printOut(QStringLiteral("  ") +
-                     device::accessProblemText(device::accessFacts(port.systemPath)) + u'\n');
+                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) + u'\n');
         }
     }
     if (!found) {
@@ -530,7 +530,7 @@ std::vector<Command> onlineCommands() {
          runRead},
         {QStringLiteral("write"),
          QStringLiteral("Write a configuration file to the device."),
-         {{QStringLiteral("IN.cfg"), QStringLiteral("the configuration to write")}},
+         {{QStringLiteral("IN.cfg"), QStringLiteral("The configuration to write.")}},
          linkOptions(),
          runWrite},
     };

@@ -14,8 +14,10 @@ namespace trq::device {
 namespace {
 
 constexpr char kRuleInstall[] =
-    "sudo cp packaging/udev/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm control "
-    "--reload && sudo udevadm trigger";
+    "sudo install -m 644 packaging/udev/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm "
+    "control --reload && sudo udevadm trigger";
+// A rule copied by hand goes here, and overrides the package's.
+constexpr char kLocalRulePath[] = "/etc/udev/rules.d/70-trq61.rules";
 
 bool processHasGroup(gid_t group) {
     if (getegid() == group) return true;
@@ -59,9 +61,14 @@ std::optional<QString> choosePortPath(const QString& explicitPath, const QString
     return std::nullopt;
 }
 
-AccessFacts accessFacts(const QString& path) {
+QString udevRulePath() { return QStringLiteral(TRQ61_UDEV_RULE_PATH); }
+
+AccessFacts accessFacts(const QString& path, bool isTrq61) {
     AccessFacts facts;
     facts.path = path;
+    facts.isTrq61 = isTrq61;
+    facts.ruleInstalled =
+        QFile::exists(udevRulePath()) || QFile::exists(QString::fromLatin1(kLocalRulePath));
     if (const passwd* user = getpwuid(geteuid()))
         facts.userName = QString::fromLocal8Bit(user->pw_name);
     struct stat node {};
@@ -84,37 +91,54 @@ AccessFacts accessFacts(const QString& path) {
     return facts;
 }
 
-QString accessProblemText(const AccessFacts& facts) {
-    QString text = QStringLiteral("No permission to open %1").arg(facts.path);
-    if (facts.groupName.isEmpty()) return text + QStringLiteral(".");
-    text += QStringLiteral(": the port belongs to the group \"%1\"").arg(facts.groupName);
-    const QString rule = QStringLiteral(
-                             "install the udev rule that gives the group \"dialout\" "
-                             "the TRQ61-7N: %1")
-                             .arg(kRuleInstall);
-    if (facts.groupName == QLatin1String("root")) return text + QStringLiteral(". ") + rule;
+namespace {
+
+// What the group that owns the node means for this user, and what to do about it.
+QString groupText(const AccessFacts& facts) {
+    const QString owner =
+        QStringLiteral(": the port belongs to the group \"%1\"").arg(facts.groupName);
+    if (facts.groupName == QLatin1String("root")) return owner + QStringLiteral(".");
     if (!facts.groupMayReadWrite) {
-        return text + QStringLiteral(", which may not read and write it. ") + rule;
+        return owner + QStringLiteral(", which may not read and write it.");
     }
     if (facts.processHasGroup) {
-        return text +
-               QStringLiteral(
-                   ", and this program runs with that group: the system "
-                   "refuses the access for another reason. Or ") +
-               rule;
+        return owner + QStringLiteral(
+                           ", and this program runs with that group: the system refuses the "
+                           "access for another reason.");
     }
     if (facts.userListedInGroup) {
-        return text + QStringLiteral(
-                          ". User \"%1\" is in that group, but this session started "
-                          "before the user was added: log out and log in again.")
-                          .arg(facts.userName);
+        return owner + QStringLiteral(
+                           ". User \"%1\" is in that group, but this session started before the "
+                           "user was added: log out and log in again.")
+                           .arg(facts.userName);
     }
-    return text +
-           QStringLiteral(
-               ", and user \"%1\" is not in it. Add the user to the group "
-               "(sudo usermod -aG %2 %1), then log out and log in again; or ")
-               .arg(facts.userName, facts.groupName) +
-           rule;
+    return owner + QStringLiteral(
+                       ", and user \"%1\" is not in it. Add the user to the group (sudo usermod "
+                       "-aG %2 %1), then log out and log in again.")
+                       .arg(facts.userName, facts.groupName);
+}
+
+// The udev rule serves the TRQ61-7N alone, and the user at the desktop alone.
+QString ruleText(const AccessFacts& facts) {
+    if (facts.ruleInstalled) {
+        return QStringLiteral(
+                   "The udev rule %1 is installed: it gives the TRQ61-7N to the user logged in "
+                   "at the desktop (not over ssh) once the device is plugged in again.")
+            .arg(udevRulePath());
+    }
+    return QStringLiteral(
+               "Without a new login: install the udev rule %1, which gives the TRQ61-7N to the "
+               "user logged in at the desktop, with the trq61-programmer package or by hand: %2")
+        .arg(udevRulePath(), QString::fromLatin1(kRuleInstall));
+}
+
+}  // namespace
+
+QString accessProblemText(const AccessFacts& facts) {
+    QString text = QStringLiteral("No permission to open %1").arg(facts.path);
+    text += facts.groupName.isEmpty() ? QStringLiteral(".") : groupText(facts);
+    if (facts.isTrq61) text += u' ' + ruleText(facts);
+    return text;
 }
 
 }  // namespace trq::device

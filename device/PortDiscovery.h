@@ -51,10 +51,16 @@ struct AccessFacts {
     bool groupMayReadWrite = false;  // the node's mode lets its group read and write
     bool processHasGroup = false;    // this program runs with that group now
     bool userListedInGroup = false;  // the group database lists the user: takes effect at login
+    // The port is, or is taken to be, the TRQ61-7N, which the udev rule is for.
+    bool isTrq61 = false;
+    bool ruleInstalled = false;  // the udev rule is in place
 };
 
+// Where the package installs the udev rule that gives the user at the desktop the TRQ61-7N.
+QString udevRulePath();
+
 // Looks the facts up for `path` and the user running this program.
-AccessFacts accessFacts(const QString& path);
+AccessFacts accessFacts(const QString& path, bool isTrq61);
 
 // Tells a user who may not open the port why, and what to do about it.
 QString accessProblemText(const AccessFacts& facts);

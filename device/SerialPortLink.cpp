@@ -131,7 +131,7 @@ int SerialPortLink::openPort(const QByteArray& description) {
         switch (errno) {
             case EACCES:
             case EPERM:
-                openProblem_ = accessProblemText(accessFacts(portPath));
+                openProblem_ = accessProblemText(accessFacts(portPath, true));
                 return status::kDeviceNotOpened;
             case EBUSY:
                 openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);

@@ -84,7 +84,6 @@ _trq61ctl() {
     local usage placeholders
     usage=$(sed -n 's/^Usage: .* \[options\] //p' <<<"$help" | head -n 1)
     read -ra placeholders <<<"$usage"
-    # The first placeholder is the command itself.
-    [[ -n ${placeholders[position + 1]:-} ]] && _trq61ctl_argument "${placeholders[position + 1]}"
+    [[ -n ${placeholders[position]:-} ]] && _trq61ctl_argument "${placeholders[position]}"
 }
 complete -F _trq61ctl trq61ctl

@@ -201,8 +201,12 @@ TEST_F(Trq61ctl, BadInputChangesNoOutput) {
         {{"decode", "@empty.cfg", "@out", "--log", "@log"}, 2, ""},
         {{}, 1, "No command given."},
         {{"frobnicate", "@other.txt", "@out"}, 1, "Unknown command \"frobnicate\"."},
-        {{"normalize", "@other.txt"}, 1, "normalize needs 2 arguments, not 1."},
-        {{"normalize", "@other.txt", "@out", "@log"}, 1, "normalize needs 2 arguments, not 3."},
+        {{"normalize", "@other.txt"}, 1, "normalize takes 2 arguments (IN.cfg OUT.cfg), not 1."},
+        {{"normalize", "@other.txt", "@out", "@log"},
+         1,
+         "normalize takes 2 arguments (IN.cfg OUT.cfg), not 3."},
+        {{"write"}, 1, "write takes 1 argument (IN.cfg), not 0."},
+        {{"ports", "@other.txt"}, 1, "ports takes no arguments, not 1."},
         {{"normalize", "--log", "@log", "@other.txt", "@out"}, 1, "Unknown option 'log'."},
         {{"decode", "@long.img", "@out", "--log"}, 1, "Missing value after '--log'."},
         {{"--frobnicate"}, 1, "Unknown option 'frobnicate'; options follow the command."},
@@ -363,9 +367,19 @@ TEST_F(Trq61ctl, HelpListsTheCommands) {
     for (const char* command : {"normalize", "encode", "decode"}) {
         EXPECT_TRUE(result.out.contains(command)) << command;
     }
+    // Commands under their own heading, not as arguments; none of Qt's options.
+    EXPECT_TRUE(result.out.contains("\nCommands:\n  normalize  ")) << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains("Arguments:")) << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains("help-all")) << result.out.toStdString();
     const Outcome commandHelp = run({"decode", "--help"});
     EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_TRUE(commandHelp.out.startsWith("Usage: trq61ctl decode [options] IMAGE OUT.cfg\n"))
+        << commandHelp.out.toStdString();
     EXPECT_TRUE(commandHelp.out.contains("--log")) << commandHelp.out.toStdString();
+    // The arguments are the command's files, not the command itself.
+    const QByteArray arguments = commandHelp.out.mid(commandHelp.out.indexOf("Arguments:"));
+    EXPECT_TRUE(arguments.startsWith("Arguments:\n  IMAGE  ")) << commandHelp.out.toStdString();
+    EXPECT_FALSE(commandHelp.out.contains("help-all")) << commandHelp.out.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "device/PortDiscovery.h"
 
 namespace trq::device {
@@ -52,40 +54,57 @@ TEST(PortDiscovery, ThePortToOpen) {
 }
 
 TEST(PortDiscovery, AccessProblemSaysWhyAndWhatToDo) {
+    const QString rule = udevRulePath();
     const struct Case {
         const char* name;
         AccessFacts facts;
-        std::vector<const char*> says;
+        std::vector<QString> says;
+        std::vector<QString> saysNot;
     } cases[] = {
         {"not in the group",
-         {"/dev/ttyUSB1", "dialout", "jan", true, false, false},
+         {"/dev/ttyUSB1", "dialout", "jan", true, false, false, true, false},
          {"/dev/ttyUSB1", "\"dialout\"", "\"jan\" is not in it", "sudo usermod -aG dialout jan",
-          "log in again", "70-trq61.rules"}},
+          "log in again", rule, "sudo install -m 644"},
+         {}},
         {"added but not logged in again",
-         {"/dev/ttyUSB1", "dialout", "jan", true, false, true},
-         {"\"dialout\"", "\"jan\" is in that group", "log out and log in again"}},
+         {"/dev/ttyUSB1", "dialout", "jan", true, false, true, true, false},
+         {"\"dialout\"", "\"jan\" is in that group", "log out and log in again", rule},
+         {"usermod"}},
         {"the node shuts its group out",
-         {"/dev/ttyUSB1", "dialout", "jan", false, false, true},
-         {"\"dialout\"", "may not read and write", "70-trq61.rules"}},
+         {"/dev/ttyUSB1", "dialout", "jan", false, false, true, true, false},
+         {"\"dialout\"", "may not read and write", rule}},
         {"owned by root",
-         {"/dev/ttyUSB1", "root", "jan", true, false, false},
-         {"\"root\"", "70-trq61.rules"}},
+         {"/dev/ttyUSB1", "root", "jan", true, false, false, true, false},
+         {"\"root\"", rule},
+         {"usermod"}},
+        {"the rule is in place already",
+         {"/dev/ttyUSB1", "dialout", "jan", true, false, false, true, true},
+         {"usermod", rule + " is installed", "plugged in again"},
+         {"sudo install"}},
+        {"another device's port",
+         {"/dev/ttyS0", "dialout", "jan", true, false, false, false, false},
+         {"/dev/ttyS0", "sudo usermod -aG dialout jan"},
+         {"TRQ61-7N", "udev"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString text = accessProblemText(c.facts);
-        for (const char* part : c.says) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << text.toStdString() << "\n"
-                                                                << part;
+        for (const QString& part : c.says) {
+            EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\n" << part.toStdString();
         }
-        EXPECT_FALSE(c.facts.groupName == QLatin1String("root") && text.contains(u"usermod"))
-            << "never advise joining root";
+        for (const QString& part : c.saysNot) {
+            EXPECT_FALSE(text.contains(part)) << text.toStdString() << "\n" << part.toStdString();
+        }
+        // Every sentence starts with a capital.
+        for (const QString& sentence : text.split(QStringLiteral(". "))) {
+            EXPECT_TRUE(sentence.front().isUpper()) << text.toStdString();
+        }
     }
 }
 
 TEST(PortDiscovery, AccessFactsOfANode) {
     // The tests may run as root: only what holds for every user is checked.
-    const AccessFacts facts = accessFacts(QStringLiteral("/dev/null"));
+    const AccessFacts facts = accessFacts(QStringLiteral("/dev/null"), false);
     EXPECT_EQ(facts.path, QStringLiteral("/dev/null"));
     EXPECT_FALSE(facts.userName.isEmpty());
     EXPECT_FALSE(facts.groupName.isEmpty());
