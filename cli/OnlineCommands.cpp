@@ -59,6 +59,15 @@ const QCommandLineOption& portOption() {
     return option;
 }
 
+const QCommandLineOption& serialOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("serial"),
+        QStringLiteral("The TRQ61-7N whose USB serial number is <serial>, when several are "
+                       "plugged in (trq61ctl ports lists them)."),
+        QStringLiteral("serial"));
+    return option;
+}
+
 const QCommandLineOption& passwordFileOption() {
     static const QCommandLineOption option(
         QStringLiteral("password-file"),
@@ -86,8 +95,8 @@ const QCommandLineOption& traceOption() {
 }
 
 QList<QCommandLineOption> linkOptions(QList<QCommandLineOption> more = {}) {
-    return QList<QCommandLineOption>{portOption(), passwordFileOption(), waitOption(),
-                                     traceOption()} +
+    return QList<QCommandLineOption>{portOption(), serialOption(), passwordFileOption(),
+                                     waitOption(), traceOption()} +
            more;
 }
 
@@ -185,11 +194,21 @@ std::optional<QString> passwordFromTerminal() {
     return validPassword(std::move(password));
 }
 
+// "SERIAL  /dev/ttyUSB0  /dev/serial/by-id/...", as far as the system knows them.
+QString portLine(const device::PortInfo& port) {
+    QStringList fields{
+        port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)") : port.serialNumber,
+        port.systemPath};
+    if (!port.stablePath.isEmpty()) fields << port.stablePath;
+    return fields.join(QStringLiteral("  "));
+}
+
 // One connection to the device, as the programmer's window holds it.
 class Session {
   public:
     Session(const QCommandLineParser& options, int waitSeconds)
-        : serial_(ports_, options.value(portOption())),
+        : serial_(ports_, options.value(portOption()),
+                  device::PortFilter{options.value(serialOption()), true}),
           guard_(linkFor(options)),
           ui_(guard_,
               [this, &options]() -> std::optional<QString> {
@@ -228,6 +247,8 @@ class Session {
                 default:
                     break;
             }
+            // Waiting does not tell which of them is meant.
+            if (!serial_.severalFound().empty()) return severalDevices();
             if (clock_.nowMs() >= deadline) return notConnected();
             clock_.sleepMs(kRetryIntervalMs);
         }
@@ -327,6 +348,16 @@ class Session {
         return *trace_;
     }
 
+    int severalDevices() {
+        QString text = serial_.openProblem() +
+                       QStringLiteral(" Name one with --serial SERIAL (or --port PATH):");
+        for (const device::PortInfo& port : serial_.severalFound()) {
+            text += QStringLiteral("\n  %1").arg(portLine(port));
+        }
+        printError(text);
+        return kExitUsage;
+    }
+
     int notConnected() {
         switch (connection_.lastStep()) {
             case Step::OpenFailed:
@@ -365,6 +396,10 @@ class Session {
 int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command) {
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
+    if (options.isSet(portOption()) && options.isSet(serialOption())) {
+        printError(QStringLiteral("--port and --serial each name the device: give one of them."));
+        return kExitUsage;
+    }
     Session session(options, *wait);
     if (session.traceFailed()) return kExitOutputFailed;
     return command(session);
@@ -484,11 +519,16 @@ int runPorts(const QStringList&, const QCommandLineParser&) {
                         .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
                         .arg(*port.productId, 4, 16, QLatin1Char('0'));
         }
+        if (!port.serialNumber.isEmpty()) {
+            line += QStringLiteral("  serial %1").arg(port.serialNumber);
+        }
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
+        if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
         printOut(line + u'\n');
         if (::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) != 0) {
             printOut(QStringLiteral("  ") +
-                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) + u'\n');
+                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
+                     u'\n');
         }
     }
     if (!found) {

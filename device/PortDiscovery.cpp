@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -31,11 +33,32 @@ bool processHasGroup(gid_t group) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kStablePathFolder[] = "/dev/serial/by-id";
+
+// The link of /dev/serial/by-id that leads to the device node, if udev made one.
+QString stablePathOf(const QString& systemPath) {
+    const QString node = QFileInfo(systemPath).canonicalFilePath();
+    const QDir folder(QString::fromLatin1(kStablePathFolder));
+    for (const QFileInfo& link : folder.entryInfoList(QDir::System | QDir::Files, QDir::Name)) {
+        if (link.isSymLink() && link.canonicalFilePath() == node) return link.filePath();
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<PortInfo> SystemPortSource::ports() const {
+    if (const QString folder = qEnvironmentVariable(kSimulatedPortsVariable); !folder.isEmpty()) {
+        return simulatedPorts(folder);
+    }
     std::vector<PortInfo> list;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        PortInfo port{info.portName(),     info.systemLocation(), info.description(),
-                      info.manufacturer(), std::nullopt,          std::nullopt};
+        PortInfo port{info.portName(),     info.systemLocation(),
+                      info.description(),  info.manufacturer(),
+                      std::nullopt,        std::nullopt,
+                      info.serialNumber(), stablePathOf(info.systemLocation())};
         if (info.hasVendorIdentifier()) port.vendorId = info.vendorIdentifier();
         if (info.hasProductIdentifier()) port.productId = info.productIdentifier();
         list.push_back(std::move(port));
@@ -43,22 +66,40 @@ std::vector<PortInfo> SystemPortSource::ports() const {
     return list;
 }
 
-std::optional<PortInfo> findByDescription(std::span<const PortInfo> ports,
-                                          QStringView description) {
-    const auto it = std::find_if(ports.begin(), ports.end(), [description](const PortInfo& p) {
-        return p.description == description;
-    });
-    if (it == ports.end()) return std::nullopt;
-    return *it;
+std::vector<PortInfo> simulatedPorts(const QString& folder) {
+    std::vector<PortInfo> list;
+    for (const QFileInfo& link : QDir(folder).entryInfoList(
+             QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!link.isSymLink()) continue;
+        const QString node = link.symLinkTarget();
+        list.push_back({QFileInfo(node).fileName(), node, QStringLiteral("TRQ61-7N"),
+                        QStringLiteral("trq61-sim"), std::nullopt, std::nullopt, link.fileName(),
+                        link.filePath()});
+    }
+    return list;
 }
 
-std::optional<QString> choosePortPath(const QString& explicitPath, const QString& environmentPath,
-                                      const PortSource& source, QStringView description) {
-    if (!explicitPath.isEmpty()) return explicitPath;
-    if (!environmentPath.isEmpty()) return environmentPath;
+std::vector<PortInfo> findByDescription(std::span<const PortInfo> ports, QStringView description) {
+    std::vector<PortInfo> found;
+    std::copy_if(ports.begin(), ports.end(), std::back_inserter(found),
+                 [description](const PortInfo& p) { return p.description == description; });
+    return found;
+}
+
+PortChoice choosePort(const QString& explicitPath, const PortFilter& filter,
+                      const QString& environmentPath, const PortSource& source,
+                      QStringView description) {
+    if (!explicitPath.isEmpty()) return {explicitPath, {}};
+    if (filter.serialNumber.isEmpty() && !environmentPath.isEmpty()) return {environmentPath, {}};
     const std::vector<PortInfo> ports = source.ports();
-    if (const auto port = findByDescription(ports, description)) return port->systemPath;
-    return std::nullopt;
+    std::vector<PortInfo> found = findByDescription(ports, description);
+    if (!filter.serialNumber.isEmpty()) {
+        std::erase_if(found,
+                      [&](const PortInfo& p) { return p.serialNumber != filter.serialNumber; });
+    }
+    if (found.empty()) return {};
+    if (found.size() > 1 && filter.refuseSeveral) return {std::nullopt, std::move(found)};
+    return {found.front().systemPath, {}};
 }
 
 QString udevRulePath() { return QStringLiteral(TRQ61_UDEV_RULE_PATH); }
