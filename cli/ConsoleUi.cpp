@@ -67,7 +67,9 @@ void ConsoleUi::drawProgress(int position) {
         const int step = percent * kPlainSteps / 100;
         if (step == shownStep_) return;
         shownStep_ = step;
-        std::fprintf(stderr, "%d %%\n", step * 100 / kPlainSteps);
+        const QByteArray label = progressLabel_.toUtf8();
+        std::fprintf(stderr, "%s%s%d %%\n", label.constData(), label.isEmpty() ? "" : ": ",
+                     step * 100 / kPlainSteps);
     }
     std::fflush(stderr);
 }

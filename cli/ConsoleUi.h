@@ -29,6 +29,9 @@ class ConsoleUi final : public device::EngineUi {
     bool passwordMissing() const { return passwordMissing_; }
     const device::Frame& statusFrame() const { return statusFrame_; }
 
+    // Names the device on the plain progress lines, where several may interleave.
+    void setProgressLabel(const QString& label) { progressLabel_ = label; }
+
     // A line on stderr, also in the middle of a transfer's progress bar.
     void tell(const QString& message);
 
@@ -59,6 +62,7 @@ class ConsoleUi final : public device::EngineUi {
     bool passwordMissing_ = false;
     device::Frame statusFrame_{};
     bool terminal_;
+    QString progressLabel_;
     int maximum_ = 0;
     int shownStep_ = -1;
     bool barShown_ = false;

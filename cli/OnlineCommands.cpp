@@ -6,7 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/Interrupts.h"
+#include "cli/JsonOutput.h"
 #include "cli/Secret.h"
 #include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
@@ -94,9 +97,17 @@ const QCommandLineOption& traceOption() {
     return option;
 }
 
+const QCommandLineOption& jsonOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("json"),
+        QStringLiteral("Print the outcome on standard output as JSON, one object per line (the "
+                       "README lists its keys)."));
+    return option;
+}
+
 QList<QCommandLineOption> linkOptions(QList<QCommandLineOption> more = {}) {
     return QList<QCommandLineOption>{portOption(), serialOption(), passwordFileOption(),
-                                     waitOption(), traceOption()} +
+                                     waitOption(), traceOption(),  jsonOption()} +
            more;
 }
 
@@ -228,6 +239,8 @@ class Session {
     Connection& connection() { return connection_; }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return clock_; }
+    const WriteGuardLink& guard() const { return guard_; }
+    DeviceName deviceName() const { return {serial_.portPath(), serial_.serialNumber()}; }
 
     // Opens, identifies and logs in, trying again as the timer would while --wait allows.
     int connect() {
@@ -236,6 +249,8 @@ class Session {
             connection_.TimerUSBcommTimer();
             switch (connection_.lastStep()) {
                 case Step::LoggedIn:
+                    ui_.setProgressLabel(serial_.serialNumber().isEmpty() ? serial_.portPath()
+                                                                          : serial_.serialNumber());
                     return kExitSuccess;
                 case Step::Opened:
                     continue;
@@ -396,6 +411,10 @@ class Session {
 int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command) {
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
+    if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
+        printError(QStringLiteral("--json and --trace - cannot share standard output."));
+        return kExitUsage;
+    }
     if (options.isSet(portOption()) && options.isSet(serialOption())) {
         printError(QStringLiteral("--port and --serial each name the device: give one of them."));
         return kExitUsage;
@@ -433,19 +452,43 @@ void printStatus(const device::Frame& frame) {
 int runStatus(const QStringList&, const QCommandLineParser& options) {
     return withSession(options, [&options](Session& session) {
         if (const int code = session.connect(); code != kExitSuccess) return code;
+        const auto show = [&] {
+            if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
+            printJson(statusJson(session.deviceName(),
+                                 device::decodeStatusFrame(session.ui().statusFrame())));
+        };
         if (!options.isSet(QStringLiteral("watch"))) {
             if (session.tick() != Step::StatusShown) return session.linkLost();
-            printStatus(session.ui().statusFrame());
+            show();
             return int{kExitSuccess};
         }
         const InterruptScope interrupts({SIGINT, SIGTERM}, true);
         do {
             if (session.tick() != Step::StatusShown) return session.linkLost();
-            printStatus(session.ui().statusFrame());
+            show();
             session.clock().sleepMs(kStatusIntervalMs);
         } while (interrupts.count() == 0);
         return int{kExitSuccess};
     });
+}
+
+// A read or a write in its session, with its summary on stdout for --json.
+int runTransfer(const QString& command, const QCommandLineParser& options,
+                const std::function<int(Session&, TransferSummary&)>& body) {
+    QElapsedTimer clock;
+    clock.start();
+    TransferSummary summary{command, {}, 0, -1, 0, 0};
+    const int code = withSession(options, [&](Session& session) {
+        const int result = body(session, summary);
+        summary.device = session.deviceName();
+        return result;
+    });
+    if (options.isSet(jsonOption())) {
+        summary.durationMs = clock.elapsed();
+        summary.exitCode = code;
+        printJson(transferJson(summary));
+    }
+    return code;
 }
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
@@ -453,39 +496,51 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         printError(QStringLiteral("read needs -o OUT.cfg."));
         return kExitUsage;
     }
-    return withSession(options, [&options](Session& session) {
-        QByteArray image(transfer::kImageSize, '\0');
-        session.connection().setBlockObserver([&image](const transfer::BlockFrame& frame) {
-            if (frame.address() + transfer::kBlockSize <= image.size()) {
-                std::copy(frame.data().begin(), frame.data().end(),
-                          image.begin() + frame.address());
+    if (options.isSet(jsonOption())) {
+        for (const char* output : {"output", "log", "image"}) {
+            if (options.value(QString::fromLatin1(output)) == kStandardStream) {
+                printError(QStringLiteral("--json and --%1 - cannot share standard output.")
+                               .arg(QString::fromLatin1(output)));
+                return kExitUsage;
             }
-        });
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        session.flags().readRequest = 1;
-        if (session.tick() == Step::LinkFailed) return session.linkLost();
-
-        if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
-                                             config::configurationBytes(session.settings()),
-                                             config::FileAccess::OwnerOnly);
-            code != kExitSuccess) {
-            return code;
         }
-        if (options.isSet(QStringLiteral("log"))) {
-            if (const int code =
-                    writeOutputFile(options.value(QStringLiteral("log")),
-                                    transfer::eventLogFileBytes(session.log().lines()));
+    }
+    return runTransfer(
+        QStringLiteral("read"), options, [&options](Session& session, TransferSummary& summary) {
+            QByteArray image(transfer::kImageSize, '\0');
+            session.connection().setBlockObserver(
+                [&image, &summary](const transfer::BlockFrame& frame) {
+                    ++summary.blocks;
+                    if (frame.address() + transfer::kBlockSize <= image.size()) {
+                        std::copy(frame.data().begin(), frame.data().end(),
+                                  image.begin() + frame.address());
+                    }
+                });
+            if (const int code = session.connect(); code != kExitSuccess) return code;
+            session.flags().readRequest = 1;
+            if (session.tick() == Step::LinkFailed) return session.linkLost();
+
+            if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
+                                                 config::configurationBytes(session.settings()),
+                                                 config::FileAccess::OwnerOnly);
                 code != kExitSuccess) {
                 return code;
             }
-        }
-        if (options.isSet(QStringLiteral("image"))) {
-            // The image holds the password block.
-            return writeOutputFile(options.value(QStringLiteral("image")), image,
-                                   config::FileAccess::OwnerOnly);
-        }
-        return int{kExitSuccess};
-    });
+            if (options.isSet(QStringLiteral("log"))) {
+                if (const int code =
+                        writeOutputFile(options.value(QStringLiteral("log")),
+                                        transfer::eventLogFileBytes(session.log().lines()));
+                    code != kExitSuccess) {
+                    return code;
+                }
+            }
+            if (options.isSet(QStringLiteral("image"))) {
+                // The image holds the password block.
+                return writeOutputFile(options.value(QStringLiteral("image")), image,
+                                       config::FileAccess::OwnerOnly);
+            }
+            return int{kExitSuccess};
+        });
 }
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
@@ -495,24 +550,38 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                            "password file."));
         return kExitUsage;
     }
-    return withSession(options, [&arguments](Session& session) {
-        if (const int code = loadConfiguration(arguments[0], session.settings());
-            code != kExitSuccess) {
-            return code;
-        }
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        return session.write();
-    });
+    return runTransfer(QStringLiteral("write"), options,
+                       [&arguments](Session& session, TransferSummary& summary) {
+                           summary.blocks = transfer::kWriteFrameCount;
+                           summary.confirmedBlocks = 0;
+                           if (const int code = loadConfiguration(arguments[0], session.settings());
+                               code != kExitSuccess) {
+                               return code;
+                           }
+                           if (const int code = session.connect(); code != kExitSuccess)
+                               return code;
+                           const int code = session.write();
+                           summary.confirmedBlocks = session.guard().confirmedBlocks();
+                           return code;
+                       });
 }
 
-int runPorts(const QStringList&, const QCommandLineParser&) {
+int runPorts(const QStringList&, const QCommandLineParser& options) {
     const device::SystemPortSource source;
     const std::vector<device::PortInfo> list = source.ports();
-    if (list.empty()) printOut(QStringLiteral("No serial ports.\n"));
+    const bool json = options.isSet(jsonOption());
+    QJsonArray ports;
+    if (list.empty() && !json) printOut(QStringLiteral("No serial ports.\n"));
     bool found = false;
     for (const device::PortInfo& port : list) {
         const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
         found = found || isDevice;
+        const bool accessible =
+            ::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) == 0;
+        if (json) {
+            ports.append(portJson(port, isDevice, accessible));
+            continue;
+        }
         QString line = QStringLiteral("%1  %2").arg(port.systemPath, port.description);
         if (port.vendorId && port.productId) {
             line += QStringLiteral("  %1:%2")
@@ -525,12 +594,13 @@ int runPorts(const QStringList&, const QCommandLineParser&) {
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
         if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
         printOut(line + u'\n');
-        if (::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) != 0) {
+        if (!accessible) {
             printOut(QStringLiteral("  ") +
                      device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
                      u'\n');
         }
     }
+    if (json) printJson({{QStringLiteral("ports"), ports}});
     if (!found) {
         printError(QStringLiteral("No serial port with the USB description \"TRQ61-7N\"."));
         return kExitNoAnswer;
@@ -556,7 +626,7 @@ std::vector<Command> onlineCommands() {
         {QStringLiteral("ports"),
          QStringLiteral("List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
          {},
-         {},
+         {jsonOption()},
          runPorts},
         {QStringLiteral("status"),
          QStringLiteral("Connect, log in and show the device's diagnostics."),

@@ -89,8 +89,10 @@ std::vector<PortInfo> findByDescription(std::span<const PortInfo> ports, QString
 PortChoice choosePort(const QString& explicitPath, const PortFilter& filter,
                       const QString& environmentPath, const PortSource& source,
                       QStringView description) {
-    if (!explicitPath.isEmpty()) return {explicitPath, {}};
-    if (filter.serialNumber.isEmpty() && !environmentPath.isEmpty()) return {environmentPath, {}};
+    if (!explicitPath.isEmpty()) return {explicitPath, {}, {}};
+    if (filter.serialNumber.isEmpty() && !environmentPath.isEmpty()) {
+        return {environmentPath, {}, {}};
+    }
     const std::vector<PortInfo> ports = source.ports();
     std::vector<PortInfo> found = findByDescription(ports, description);
     if (!filter.serialNumber.isEmpty()) {
@@ -98,8 +100,8 @@ PortChoice choosePort(const QString& explicitPath, const PortFilter& filter,
                       [&](const PortInfo& p) { return p.serialNumber != filter.serialNumber; });
     }
     if (found.empty()) return {};
-    if (found.size() > 1 && filter.refuseSeveral) return {std::nullopt, std::move(found)};
-    return {found.front().systemPath, {}};
+    if (found.size() > 1 && filter.refuseSeveral) return {std::nullopt, {}, std::move(found)};
+    return {found.front().systemPath, found.front().serialNumber, {}};
 }
 
 QString udevRulePath() { return QStringLiteral(TRQ61_UDEV_RULE_PATH); }

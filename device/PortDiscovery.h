@@ -58,6 +58,7 @@ struct PortFilter {
 // The device node to open, or why there is none.
 struct PortChoice {
     std::optional<QString> path;
+    QString serialNumber;  // of the port found by the search; empty for a path given
     // With refuseSeveral, the ports found when more than one was.
     std::vector<PortInfo> several;
 };

@@ -120,6 +120,8 @@ int SerialPortLink::openPort(const QByteArray& description) {
         choosePort(explicitPath_, filter_, qEnvironmentVariable(kPortEnvironmentVariable), ports_,
                    QString::fromLatin1(description));
     severalFound_ = std::move(choice.several);
+    portPath_ = choice.path.value_or(QString());
+    serialNumber_ = choice.serialNumber;
     if (!severalFound_.empty()) {
         openProblem_ = QStringLiteral(
                            "%1 serial ports with the USB description \"%2\" are "

@@ -34,6 +34,10 @@ class SerialPortLink final : public UsbSerial {
     // The last openEx found the port but could not open it (no access, held by another
     // program, not a serial line), rather than finding none.
     bool openRefused() const { return openRefused_; }
+    // The device node that the last openEx chose, and its USB serial number when the search
+    // found it.
+    const QString& portPath() const { return portPath_; }
+    const QString& serialNumber() const { return serialNumber_; }
     // The ports the last openEx found when the filter refuses several.
     const std::vector<PortInfo>& severalFound() const { return severalFound_; }
 
@@ -47,6 +51,8 @@ class SerialPortLink final : public UsbSerial {
     QString explicitPath_;
     PortFilter filter_;
     std::vector<PortInfo> severalFound_;
+    QString portPath_;
+    QString serialNumber_;
     QString openProblem_;
     bool openRefused_ = false;
     int fd_ = -1;

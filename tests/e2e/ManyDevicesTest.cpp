@@ -1,5 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
 
 #include "EndToEnd.h"
 
@@ -102,6 +106,126 @@ TEST_F(EndToEndManyDevices, SerialPicksTheDevice) {
     const ProgramRun both = run({QStringLiteral("status"), QStringLiteral("--serial"),
                                  QStringLiteral("C3"), QStringLiteral("--port"), path("ports/A1")});
     EXPECT_EQ(both.exitCode, 1);
+}
+
+// The keys of a JSON object and the type of each: what scripts may rely on.
+using Schema = std::map<QString, QJsonValue::Type>;
+constexpr auto kText = QJsonValue::String;
+constexpr auto kNumber = QJsonValue::Double;
+constexpr auto kFlag = QJsonValue::Bool;
+constexpr auto kNull = QJsonValue::Null;
+
+::testing::AssertionResult follows(const QJsonObject& object, const Schema& schema) {
+    if (object.keys().size() != static_cast<qsizetype>(schema.size())) {
+        return ::testing::AssertionFailure() << "keys " << object.keys().join(u' ').toStdString();
+    }
+    for (const auto& [key, type] : schema) {
+        if (object.value(key).type() != type) {
+            return ::testing::AssertionFailure()
+                   << key.toStdString() << " is of type " << object.value(key).type();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QJsonObject onlyObject(const QByteArray& out) {
+    EXPECT_TRUE(out.endsWith('\n') && out.count('\n') == 1) << out.toStdString();
+    return QJsonDocument::fromJson(out).object();
+}
+
+TEST_F(EndToEndManyDevices, JsonOutputsKeepTheirSchema) {
+    SimulatedDevice first(deviceOptions("A1"));
+    SimulatedDevice refusing(simOptions("B2.img", {QStringLiteral("--serial"), QStringLiteral("B2"),
+                                                   QStringLiteral("--refuse-write")}));
+    ASSERT_FALSE(refusing.port().isEmpty());
+    const Schema device{{QStringLiteral("path"), kText}, {QStringLiteral("serialNumber"), kText}};
+
+    const ProgramRun ports = runTrq61ctl({QStringLiteral("ports"), QStringLiteral("--json")});
+    EXPECT_EQ(ports.exitCode, 0) << ports.error.toStdString();
+    const QJsonArray list = onlyObject(ports.out).value(QStringLiteral("ports")).toArray();
+    ASSERT_EQ(list.size(), 2) << ports.out.toStdString();
+    EXPECT_TRUE(follows(list[0].toObject(), {{QStringLiteral("path"), kText},
+                                             {QStringLiteral("description"), kText},
+                                             {QStringLiteral("manufacturer"), kText},
+                                             {QStringLiteral("vendorId"), kNull},
+                                             {QStringLiteral("productId"), kNull},
+                                             {QStringLiteral("serialNumber"), kText},
+                                             {QStringLiteral("stablePath"), kText},
+                                             {QStringLiteral("isTrq61"), kFlag},
+                                             {QStringLiteral("accessible"), kFlag}}));
+    EXPECT_EQ(list[0][QStringLiteral("serialNumber")], QStringLiteral("A1"));
+    EXPECT_EQ(list[1][QStringLiteral("stablePath")], path("ports/B2"));
+
+    const ProgramRun status = run({QStringLiteral("status"), QStringLiteral("--json"),
+                                   QStringLiteral("--serial"), QStringLiteral("A1")});
+    EXPECT_EQ(status.exitCode, 0) << status.error.toStdString();
+    const QJsonObject shown = onlyObject(status.out);
+    EXPECT_TRUE(follows(shown, {{QStringLiteral("device"), QJsonValue::Object},
+                                {QStringLiteral("dateTime"), kText},
+                                {QStringLiteral("voltage"), kText},
+                                {QStringLiteral("signal"), kNumber},
+                                {QStringLiteral("signalMaximum"), kNumber},
+                                {QStringLiteral("sim"), kText},
+                                {QStringLiteral("inputsClosed"), QJsonValue::Array},
+                                {QStringLiteral("outputsOn"), QJsonValue::Array}}));
+    EXPECT_TRUE(follows(shown[QStringLiteral("device")].toObject(), device));
+    EXPECT_EQ(shown[QStringLiteral("inputsClosed")].toArray().size(), 5);
+    EXPECT_EQ(shown[QStringLiteral("outputsOn")].toArray().size(), 2);
+
+    const Schema summary{
+        {QStringLiteral("command"), kText},  {QStringLiteral("device"), QJsonValue::Object},
+        {QStringLiteral("blocks"), kNumber}, {QStringLiteral("durationMs"), kNumber},
+        {QStringLiteral("outcome"), kText},  {QStringLiteral("exitCode"), kNumber}};
+    Schema writeSummary = summary;
+    writeSummary[QStringLiteral("confirmedBlocks")] = kNumber;
+    const struct Case {
+        QStringList command;
+        const Schema& schema;
+        int exitCode;
+        const char* outcome;
+        int blocks;
+        int confirmed;
+    } cases[] = {
+        {{QStringLiteral("read"), QStringLiteral("-o"), path("read.cfg"),
+          QStringLiteral("--serial"), QStringLiteral("A1")},
+         summary,
+         0,
+         "ok",
+         513,
+         -1},
+        {{QStringLiteral("write"), kConfiguration, QStringLiteral("--serial"),
+          QStringLiteral("A1")},
+         writeSummary,
+         0,
+         "ok",
+         239,
+         239},
+        {{QStringLiteral("write"), kConfiguration, QStringLiteral("--serial"),
+          QStringLiteral("B2")},
+         writeSummary,
+         5,
+         "writeRefused",
+         239,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.join(u' ').toStdString());
+        const ProgramRun transfer = run(QStringList(c.command) << QStringLiteral("--json"));
+        EXPECT_EQ(transfer.exitCode, c.exitCode) << transfer.error.toStdString();
+        const QJsonObject told = onlyObject(transfer.out);
+        EXPECT_TRUE(follows(told, c.schema)) << transfer.out.toStdString();
+        EXPECT_TRUE(follows(told[QStringLiteral("device")].toObject(), device));
+        EXPECT_EQ(told[QStringLiteral("command")], c.command.front());
+        EXPECT_EQ(told[QStringLiteral("outcome")], QLatin1String(c.outcome));
+        EXPECT_EQ(told[QStringLiteral("exitCode")], c.exitCode);
+        EXPECT_EQ(told[QStringLiteral("blocks")], c.blocks);
+        if (c.confirmed >= 0) EXPECT_EQ(told[QStringLiteral("confirmedBlocks")], c.confirmed);
+        // Plain progress lines name the device.
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(transfer.error.contains(c.command.back().toUtf8() + ": 100 %\n"))
+                << transfer.error.toStdString();
+        }
+    }
 }
 
 }  // namespace
