@@ -22,7 +22,7 @@ const QCommandLineOption& helpOption() {
 
 const QCommandLineOption& versionOption() {
     static const QCommandLineOption option(
-        QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        QStringList{QStringLiteral("V"), QStringLiteral("version")},
         QStringLiteral("Show the version."));
     return option;
 }

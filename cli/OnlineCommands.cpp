@@ -105,9 +105,30 @@ const QCommandLineOption& jsonOption() {
     return option;
 }
 
+const QCommandLineOption& quietOption() {
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
+        QStringLiteral("Tell errors only: no progress."));
+    return option;
+}
+
+const QCommandLineOption& verboseOption() {
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
+        QStringLiteral("Tell each step on the standard error: the port, the login, the "
+                       "transfer."));
+    return option;
+}
+
+Verbosity verbosityOf(const QCommandLineParser& options) {
+    if (options.isSet(quietOption())) return Verbosity::Quiet;
+    return options.isSet(verboseOption()) ? Verbosity::Verbose : Verbosity::Normal;
+}
+
 QList<QCommandLineOption> linkOptions(QList<QCommandLineOption> more = {}) {
-    return QList<QCommandLineOption>{portOption(), serialOption(), passwordFileOption(),
-                                     waitOption(), traceOption(),  jsonOption()} +
+    return QList<QCommandLineOption>{portOption(),  serialOption(), passwordFileOption(),
+                                     waitOption(),  traceOption(),  jsonOption(),
+                                     quietOption(), verboseOption()} +
            more;
 }
 
@@ -230,6 +251,7 @@ class Session {
           connection_(guard_, clock_, flags_, settings_, log_, ui_),
           waitMs_(qint64{waitSeconds} * 1000) {
         ui_.setTrace(trace_.get());
+        ui_.setVerbosity(verbosityOf(options));
     }
 
     bool traceFailed() const { return traceFailed_; }
@@ -249,6 +271,12 @@ class Session {
             connection_.TimerUSBcommTimer();
             switch (connection_.lastStep()) {
                 case Step::LoggedIn:
+                    ui_.step(
+                        QStringLiteral("Connected on %1%2.")
+                            .arg(serial_.portPath(), serial_.serialNumber().isEmpty()
+                                                         ? QString()
+                                                         : QStringLiteral(" (serial number %1)")
+                                                               .arg(serial_.serialNumber())));
                     ui_.setProgressLabel(serial_.serialNumber().isEmpty() ? serial_.portPath()
                                                                           : serial_.serialNumber());
                     return kExitSuccess;
@@ -265,6 +293,8 @@ class Session {
             // Waiting does not tell which of them is meant.
             if (!serial_.severalFound().empty()) return severalDevices();
             if (clock_.nowMs() >= deadline) return notConnected();
+            ui_.step(QStringLiteral("%1 Trying again in 2 s.")
+                         .arg(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem()));
             clock_.sleepMs(kRetryIntervalMs);
         }
     }
@@ -413,6 +443,10 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     if (!wait) return kExitUsage;
     if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
         printError(QStringLiteral("--json and --trace - cannot share standard output."));
+        return kExitUsage;
+    }
+    if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
+        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
     if (options.isSet(portOption()) && options.isSet(serialOption())) {

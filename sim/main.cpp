@@ -75,7 +75,10 @@ int main(int argc, char* argv[]) {
         "A simulated TRQ61-7N on a pseudo-terminal. Prints the terminal's path on the first "
         "line and serves until SIGINT or SIGTERM, then saves the memory image."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    // -V, as in trq61ctl, where -v is --verbose.
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("The memory image (8208 bytes); created with a "
                                                   "sample configuration when missing. Without "
@@ -122,6 +125,7 @@ int main(int argc, char* argv[]) {
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
     }
     parser.process(application);
+    if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         return usage(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
     }

@@ -108,6 +108,38 @@ TEST_F(EndToEndManyDevices, SerialPicksTheDevice) {
     EXPECT_EQ(both.exitCode, 1);
 }
 
+TEST_F(EndToEndManyDevices, QuietTellsErrorsOnlyAndVerboseEachStep) {
+    SimulatedDevice device(deviceOptions("A1"));
+    ASSERT_FALSE(device.port().isEmpty());
+    const ProgramRun quiet = run(
+        {QStringLiteral("read"), QStringLiteral("-o"), path("quiet.cfg"), QStringLiteral("-q")});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.error.toStdString();
+    EXPECT_EQ(quiet.error, QByteArray());
+    const ProgramRun verbose = run({QStringLiteral("read"), QStringLiteral("-o"), path("read.cfg"),
+                                    QStringLiteral("--verbose")});
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.error.toStdString();
+    const QString steps = QString::fromUtf8(verbose.error);
+    qsizetype at = 0;
+    for (const QString& line :
+         {QStringLiteral("The port is open"), QStringLiteral("Logged in.\n"),
+          QStringLiteral("Connected on ") + device.port() +
+              QStringLiteral(" (serial number A1).\n"),
+          QStringLiteral("The transfer starts.\nA1: 0 %\n"), QStringLiteral("A1: 100 %\n"),
+          QStringLiteral("The transfer has ended.\n")}) {
+        at = steps.indexOf(line, at);
+        EXPECT_GE(at, 0) << "in order: " << line.toStdString() << "\n"
+                         << verbose.error.toStdString();
+        at = std::max<qsizetype>(at, 0);
+    }
+    const ProgramRun both =
+        run({QStringLiteral("status"), QStringLiteral("-q"), QStringLiteral("-v")});
+    EXPECT_EQ(both.exitCode, 1);
+    const ProgramRun failing = run({QStringLiteral("status"), QStringLiteral("-q"),
+                                    QStringLiteral("--serial"), QStringLiteral("Z9")});
+    EXPECT_EQ(failing.exitCode, 3);
+    EXPECT_TRUE(failing.error.contains("\"Z9\"")) << "errors are still told";
+}
+
 // The keys of a JSON object and the type of each: what scripts may rely on.
 using Schema = std::map<QString, QJsonValue::Type>;
 constexpr auto kText = QJsonValue::String;
