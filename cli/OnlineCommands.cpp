@@ -20,6 +20,7 @@
 #include "cli/Interrupts.h"
 #include "cli/JsonOutput.h"
 #include "cli/Secret.h"
+#include "cli/WriteAll.h"
 #include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
 #include "device/Clock.h"
@@ -339,14 +340,14 @@ class Session {
                     ui_.tell(QStringLiteral("The write is complete: the TRQ61-7N confirmed all "
                                             "%1 blocks.")
                                  .arg(transfer::kWriteFrameCount));
-                    interrupts.endAsInterrupted();
+                    endInterrupted(interrupts, kExitSuccess);
                 }
                 return kExitSuccess;
             case transfer::TransferOutcome::Refused:
                 printError(
                     QStringLiteral("The TRQ61-7N refused the write command; nothing was "
                                    "written."));
-                if (interrupts.count() > 0) interrupts.endAsInterrupted();
+                if (interrupts.count() > 0) endInterrupted(interrupts, kExitWriteRefused);
                 return kExitWriteRefused;
             case transfer::TransferOutcome::LinkFailed:
                 break;
@@ -354,7 +355,7 @@ class Session {
         if (!guard_.blockSent()) {
             if (guard_.stopped()) {
                 printError(QStringLiteral("Nothing was written."));
-                interrupts.endAsInterrupted();
+                endInterrupted(interrupts, kExitNoAnswer);
             }
             printError(kNoAnswer);
             return kExitNoAnswer;
@@ -368,7 +369,17 @@ class Session {
         return kExitWriteUnfinished;
     }
 
+    // Told the outcome of a write that an interrupt then ends, as the process ends.
+    void setInterruptedEnd(std::function<void(int exitCode)> told) {
+        interruptedEnd_ = std::move(told);
+    }
+
   private:
+    [[noreturn]] void endInterrupted(InterruptScope& interrupts, int exitCode) {
+        if (interruptedEnd_) interruptedEnd_(exitCode);
+        interrupts.endAsInterrupted();
+    }
+
     device::UsbSerial& linkFor(const QCommandLineParser& options) {
         if (!options.isSet(traceOption())) return serial_;
         const QString path = options.value(traceOption());
@@ -435,6 +446,7 @@ class Session {
     ConsoleUi ui_;
     Connection connection_;
     qint64 waitMs_;
+    std::function<void(int)> interruptedEnd_;
 };
 
 // The session of an online command, once its options are found sound.
@@ -512,16 +524,25 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
     QElapsedTimer clock;
     clock.start();
     TransferSummary summary{command, {}, 0, -1, 0, 0};
+    const auto tell = [&](int code) {
+        if (!options.isSet(jsonOption())) return;
+        summary.durationMs = clock.elapsed();
+        summary.exitCode = code;
+        printJson(transferJson(summary));
+    };
     const int code = withSession(options, [&](Session& session) {
+        session.setInterruptedEnd([&](int interruptedCode) {
+            summary.device = session.deviceName();
+            if (summary.confirmedBlocks >= 0) {
+                summary.confirmedBlocks = session.guard().confirmedBlocks();
+            }
+            tell(interruptedCode);
+        });
         const int result = body(session, summary);
         summary.device = session.deviceName();
         return result;
     });
-    if (options.isSet(jsonOption())) {
-        summary.durationMs = clock.elapsed();
-        summary.exitCode = code;
-        printJson(transferJson(summary));
-    }
+    tell(code);
     return code;
 }
 
@@ -577,6 +598,61 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         });
 }
 
+const QCommandLineOption& allOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        QStringLiteral("Write every TRQ61-7N plugged in, all at once, and end with a line for "
+                       "each (exit 0 when all were written)."));
+    return option;
+}
+
+int runWriteAll(const QString& configuration, const QCommandLineParser& options) {
+    for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
+        if (options.isSet(named)) {
+            printError(QStringLiteral("--all writes every TRQ61-7N: it takes no --%1.")
+                           .arg(named.names().front()));
+            return kExitUsage;
+        }
+    }
+    if (configuration == kStandardStream) {
+        printError(
+            QStringLiteral("--all needs the configuration in a file, not on standard input."));
+        return kExitUsage;
+    }
+    if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
+    if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
+        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        return kExitUsage;
+    }
+    settings::SettingsStore settings;
+    if (const int code = loadConfiguration(configuration, settings); code != kExitSuccess) {
+        return code;
+    }
+    const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
+    const std::vector<device::PortInfo> devices =
+        device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
+    if (devices.empty()) {
+        printError(
+            QStringLiteral("No serial port with the USB description \"TRQ61-7N\" is "
+                           "connected."));
+        return kExitNoAnswer;
+    }
+    const bool fromFile = options.isSet(passwordFileOption());
+    std::optional<QString> password =
+        fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
+    if (!password) return fromFile ? kExitBadInput : kExitUsage;
+    WriteAllJob job{configuration,
+                    *password,
+                    {QStringLiteral("--wait"), options.value(waitOption())},
+                    options.isSet(jsonOption())};
+    wipe(*password);
+    if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
+    if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
+    const int code = writeAll(devices, job);
+    wipe(job.password);
+    return code;
+}
+
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
     if (arguments[0] == kStandardStream && options.value(passwordFileOption()) == kStandardStream) {
         printError(
@@ -584,6 +660,7 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                            "password file."));
         return kExitUsage;
     }
+    if (options.isSet(allOption())) return runWriteAll(arguments[0], options);
     return runTransfer(QStringLiteral("write"), options,
                        [&arguments](Session& session, TransferSummary& summary) {
                            summary.blocks = transfer::kWriteFrameCount;
@@ -675,7 +752,7 @@ std::vector<Command> onlineCommands() {
         {QStringLiteral("write"),
          QStringLiteral("Write a configuration file to the device."),
          {{QStringLiteral("IN.cfg"), QStringLiteral("The configuration to write.")}},
-         linkOptions(),
+         linkOptions({allOption()}),
          runWrite},
     };
 }

@@ -140,6 +140,60 @@ TEST_F(EndToEndManyDevices, QuietTellsErrorsOnlyAndVerboseEachStep) {
     EXPECT_TRUE(failing.error.contains("\"Z9\"")) << "errors are still told";
 }
 
+TEST_F(EndToEndManyDevices, WriteAllWritesEveryDeviceAndSumsUp) {
+    SimulatedDevice first(deviceOptions("A1"));
+    SimulatedDevice refusing(simOptions("B2.img", {QStringLiteral("--serial"), QStringLiteral("B2"),
+                                                   QStringLiteral("--refuse-write")}));
+    SimulatedDevice third(deviceOptions("C3"));
+    ASSERT_FALSE(third.port().isEmpty());
+    const QByteArray before = contentOf("A1.img");
+    const ProgramRun all = run({QStringLiteral("write"), QStringLiteral("--all"), kConfiguration});
+    EXPECT_EQ(all.exitCode, 5) << all.error.toStdString();
+    const QString out = QString::fromUtf8(all.out);
+    for (const QString& line : {QStringLiteral("A1  ") + first.port() +
+                                    QStringLiteral("  ok  239 of 239 blocks confirmed"),
+                                QStringLiteral("B2  ") + refusing.port() +
+                                    QStringLiteral("  writeRefused  0 of 239 blocks confirmed"),
+                                QStringLiteral("C3  ") + third.port() +
+                                    QStringLiteral("  ok  239 of 239 blocks confirmed"),
+                                QStringLiteral("\n2 of 3 TRQ61-7N written.\n")}) {
+        EXPECT_TRUE(out.contains(line)) << all.out.toStdString() << line.toStdString();
+    }
+    // Each device's lines are named by it.
+    for (const char* line :
+         {"A1: 100 %\n", "C3: 100 %\n", "B2: The TRQ61-7N refused the write command"}) {
+        EXPECT_TRUE(all.error.contains(line)) << all.error.toStdString() << line;
+    }
+    ASSERT_TRUE(first.stop());
+    ASSERT_TRUE(refusing.stop());
+    ASSERT_TRUE(third.stop());
+    EXPECT_FALSE(sameBesideLoginRecords(before, contentOf("A1.img"))) << "A1 was written";
+    EXPECT_TRUE(sameBesideLoginRecords(contentOf("A1.img"), contentOf("C3.img")));
+    EXPECT_TRUE(sameBesideLoginRecords(before, contentOf("B2.img"))) << "B2 was not written";
+}
+
+TEST_F(EndToEndManyDevices, WriteAllSumsUpInJsonAndIsZeroWhenAllAreWritten) {
+    SimulatedDevice first(deviceOptions("A1"));
+    SimulatedDevice second(deviceOptions("B2"));
+    ASSERT_FALSE(second.port().isEmpty());
+    const ProgramRun all = run({QStringLiteral("write"), QStringLiteral("--all"), kConfiguration,
+                                QStringLiteral("--json"), QStringLiteral("-q")});
+    EXPECT_EQ(all.exitCode, 0) << all.error.toStdString();
+    EXPECT_EQ(all.error, QByteArray());
+    const QJsonObject told = QJsonDocument::fromJson(all.out).object();
+    EXPECT_EQ(told[QStringLiteral("outcome")], QStringLiteral("ok"));
+    EXPECT_EQ(told[QStringLiteral("written")], 2);
+    const QJsonArray devices = told[QStringLiteral("devices")].toArray();
+    ASSERT_EQ(devices.size(), 2) << all.out.toStdString();
+    EXPECT_EQ(devices[1][QStringLiteral("device")][QStringLiteral("serialNumber")],
+              QStringLiteral("B2"));
+    EXPECT_EQ(devices[1][QStringLiteral("confirmedBlocks")], 239);
+
+    const ProgramRun named = run({QStringLiteral("write"), QStringLiteral("--all"), kConfiguration,
+                                  QStringLiteral("--serial"), QStringLiteral("A1")});
+    EXPECT_EQ(named.exitCode, 1);
+}
+
 // The keys of a JSON object and the type of each: what scripts may rely on.
 using Schema = std::map<QString, QJsonValue::Type>;
 constexpr auto kText = QJsonValue::String;
