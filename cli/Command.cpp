@@ -129,14 +129,18 @@ int runCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(helpOption());
     parser.addOptions(command.options);
-    if (!parser.parse(arguments)) return usageError(parser.errorText(), usageLine(command));
+    if (!parser.parse(arguments)) {
+        usageError(parser.errorText(), usageLine(command));
+        return command.usageExitCode;
+    }
     if (parser.isSet(helpOption())) {
         printOut(commandHelp(command));
         return kExitSuccess;
     }
     const QStringList values = parser.positionalArguments().mid(1);
     if (values.size() != static_cast<qsizetype>(command.arguments.size())) {
-        return usageError(argumentCountProblem(command, values.size()), usageLine(command));
+        usageError(argumentCountProblem(command, values.size()), usageLine(command));
+        return command.usageExitCode;
     }
     return command.run(values, parser);
 }

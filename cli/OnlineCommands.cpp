@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ConsoleUi.h"
 #include "cli/ExitCodes.h"
@@ -719,6 +720,73 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
     return kExitSuccess;
 }
 
+// The operand of diff that names the device rather than a file (a file of that name is ./device).
+const QString kDeviceOperand = QStringLiteral("device");
+
+int tellDifferences(const QStringList& operands, settings::Settings& first,
+                    settings::Settings& second, bool json) {
+    const std::vector<Difference> found = differences(first, second);
+    if (json) {
+        QJsonArray list;
+        for (const Difference& difference : found) {
+            list.append(QJsonObject{{QStringLiteral("name"), difference.name},
+                                    {QStringLiteral("first"), valueJson(difference.first)},
+                                    {QStringLiteral("second"), valueJson(difference.second)}});
+        }
+        printJson({{QStringLiteral("first"), operands[0]},
+                   {QStringLiteral("second"), operands[1]},
+                   {QStringLiteral("equal"), found.empty()},
+                   {QStringLiteral("differences"), list}});
+    } else if (found.empty()) {
+        printOut(QStringLiteral("No setting differs."));
+    } else {
+        QString text;
+        for (const Difference& difference : found) {
+            text += QStringLiteral("%1  %2  %3\n")
+                        .arg(difference.name, valueText(difference.first),
+                             valueText(difference.second));
+        }
+        printOut(text + QStringLiteral("%1 settings differ.").arg(found.size()));
+    }
+    return found.empty() ? kExitSuccess : kExitDiffers;
+}
+
+// The exit code of tellDifferences, or of what kept the comparison from being made.
+int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
+    if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
+        printError(QStringLiteral("diff compares two different sources."));
+        return kExitUsage;
+    }
+    const bool json = options.isSet(jsonOption());
+    settings::SettingsStore files[2];
+    for (int n = 0; n < 2; ++n) {
+        if (operands[n] == kDeviceOperand) continue;
+        if (const int code = loadConfigurationOrImage(operands[n], files[n]);
+            code != kExitSuccess) {
+            return code;
+        }
+    }
+    const qsizetype device = operands.indexOf(kDeviceOperand);
+    if (device < 0) {
+        compared = true;
+        return tellDifferences(operands, files[0], files[1], json);
+    }
+    return withSession(options, [&](Session& session) {
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        session.flags().readRequest = 1;
+        if (session.tick() == Step::LinkFailed) return session.linkLost();
+        compared = true;
+        return device == 0 ? tellDifferences(operands, session.settings(), files[1], json)
+                           : tellDifferences(operands, files[0], session.settings(), json);
+    });
+}
+
+int runDiff(const QStringList& operands, const QCommandLineParser& options) {
+    bool compared = false;
+    const int code = compare(operands, options, compared);
+    return code == kExitUsage && !compared ? kExitDiffUsage : code;
+}
+
 }  // namespace
 
 std::vector<Command> onlineCommands() {
@@ -754,6 +822,15 @@ std::vector<Command> onlineCommands() {
          {{QStringLiteral("IN.cfg"), QStringLiteral("The configuration to write.")}},
          linkOptions({allOption()}),
          runWrite},
+        {QStringLiteral("diff"),
+         QStringLiteral("List the settings that differ between two configurations (exit 1 when "
+                        "any does, 9 for a usage error)."),
+         {{QStringLiteral("A"),
+           QStringLiteral("A configuration file, a memory image, or \"device\" for the device.")},
+          {QStringLiteral("B"), QStringLiteral("The same, to compare with A.")}},
+         linkOptions(),
+         runDiff,
+         kExitDiffUsage},
     };
 }
 

@@ -30,6 +30,7 @@ _trq61ctl_value() {
 _trq61ctl_argument() {
     case $1 in
         IMAGE) _filedir img ;;
+        A | B) _filedir ;;
         *.*) _filedir "${1##*.}" ;;
     esac
 }

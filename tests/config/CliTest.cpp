@@ -361,6 +361,60 @@ TEST_F(Trq61ctl, AFullDiskIsNamed) {
     EXPECT_EQ(result.error, "Cannot write file /dev/full: No space left on device\n");
 }
 
+TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
+    settings::SettingsStore settings;
+    settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
+    put("base.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN2"), QStringLiteral("0905 \"x\""));
+    settings.setNumber(idOf("CSpinEditAutoHour"), 23);
+    put("changed.cfg", configurationBytes(settings));
+    put("zero.img", QByteArray(transfer::kImageSize, '\0'));
+    ASSERT_EQ(run({"decode", "@zero.img", "@zero.cfg"}).exitCode, 0);
+    const QByteArray hour = "CSpinEditAutoHour  " +
+                            QByteArray::number(std::get<int>(settings::catalogue::initialValue(
+                                idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
+                            "  23\n";
+    const struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;  // the whole of stdout, or with "...", its start
+    } cases[] = {
+        {{"diff", "@base.cfg", "@base.cfg"}, 0, "No setting differs.\n"},
+        {{"diff", "@zero.img", "@zero.cfg"}, 0, "No setting differs.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"},
+         1,
+         "PN2  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg", "--json"},
+         1,
+         "{\"differences\":[{\"first\":\"\",\"name\":\"PN2\",\"second\":\"0905 \\\"x\\\"\"},"
+         "{\"first\":" +
+             QByteArray::number(std::get<int>(settings::catalogue::initialValue(
+                 idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
+             ",\"name\":\"CSpinEditAutoHour\",\"second\":23}],\"equal\":false,"},
+        {{"diff", "@base.cfg", "@zero.img"}, 1, "..."},
+        {{"diff", "@base.cfg", "@missing.cfg"}, 2, ""},
+        {{"diff", "@base.cfg", "@long.img"}, 2, ""},
+        {{"diff", "@base.cfg"}, 9, ""},
+        {{"diff", "@base.cfg", "@base.cfg", "--frobnicate"}, 9, ""},
+        {{"diff", "device", "device"}, 9, ""},
+        {{"diff", "-", "-"}, 9, ""},
+        {{"diff", "@base.cfg", "device", "--wait", "x"}, 9, ""},
+    };
+    put("long.img", QByteArray(transfer::kImageSize + 1, '\0'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.error.toStdString();
+        if (c.out == "...") {
+            EXPECT_TRUE(result.out.endsWith(" settings differ.\n")) << result.out.toStdString();
+        } else if (c.out.endsWith(',')) {
+            EXPECT_TRUE(result.out.startsWith(c.out)) << result.out.toStdString();
+        } else {
+            EXPECT_EQ(result.out, c.out);
+        }
+    }
+}
+
 TEST_F(Trq61ctl, HelpListsTheCommands) {
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);

@@ -194,6 +194,26 @@ TEST_F(EndToEndManyDevices, WriteAllSumsUpInJsonAndIsZeroWhenAllAreWritten) {
     EXPECT_EQ(named.exitCode, 1);
 }
 
+TEST_F(EndToEndManyDevices, DiffComparesTheDeviceWithAFile) {
+    SimulatedDevice device(deviceOptions("A1"));
+    ASSERT_FALSE(device.port().isEmpty());
+    const ProgramRun same = run({QStringLiteral("diff"), QStringLiteral("device"), path("A1.img"),
+                                 QStringLiteral("--serial"), QStringLiteral("A1")});
+    EXPECT_EQ(same.exitCode, 0) << same.error.toStdString();
+    EXPECT_EQ(same.out, "No setting differs.\n");
+    const ProgramRun differs =
+        run({QStringLiteral("diff"), kConfiguration, QStringLiteral("device"),
+             QStringLiteral("--json"), QStringLiteral("-q")});
+    EXPECT_EQ(differs.exitCode, 1) << differs.error.toStdString();
+    const QJsonObject told = QJsonDocument::fromJson(differs.out).object();
+    EXPECT_EQ(told[QStringLiteral("equal")], false);
+    EXPECT_EQ(told[QStringLiteral("second")], QStringLiteral("device"));
+    EXPECT_FALSE(told[QStringLiteral("differences")].toArray().isEmpty());
+    ASSERT_TRUE(device.stop());
+    const ProgramRun gone = run({QStringLiteral("diff"), path("A1.img"), QStringLiteral("device")});
+    EXPECT_EQ(gone.exitCode, 3) << gone.error.toStdString();
+}
+
 // The keys of a JSON object and the type of each: what scripts may rely on.
 using Schema = std::map<QString, QJsonValue::Type>;
 constexpr auto kText = QJsonValue::String;
