@@ -230,9 +230,9 @@ std::optional<QString> passwordFromTerminal() {
 
 // "SERIAL  /dev/ttyUSB0  /dev/serial/by-id/...", as far as the system knows them.
 QString portLine(const device::PortInfo& port) {
-    QStringList fields{
-        port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)") : port.serialNumber,
-        port.systemPath};
+    QStringList fields{port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)")
+                                                   : escapedBytes(port.serialNumber.toUtf8()),
+                       port.systemPath};
     if (!port.stablePath.isEmpty()) fields << port.stablePath;
     return fields.join(QStringLiteral("  "));
 }
@@ -279,8 +279,10 @@ class Session {
                                                          ? QString()
                                                          : QStringLiteral(" (serial number %1)")
                                                                .arg(serial_.serialNumber())));
-                    ui_.setProgressLabel(serial_.serialNumber().isEmpty() ? serial_.portPath()
-                                                                          : serial_.serialNumber());
+                    // The serial number is the device's own bytes.
+                    ui_.setProgressLabel(serial_.serialNumber().isEmpty()
+                                             ? serial_.portPath()
+                                             : escapedBytes(serial_.serialNumber().toUtf8()));
                     return kExitSuccess;
                 case Step::Opened:
                     continue;
@@ -701,7 +703,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
                         .arg(*port.productId, 4, 16, QLatin1Char('0'));
         }
         if (!port.serialNumber.isEmpty()) {
-            line += QStringLiteral("  serial %1").arg(port.serialNumber);
+            line += QStringLiteral("  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
         }
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
         if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
