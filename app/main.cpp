@@ -36,7 +36,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // -V, as in trq61ctl, where -v is --verbose.
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
     // Help and version need no display, so they are answered before the application object
     // connects to one; Qt's own options are not known yet.
     parser.parse(argumentList(argc, argv));

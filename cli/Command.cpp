@@ -10,44 +10,137 @@ namespace trq::cli {
 
 namespace {
 
-QString commandList(const std::vector<Command>& commands) {
+// As wide as the help of Qt's own parser, so that the lines fit a terminal of 80 columns.
+constexpr qsizetype kHelpWidth = 79;
+constexpr qsizetype kMostNameWidth = 40;
+
+const QCommandLineOption& helpOption() {
+    static const QCommandLineOption option(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                           QStringLiteral("Show this help."));
+    return option;
+}
+
+const QCommandLineOption& versionOption() {
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("V"), QStringLiteral("version")},
+        QStringLiteral("Show the version."));
+    return option;
+}
+
+QString optionNames(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names()) {
+        names << (name.size() == 1 ? u'-' + name : QStringLiteral("--") + name);
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
+
+// "  name  description", the description wrapped at word ends into its own column.
+QString table(const std::vector<std::pair<QString, QString>>& rows) {
     qsizetype width = 0;
-    for (const Command& command : commands) width = std::max(width, command.name.size());
-    QString text = QStringLiteral("Commands:\n");
-    for (const Command& command : commands) {
-        text +=
-            QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(width), command.summary);
+    for (const auto& [name, description] : rows) {
+        width = std::max(width, std::min(name.size(), kMostNameWidth));
+    }
+    const qsizetype column = 2 + width + 2;
+    QString text;
+    for (const auto& [name, description] : rows) {
+        QString line = QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ");
+        if (line.size() > column) {
+            text += line.trimmed().prepend(QStringLiteral("  ")) + u'\n';
+            line = QString(column, u' ');
+        }
+        bool lineEmpty = true;
+        for (const QString& word : description.split(u' ', Qt::SkipEmptyParts)) {
+            if (!lineEmpty && line.size() + 1 + word.size() > kHelpWidth) {
+                text += line + u'\n';
+                line = QString(column, u' ');
+                lineEmpty = true;
+            }
+            line += (lineEmpty ? QString() : QStringLiteral(" ")) + word;
+            lineEmpty = false;
+        }
+        text += line + u'\n';
     }
     return text;
 }
 
+QString optionTable(const QList<QCommandLineOption>& options) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const QCommandLineOption& option : options) {
+        rows.emplace_back(optionNames(option), option.description());
+    }
+    return table(rows);
+}
+
+QString programHelp(const std::vector<Command>& commands) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const Command& command : commands) rows.emplace_back(command.name, command.summary);
+    const QString name = QCoreApplication::applicationName();
+    return QStringLiteral(
+               "Usage: %1 <command> [options] [arguments]\n"
+               "Programmer of the TRQ61-7N without windows.\n\n"
+               "Commands:\n%2\n"
+               "Options:\n%3\n"
+               "%1 <command> --help tells more of a command.\n")
+        .arg(name, table(rows), optionTable({helpOption(), versionOption()}));
+}
+
+QString usageLine(const Command& command) {
+    QString line = QStringLiteral("Usage: %1 %2 [options]")
+                       .arg(QCoreApplication::applicationName(), command.name);
+    for (const Argument& argument : command.arguments) line += u' ' + argument.name;
+    return line;
+}
+
+QString commandHelp(const Command& command) {
+    QString text = usageLine(command) + u'\n' + command.summary + QStringLiteral("\n\nOptions:\n") +
+                   optionTable(QList<QCommandLineOption>{helpOption()} + command.options);
+    if (command.arguments.empty()) return text;
+    std::vector<std::pair<QString, QString>> rows;
+    for (const Argument& argument : command.arguments) {
+        rows.emplace_back(argument.name, argument.description);
+    }
+    return text + QStringLiteral("\nArguments:\n") + table(rows);
+}
+
 // The problem and the usage line, not the whole help.
-int usageError(const QString& problem, const QCommandLineParser& parser) {
-    printError(problem + u'\n' + parser.helpText().section(u'\n', 0, 0) +
-               QStringLiteral("\n--help tells more."));
+int usageError(const QString& problem, const QString& usage) {
+    printError(problem + u'\n' + usage + QStringLiteral("\n--help tells more."));
     return kExitUsage;
+}
+
+QString argumentCountProblem(const Command& command, qsizetype given) {
+    const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
+    if (wanted == 0)
+        return QStringLiteral("%1 takes no arguments, not %2.").arg(command.name).arg(given);
+    QStringList names;
+    for (const Argument& argument : command.arguments) names << argument.name;
+    return QStringLiteral("%1 takes %2 %3 (%4), not %5.")
+        .arg(command.name)
+        .arg(wanted)
+        .arg(wanted == 1 ? QStringLiteral("argument") : QStringLiteral("arguments"),
+             names.join(u' '))
+        .arg(given);
 }
 
 int runCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(command.name, command.summary);
-    for (const Argument& argument : command.arguments) {
-        parser.addPositionalArgument(argument.name, argument.description);
-    }
+    parser.addOption(helpOption());
     parser.addOptions(command.options);
-    if (!parser.parse(arguments)) return usageError(parser.errorText(), parser);
-    if (parser.isSet(help)) {
-        printOut(parser.helpText());
+    if (!parser.parse(arguments)) {
+        usageError(parser.errorText(), usageLine(command));
+        return command.usageExitCode;
+    }
+    if (parser.isSet(helpOption())) {
+        printOut(commandHelp(command));
         return kExitSuccess;
     }
     const QStringList values = parser.positionalArguments().mid(1);
     if (values.size() != static_cast<qsizetype>(command.arguments.size())) {
-        return usageError(QStringLiteral("%1 needs %2 arguments, not %3.")
-                              .arg(command.name)
-                              .arg(command.arguments.size())
-                              .arg(values.size()),
-                          parser);
+        usageError(argumentCountProblem(command, values.size()), usageLine(command));
+        return command.usageExitCode;
     }
     return command.run(values, parser);
 }
@@ -55,15 +148,11 @@ int runCommand(const Command& command, const QStringList& arguments) {
 }  // namespace
 
 int runCommandLine(const QStringList& arguments, const std::vector<Command>& commands) {
+    const QString usage = QStringLiteral("Usage: %1 <command> [options] [arguments]")
+                              .arg(QCoreApplication::applicationName());
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Programmer of the TRQ61-7N without windows.\n\n") + commandList(commands) +
-        QStringLiteral("\n%1 <command> --help tells more of a command.")
-            .arg(QCoreApplication::applicationName()));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
-                                 QStringLiteral("<command> [arguments]"));
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
     // The command's own options are not known yet: errors wait until it is.
     parser.parse(arguments);
 
@@ -75,23 +164,22 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
     if (command == commands.end() && !parser.unknownOptionNames().isEmpty()) {
         return usageError(QStringLiteral("Unknown option '%1'; options follow the command.")
                               .arg(parser.unknownOptionNames().front()),
-                          parser);
+                          usage);
     }
     if (positional.isEmpty()) {
-        if (parser.isSet(version)) {
+        if (parser.isSet(versionOption())) {
             printOut(QCoreApplication::applicationName() + u' ' +
                      QCoreApplication::applicationVersion());
             return kExitSuccess;
         }
-        if (parser.isSet(help)) {
-            printOut(parser.helpText());
+        if (parser.isSet(helpOption())) {
+            printOut(programHelp(commands));
             return kExitSuccess;
         }
-        return usageError(QStringLiteral("No command given."), parser);
+        return usageError(QStringLiteral("No command given."), usage);
     }
     if (command == commands.end()) {
-        return usageError(QStringLiteral("Unknown command \"%1\".").arg(positional.front()),
-                          parser);
+        return usageError(QStringLiteral("Unknown command \"%1\".").arg(positional.front()), usage);
     }
     return runCommand(*command, arguments);
 }

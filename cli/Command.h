@@ -23,6 +23,8 @@ struct Command {
     QList<QCommandLineOption> options;
     // Gets the arguments in the order declared; returns an exit code of ExitCodes.h.
     std::function<int(const QStringList& arguments, const QCommandLineParser& options)> run;
+    // What a usage error of this command returns.
+    int usageExitCode = 1;
 };
 
 // Picks the command named by the first argument and runs it; the exit code.

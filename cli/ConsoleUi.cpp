@@ -40,6 +40,22 @@ void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> st
     std::copy(statusFrame.begin(), statusFrame.end(), statusFrame_.begin());
 }
 
+void ConsoleUi::step(const QString& message) {
+    if (verbosity_ == Verbosity::Verbose) tell(message);
+}
+
+void ConsoleUi::showLinkOpened() {
+    step(QStringLiteral("The port is open; asking the device for its identification."));
+}
+
+void ConsoleUi::showLoggingIn() {
+    step(QStringLiteral("The device identifies as a TRQ61-7N; sending the access password."));
+}
+
+void ConsoleUi::showConnected() { step(QStringLiteral("Logged in.")); }
+
+void ConsoleUi::showDisconnected() { step(QStringLiteral("The link is closed.")); }
+
 void ConsoleUi::tell(const QString& message) {
     // A bar drawn on the terminal has no line end yet.
     if (terminal_ && barShown_) std::fputc('\n', stderr);
@@ -49,6 +65,7 @@ void ConsoleUi::tell(const QString& message) {
 }
 
 void ConsoleUi::beginTransfer(int maximum) {
+    step(QStringLiteral("The transfer starts."));
     maximum_ = maximum;
     shownStep_ = -1;
     drawProgress(0);
@@ -57,6 +74,7 @@ void ConsoleUi::beginTransfer(int maximum) {
 void ConsoleUi::setProgress(int position) { drawProgress(position); }
 
 void ConsoleUi::drawProgress(int position) {
+    if (verbosity_ == Verbosity::Quiet) return;
     const int percent = maximum_ > 0 ? std::clamp(position * 100 / maximum_, 0, 100) : 100;
     if (terminal_) {
         const int filled = percent * kBarWidth / 100;
@@ -67,7 +85,9 @@ void ConsoleUi::drawProgress(int position) {
         const int step = percent * kPlainSteps / 100;
         if (step == shownStep_) return;
         shownStep_ = step;
-        std::fprintf(stderr, "%d %%\n", step * 100 / kPlainSteps);
+        const QByteArray label = progressLabel_.toUtf8();
+        std::fprintf(stderr, "%s%s%d %%\n", label.constData(), label.isEmpty() ? "" : ": ",
+                     step * 100 / kPlainSteps);
     }
     std::fflush(stderr);
 }
@@ -76,6 +96,7 @@ void ConsoleUi::endTransfer() {
     if (terminal_ && barShown_) std::fputc('\n', stderr);
     barShown_ = false;
     std::fflush(stderr);
+    step(QStringLiteral("The transfer has ended."));
 }
 
 }  // namespace trq::cli

@@ -13,6 +13,9 @@ class UsbSerial;
 
 namespace trq::cli {
 
+// -q: errors only (no progress); -v: also each step of the connection and the transfer.
+enum class Verbosity { Quiet, Normal, Verbose };
+
 // The engine on a terminal: the password from a file or a prompt, progress on stderr, and
 // what happened kept for the exit code.
 class ConsoleUi final : public device::EngineUi {
@@ -29,18 +32,25 @@ class ConsoleUi final : public device::EngineUi {
     bool passwordMissing() const { return passwordMissing_; }
     const device::Frame& statusFrame() const { return statusFrame_; }
 
+    void setVerbosity(Verbosity verbosity) { verbosity_ = verbosity; }
+    // A line on stderr with -v only.
+    void step(const QString& message);
+
+    // Names the device on the plain progress lines, where several may interleave.
+    void setProgressLabel(const QString& label) { progressLabel_ = label; }
+
     // A line on stderr, also in the middle of a transfer's progress bar.
     void tell(const QString& message);
 
     void stopTimer() override {}
     void startTimer() override {}
-    void showLinkOpened() override {}
-    void showLoggingIn() override {}
+    void showLinkOpened() override;
+    void showLoggingIn() override;
     void runPasswordDialog() override;
     void showPasswordRefused() override { passwordRefused_ = true; }
-    void showConnected() override {}
+    void showConnected() override;
     void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;
-    void showDisconnected() override {}
+    void showDisconnected() override;
     void reportLinkFailure() override { linkFailed_ = true; }
     void beginTransfer(int maximum) override;
     void setProgress(int position) override;
@@ -59,6 +69,8 @@ class ConsoleUi final : public device::EngineUi {
     bool passwordMissing_ = false;
     device::Frame statusFrame_{};
     bool terminal_;
+    Verbosity verbosity_ = Verbosity::Normal;
+    QString progressLabel_;
     int maximum_ = 0;
     int shownStep_ = -1;
     bool barShown_ = false;

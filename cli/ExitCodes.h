@@ -13,6 +13,9 @@ enum ExitCode : int {
     kExitOutputFailed = 6,     // an output file cannot be written
     kExitOtherDevice = 7,      // another device answers the identification
     kExitWriteUnfinished = 8,  // a write ended before its last block: old and new settings mixed
+    // diff alone: 1 there means that the two differ, so its usage errors take a code of their own.
+    kExitDiffers = 1,
+    kExitDiffUsage = 9,
 };
 
 }  // namespace trq::cli

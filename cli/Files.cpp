@@ -10,6 +10,9 @@
 #include "config/IniReader.h"
 #include "config/InputFile.h"
 #include "settings/SettingsCatalogue.h"
+#include "transfer/BlockReader.h"
+#include "transfer/EventLog.h"
+#include "transfer/MemoryMap.h"
 
 namespace trq::cli {
 
@@ -55,10 +58,11 @@ int writeOutputFile(const QString& path, const QByteArray& content, config::File
     return kExitSuccess;
 }
 
-int loadConfiguration(const QString& path, settings::Settings& settings) {
-    const auto content = readInputFile(path);
-    if (!content) return kExitBadInput;
-    const config::IniReader file(*content);
+namespace {
+
+int takeConfiguration(const QString& path, const QByteArray& content,
+                      settings::Settings& settings) {
+    const config::IniReader file(content);
     if (!config::hasConfigurationType(file)) {
         printError(config::notConfigurationMessage());
         return kExitBadInput;
@@ -66,6 +70,40 @@ int loadConfiguration(const QString& path, settings::Settings& settings) {
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
     tellRefusedTexts(path, config::applyConfiguration(file, settings));
     return kExitSuccess;
+}
+
+}  // namespace
+
+int loadConfiguration(const QString& path, settings::Settings& settings) {
+    const auto content = readInputFile(path);
+    if (!content) return kExitBadInput;
+    return takeConfiguration(path, *content, settings);
+}
+
+int takeImage(const QString& path, const QByteArray& image, settings::Settings& settings,
+              transfer::EventLogSink& eventLog) {
+    if (image.size() != transfer::kImageSize) {
+        printError(QStringLiteral("%1 holds %2 bytes; a memory image holds %3.")
+                       .arg(path)
+                       .arg(image.size())
+                       .arg(transfer::kImageSize));
+        return kExitBadInput;
+    }
+    transfer::BlockReader reader(settings, eventLog);
+    const auto* bytes = reinterpret_cast<const quint8*>(image.constData());
+    for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
+        reader.take(static_cast<quint16>(address), std::span<const quint8, transfer::kBlockSize>(
+                                                       bytes + address, transfer::kBlockSize));
+    }
+    return kExitSuccess;
+}
+
+int loadConfigurationOrImage(const QString& path, settings::Settings& settings) {
+    const auto content = readInputFile(path);
+    if (!content) return kExitBadInput;
+    if (content->size() != transfer::kImageSize) return takeConfiguration(path, *content, settings);
+    transfer::EventLogLines eventLog;
+    return takeImage(path, *content, settings, eventLog);
 }
 
 }  // namespace trq::cli

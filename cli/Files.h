@@ -9,6 +9,9 @@
 namespace trq::settings {
 class Settings;
 }
+namespace trq::transfer {
+class EventLogSink;
+}
 
 // Input and output files of the commands; each failure is told on stderr. The name "-" is
 // standard input for an input and standard output for an output.
@@ -26,5 +29,13 @@ int writeOutputFile(const QString& path, const QByteArray& content,
 // The settings as the Open command leaves them after New: kExitSuccess, or kExitBadInput
 // (told on stderr) for a file that cannot be read or fails the type check.
 int loadConfiguration(const QString& path, settings::Settings& settings);
+
+// A memory image taken as a read takes it, onto settings as they are at program start:
+// kExitSuccess, or kExitBadInput (told) for one of the wrong size. `path` names it.
+int takeImage(const QString& path, const QByteArray& image, settings::Settings& settings,
+              transfer::EventLogSink& eventLog);
+
+// A configuration file, or a memory image, told apart by the image's exact size.
+int loadConfigurationOrImage(const QString& path, settings::Settings& settings);
 
 }  // namespace trq::cli

@@ -7,7 +7,6 @@
 #include "config/IniReader.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
-#include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
@@ -50,21 +49,12 @@ const QCommandLineOption& logOption() {
 int decode(const QStringList& arguments, const QCommandLineParser& options) {
     const auto image = readInputFile(arguments[0]);
     if (!image) return kExitBadInput;
-    if (image->size() != transfer::kImageSize) {
-        printError(QStringLiteral("%1 holds %2 bytes; a memory image holds %3.")
-                       .arg(arguments[0])
-                       .arg(image->size())
-                       .arg(transfer::kImageSize));
-        return kExitBadInput;
-    }
     // A read from the device starts from the settings as they are at program start.
     settings::SettingsStore settings;
     transfer::EventLogLines eventLog;
-    transfer::BlockReader reader(settings, eventLog);
-    const auto* bytes = reinterpret_cast<const quint8*>(image->constData());
-    for (int address = 0; address < transfer::kImageSize; address += transfer::kBlockSize) {
-        reader.take(static_cast<quint16>(address), std::span<const quint8, transfer::kBlockSize>(
-                                                       bytes + address, transfer::kBlockSize));
+    if (const int code = takeImage(arguments[0], *image, settings, eventLog);
+        code != kExitSuccess) {
+        return code;
     }
     if (const int code = writeOutputFile(arguments[1], config::configurationBytes(settings),
                                          FileAccess::OwnerOnly);
@@ -90,14 +80,13 @@ std::vector<Command> offlineCommands() {
                 {configurationIn, configurationOut},
                 {},
                 normalize},
-        Command{
-            QStringLiteral("encode"),
-            QStringLiteral("Write the block frames that a write sends for a configuration file."),
-            {configurationIn,
-             {QStringLiteral("OUT.frames"),
-              QStringLiteral("The 18-byte frames in sending order, back to back.")}},
-            {},
-            encode},
+        Command{QStringLiteral("encode"),
+                QStringLiteral("Write the block frames a write sends for a configuration file."),
+                {configurationIn,
+                 {QStringLiteral("OUT.frames"),
+                  QStringLiteral("The 18-byte frames in sending order, back to back.")}},
+                {},
+                encode},
         Command{QStringLiteral("decode"),
                 QStringLiteral("Take a memory image as a read would and write its configuration."),
                 {{QStringLiteral("IMAGE"),

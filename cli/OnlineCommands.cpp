@@ -6,17 +6,22 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
 
+#include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ConsoleUi.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/Interrupts.h"
+#include "cli/JsonOutput.h"
 #include "cli/Secret.h"
+#include "cli/WriteAll.h"
 #include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
 #include "device/Clock.h"
@@ -59,6 +64,15 @@ const QCommandLineOption& portOption() {
     return option;
 }
 
+const QCommandLineOption& serialOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("serial"),
+        QStringLiteral("The TRQ61-7N whose USB serial number is <serial>, when several are "
+                       "plugged in (trq61ctl ports lists them)."),
+        QStringLiteral("serial"));
+    return option;
+}
+
 const QCommandLineOption& passwordFileOption() {
     static const QCommandLineOption option(
         QStringLiteral("password-file"),
@@ -85,9 +99,38 @@ const QCommandLineOption& traceOption() {
     return option;
 }
 
+const QCommandLineOption& jsonOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("json"),
+        QStringLiteral("Print the outcome on standard output as JSON, one object per line (the "
+                       "README lists its keys)."));
+    return option;
+}
+
+const QCommandLineOption& quietOption() {
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
+        QStringLiteral("Tell errors only: no progress."));
+    return option;
+}
+
+const QCommandLineOption& verboseOption() {
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
+        QStringLiteral("Tell each step on the standard error: the port, the login, the "
+                       "transfer."));
+    return option;
+}
+
+Verbosity verbosityOf(const QCommandLineParser& options) {
+    if (options.isSet(quietOption())) return Verbosity::Quiet;
+    return options.isSet(verboseOption()) ? Verbosity::Verbose : Verbosity::Normal;
+}
+
 QList<QCommandLineOption> linkOptions(QList<QCommandLineOption> more = {}) {
-    return QList<QCommandLineOption>{portOption(), passwordFileOption(), waitOption(),
-                                     traceOption()} +
+    return QList<QCommandLineOption>{portOption(),  serialOption(), passwordFileOption(),
+                                     waitOption(),  traceOption(),  jsonOption(),
+                                     quietOption(), verboseOption()} +
            more;
 }
 
@@ -185,11 +228,21 @@ std::optional<QString> passwordFromTerminal() {
     return validPassword(std::move(password));
 }
 
+// "SERIAL  /dev/ttyUSB0  /dev/serial/by-id/...", as far as the system knows them.
+QString portLine(const device::PortInfo& port) {
+    QStringList fields{port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)")
+                                                   : escapedBytes(port.serialNumber.toUtf8()),
+                       port.systemPath};
+    if (!port.stablePath.isEmpty()) fields << port.stablePath;
+    return fields.join(QStringLiteral("  "));
+}
+
 // One connection to the device, as the programmer's window holds it.
 class Session {
   public:
     Session(const QCommandLineParser& options, int waitSeconds)
-        : serial_(ports_, options.value(portOption())),
+        : serial_(ports_, options.value(portOption()),
+                  device::PortFilter{options.value(serialOption()), true}),
           guard_(linkFor(options)),
           ui_(guard_,
               [this, &options]() -> std::optional<QString> {
@@ -200,6 +253,7 @@ class Session {
           connection_(guard_, clock_, flags_, settings_, log_, ui_),
           waitMs_(qint64{waitSeconds} * 1000) {
         ui_.setTrace(trace_.get());
+        ui_.setVerbosity(verbosityOf(options));
     }
 
     bool traceFailed() const { return traceFailed_; }
@@ -209,6 +263,8 @@ class Session {
     Connection& connection() { return connection_; }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return clock_; }
+    const WriteGuardLink& guard() const { return guard_; }
+    DeviceName deviceName() const { return {serial_.portPath(), serial_.serialNumber()}; }
 
     // Opens, identifies and logs in, trying again as the timer would while --wait allows.
     int connect() {
@@ -217,6 +273,16 @@ class Session {
             connection_.TimerUSBcommTimer();
             switch (connection_.lastStep()) {
                 case Step::LoggedIn:
+                    ui_.step(
+                        QStringLiteral("Connected on %1%2.")
+                            .arg(serial_.portPath(), serial_.serialNumber().isEmpty()
+                                                         ? QString()
+                                                         : QStringLiteral(" (serial number %1)")
+                                                               .arg(serial_.serialNumber())));
+                    // The serial number is the device's own bytes.
+                    ui_.setProgressLabel(serial_.serialNumber().isEmpty()
+                                             ? serial_.portPath()
+                                             : escapedBytes(serial_.serialNumber().toUtf8()));
                     return kExitSuccess;
                 case Step::Opened:
                     continue;
@@ -228,7 +294,11 @@ class Session {
                 default:
                     break;
             }
+            // Waiting does not tell which of them is meant.
+            if (!serial_.severalFound().empty()) return severalDevices();
             if (clock_.nowMs() >= deadline) return notConnected();
+            ui_.step(QStringLiteral("%1 Trying again in 2 s.")
+                         .arg(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem()));
             clock_.sleepMs(kRetryIntervalMs);
         }
     }
@@ -273,14 +343,14 @@ class Session {
                     ui_.tell(QStringLiteral("The write is complete: the TRQ61-7N confirmed all "
                                             "%1 blocks.")
                                  .arg(transfer::kWriteFrameCount));
-                    interrupts.endAsInterrupted();
+                    endInterrupted(interrupts, kExitSuccess);
                 }
                 return kExitSuccess;
             case transfer::TransferOutcome::Refused:
                 printError(
                     QStringLiteral("The TRQ61-7N refused the write command; nothing was "
                                    "written."));
-                if (interrupts.count() > 0) interrupts.endAsInterrupted();
+                if (interrupts.count() > 0) endInterrupted(interrupts, kExitWriteRefused);
                 return kExitWriteRefused;
             case transfer::TransferOutcome::LinkFailed:
                 break;
@@ -288,7 +358,7 @@ class Session {
         if (!guard_.blockSent()) {
             if (guard_.stopped()) {
                 printError(QStringLiteral("Nothing was written."));
-                interrupts.endAsInterrupted();
+                endInterrupted(interrupts, kExitNoAnswer);
             }
             printError(kNoAnswer);
             return kExitNoAnswer;
@@ -302,7 +372,17 @@ class Session {
         return kExitWriteUnfinished;
     }
 
+    // Told the outcome of a write that an interrupt then ends, as the process ends.
+    void setInterruptedEnd(std::function<void(int exitCode)> told) {
+        interruptedEnd_ = std::move(told);
+    }
+
   private:
+    [[noreturn]] void endInterrupted(InterruptScope& interrupts, int exitCode) {
+        if (interruptedEnd_) interruptedEnd_(exitCode);
+        interrupts.endAsInterrupted();
+    }
+
     device::UsbSerial& linkFor(const QCommandLineParser& options) {
         if (!options.isSet(traceOption())) return serial_;
         const QString path = options.value(traceOption());
@@ -325,6 +405,16 @@ class Session {
         }
         trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
         return *trace_;
+    }
+
+    int severalDevices() {
+        QString text = serial_.openProblem() +
+                       QStringLiteral(" Name one with --serial SERIAL (or --port PATH):");
+        for (const device::PortInfo& port : serial_.severalFound()) {
+            text += QStringLiteral("\n  %1").arg(portLine(port));
+        }
+        printError(text);
+        return kExitUsage;
     }
 
     int notConnected() {
@@ -359,12 +449,25 @@ class Session {
     ConsoleUi ui_;
     Connection connection_;
     qint64 waitMs_;
+    std::function<void(int)> interruptedEnd_;
 };
 
 // The session of an online command, once its options are found sound.
 int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command) {
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
+    if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
+        printError(QStringLiteral("--json and --trace - cannot share standard output."));
+        return kExitUsage;
+    }
+    if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
+        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        return kExitUsage;
+    }
+    if (options.isSet(portOption()) && options.isSet(serialOption())) {
+        printError(QStringLiteral("--port and --serial each name the device: give one of them."));
+        return kExitUsage;
+    }
     Session session(options, *wait);
     if (session.traceFailed()) return kExitOutputFailed;
     return command(session);
@@ -398,19 +501,52 @@ void printStatus(const device::Frame& frame) {
 int runStatus(const QStringList&, const QCommandLineParser& options) {
     return withSession(options, [&options](Session& session) {
         if (const int code = session.connect(); code != kExitSuccess) return code;
+        const auto show = [&] {
+            if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
+            printJson(statusJson(session.deviceName(),
+                                 device::decodeStatusFrame(session.ui().statusFrame())));
+        };
         if (!options.isSet(QStringLiteral("watch"))) {
             if (session.tick() != Step::StatusShown) return session.linkLost();
-            printStatus(session.ui().statusFrame());
+            show();
             return int{kExitSuccess};
         }
         const InterruptScope interrupts({SIGINT, SIGTERM}, true);
         do {
             if (session.tick() != Step::StatusShown) return session.linkLost();
-            printStatus(session.ui().statusFrame());
+            show();
             session.clock().sleepMs(kStatusIntervalMs);
         } while (interrupts.count() == 0);
         return int{kExitSuccess};
     });
+}
+
+// A read or a write in its session, with its summary on stdout for --json.
+int runTransfer(const QString& command, const QCommandLineParser& options,
+                const std::function<int(Session&, TransferSummary&)>& body) {
+    QElapsedTimer clock;
+    clock.start();
+    TransferSummary summary{command, {}, 0, -1, 0, 0};
+    const auto tell = [&](int code) {
+        if (!options.isSet(jsonOption())) return;
+        summary.durationMs = clock.elapsed();
+        summary.exitCode = code;
+        printJson(transferJson(summary));
+    };
+    const int code = withSession(options, [&](Session& session) {
+        session.setInterruptedEnd([&](int interruptedCode) {
+            summary.device = session.deviceName();
+            if (summary.confirmedBlocks >= 0) {
+                summary.confirmedBlocks = session.guard().confirmedBlocks();
+            }
+            tell(interruptedCode);
+        });
+        const int result = body(session, summary);
+        summary.device = session.deviceName();
+        return result;
+    });
+    tell(code);
+    return code;
 }
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
@@ -418,39 +554,106 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         printError(QStringLiteral("read needs -o OUT.cfg."));
         return kExitUsage;
     }
-    return withSession(options, [&options](Session& session) {
-        QByteArray image(transfer::kImageSize, '\0');
-        session.connection().setBlockObserver([&image](const transfer::BlockFrame& frame) {
-            if (frame.address() + transfer::kBlockSize <= image.size()) {
-                std::copy(frame.data().begin(), frame.data().end(),
-                          image.begin() + frame.address());
+    if (options.isSet(jsonOption())) {
+        for (const char* output : {"output", "log", "image"}) {
+            if (options.value(QString::fromLatin1(output)) == kStandardStream) {
+                printError(QStringLiteral("--json and --%1 - cannot share standard output.")
+                               .arg(QString::fromLatin1(output)));
+                return kExitUsage;
             }
-        });
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        session.flags().readRequest = 1;
-        if (session.tick() == Step::LinkFailed) return session.linkLost();
-
-        if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
-                                             config::configurationBytes(session.settings()),
-                                             config::FileAccess::OwnerOnly);
-            code != kExitSuccess) {
-            return code;
         }
-        if (options.isSet(QStringLiteral("log"))) {
-            if (const int code =
-                    writeOutputFile(options.value(QStringLiteral("log")),
-                                    transfer::eventLogFileBytes(session.log().lines()));
+    }
+    return runTransfer(
+        QStringLiteral("read"), options, [&options](Session& session, TransferSummary& summary) {
+            QByteArray image(transfer::kImageSize, '\0');
+            session.connection().setBlockObserver(
+                [&image, &summary](const transfer::BlockFrame& frame) {
+                    ++summary.blocks;
+                    if (frame.address() + transfer::kBlockSize <= image.size()) {
+                        std::copy(frame.data().begin(), frame.data().end(),
+                                  image.begin() + frame.address());
+                    }
+                });
+            if (const int code = session.connect(); code != kExitSuccess) return code;
+            session.flags().readRequest = 1;
+            if (session.tick() == Step::LinkFailed) return session.linkLost();
+
+            if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
+                                                 config::configurationBytes(session.settings()),
+                                                 config::FileAccess::OwnerOnly);
                 code != kExitSuccess) {
                 return code;
             }
+            if (options.isSet(QStringLiteral("log"))) {
+                if (const int code =
+                        writeOutputFile(options.value(QStringLiteral("log")),
+                                        transfer::eventLogFileBytes(session.log().lines()));
+                    code != kExitSuccess) {
+                    return code;
+                }
+            }
+            if (options.isSet(QStringLiteral("image"))) {
+                // The image holds the password block.
+                return writeOutputFile(options.value(QStringLiteral("image")), image,
+                                       config::FileAccess::OwnerOnly);
+            }
+            return int{kExitSuccess};
+        });
+}
+
+const QCommandLineOption& allOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        QStringLiteral("Write every TRQ61-7N plugged in, all at once, and end with a line for "
+                       "each (exit 0 when all were written)."));
+    return option;
+}
+
+int runWriteAll(const QString& configuration, const QCommandLineParser& options) {
+    for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
+        if (options.isSet(named)) {
+            printError(QStringLiteral("--all writes every TRQ61-7N: it takes no --%1.")
+                           .arg(named.names().front()));
+            return kExitUsage;
         }
-        if (options.isSet(QStringLiteral("image"))) {
-            // The image holds the password block.
-            return writeOutputFile(options.value(QStringLiteral("image")), image,
-                                   config::FileAccess::OwnerOnly);
-        }
-        return int{kExitSuccess};
-    });
+    }
+    if (configuration == kStandardStream) {
+        printError(
+            QStringLiteral("--all needs the configuration in a file, not on standard input."));
+        return kExitUsage;
+    }
+    if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
+    if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
+        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        return kExitUsage;
+    }
+    settings::SettingsStore settings;
+    if (const int code = loadConfiguration(configuration, settings); code != kExitSuccess) {
+        return code;
+    }
+    const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
+    const std::vector<device::PortInfo> devices =
+        device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
+    if (devices.empty()) {
+        printError(
+            QStringLiteral("No serial port with the USB description \"TRQ61-7N\" is "
+                           "connected."));
+        return kExitNoAnswer;
+    }
+    const bool fromFile = options.isSet(passwordFileOption());
+    std::optional<QString> password =
+        fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
+    if (!password) return fromFile ? kExitBadInput : kExitUsage;
+    WriteAllJob job{configuration,
+                    *password,
+                    {QStringLiteral("--wait"), options.value(waitOption())},
+                    options.isSet(jsonOption())};
+    wipe(*password);
+    if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
+    if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
+    const int code = writeAll(devices, job);
+    wipe(job.password);
+    return code;
 }
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
@@ -460,42 +663,130 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                            "password file."));
         return kExitUsage;
     }
-    return withSession(options, [&arguments](Session& session) {
-        if (const int code = loadConfiguration(arguments[0], session.settings());
-            code != kExitSuccess) {
-            return code;
-        }
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        return session.write();
-    });
+    if (options.isSet(allOption())) return runWriteAll(arguments[0], options);
+    return runTransfer(QStringLiteral("write"), options,
+                       [&arguments](Session& session, TransferSummary& summary) {
+                           summary.blocks = transfer::kWriteFrameCount;
+                           summary.confirmedBlocks = 0;
+                           if (const int code = loadConfiguration(arguments[0], session.settings());
+                               code != kExitSuccess) {
+                               return code;
+                           }
+                           if (const int code = session.connect(); code != kExitSuccess)
+                               return code;
+                           const int code = session.write();
+                           summary.confirmedBlocks = session.guard().confirmedBlocks();
+                           return code;
+                       });
 }
 
-int runPorts(const QStringList&, const QCommandLineParser&) {
+int runPorts(const QStringList&, const QCommandLineParser& options) {
     const device::SystemPortSource source;
     const std::vector<device::PortInfo> list = source.ports();
-    if (list.empty()) printOut(QStringLiteral("No serial ports.\n"));
+    const bool json = options.isSet(jsonOption());
+    QJsonArray ports;
+    if (list.empty() && !json) printOut(QStringLiteral("No serial ports.\n"));
     bool found = false;
     for (const device::PortInfo& port : list) {
         const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
         found = found || isDevice;
+        const bool accessible =
+            ::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) == 0;
+        if (json) {
+            ports.append(portJson(port, isDevice, accessible));
+            continue;
+        }
         QString line = QStringLiteral("%1  %2").arg(port.systemPath, port.description);
         if (port.vendorId && port.productId) {
             line += QStringLiteral("  %1:%2")
                         .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
                         .arg(*port.productId, 4, 16, QLatin1Char('0'));
         }
+        if (!port.serialNumber.isEmpty()) {
+            line += QStringLiteral("  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
+        }
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
+        if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
         printOut(line + u'\n');
-        if (::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) != 0) {
+        if (!accessible) {
             printOut(QStringLiteral("  ") +
-                     device::accessProblemText(device::accessFacts(port.systemPath)) + u'\n');
+                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
+                     u'\n');
         }
     }
+    if (json) printJson({{QStringLiteral("ports"), ports}});
     if (!found) {
         printError(QStringLiteral("No serial port with the USB description \"TRQ61-7N\"."));
         return kExitNoAnswer;
     }
     return kExitSuccess;
+}
+
+// The operand of diff that names the device rather than a file (a file of that name is ./device).
+const QString kDeviceOperand = QStringLiteral("device");
+
+int tellDifferences(const QStringList& operands, settings::Settings& first,
+                    settings::Settings& second, bool json) {
+    const std::vector<Difference> found = differences(first, second);
+    if (json) {
+        QJsonArray list;
+        for (const Difference& difference : found) {
+            list.append(QJsonObject{{QStringLiteral("name"), difference.name},
+                                    {QStringLiteral("first"), valueJson(difference.first)},
+                                    {QStringLiteral("second"), valueJson(difference.second)}});
+        }
+        printJson({{QStringLiteral("first"), operands[0]},
+                   {QStringLiteral("second"), operands[1]},
+                   {QStringLiteral("equal"), found.empty()},
+                   {QStringLiteral("differences"), list}});
+    } else if (found.empty()) {
+        printOut(QStringLiteral("No setting differs."));
+    } else {
+        QString text;
+        for (const Difference& difference : found) {
+            text += QStringLiteral("%1  %2  %3\n")
+                        .arg(difference.name, valueText(difference.first),
+                             valueText(difference.second));
+        }
+        printOut(text + QStringLiteral("%1 settings differ.").arg(found.size()));
+    }
+    return found.empty() ? kExitSuccess : kExitDiffers;
+}
+
+// The exit code of tellDifferences, or of what kept the comparison from being made.
+int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
+    if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
+        printError(QStringLiteral("diff compares two different sources."));
+        return kExitUsage;
+    }
+    const bool json = options.isSet(jsonOption());
+    settings::SettingsStore files[2];
+    for (int n = 0; n < 2; ++n) {
+        if (operands[n] == kDeviceOperand) continue;
+        if (const int code = loadConfigurationOrImage(operands[n], files[n]);
+            code != kExitSuccess) {
+            return code;
+        }
+    }
+    const qsizetype device = operands.indexOf(kDeviceOperand);
+    if (device < 0) {
+        compared = true;
+        return tellDifferences(operands, files[0], files[1], json);
+    }
+    return withSession(options, [&](Session& session) {
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        session.flags().readRequest = 1;
+        if (session.tick() == Step::LinkFailed) return session.linkLost();
+        compared = true;
+        return device == 0 ? tellDifferences(operands, session.settings(), files[1], json)
+                           : tellDifferences(operands, files[0], session.settings(), json);
+    });
+}
+
+int runDiff(const QStringList& operands, const QCommandLineParser& options) {
+    bool compared = false;
+    const int code = compare(operands, options, compared);
+    return code == kExitUsage && !compared ? kExitDiffUsage : code;
 }
 
 }  // namespace
@@ -516,7 +807,7 @@ std::vector<Command> onlineCommands() {
         {QStringLiteral("ports"),
          QStringLiteral("List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
          {},
-         {},
+         {jsonOption()},
          runPorts},
         {QStringLiteral("status"),
          QStringLiteral("Connect, log in and show the device's diagnostics."),
@@ -530,9 +821,18 @@ std::vector<Command> onlineCommands() {
          runRead},
         {QStringLiteral("write"),
          QStringLiteral("Write a configuration file to the device."),
-         {{QStringLiteral("IN.cfg"), QStringLiteral("the configuration to write")}},
-         linkOptions(),
+         {{QStringLiteral("IN.cfg"), QStringLiteral("The configuration to write.")}},
+         linkOptions({allOption()}),
          runWrite},
+        {QStringLiteral("diff"),
+         QStringLiteral("List the settings that differ between two configurations (exit 1 when "
+                        "any does, 9 for a usage error)."),
+         {{QStringLiteral("A"),
+           QStringLiteral("A configuration file, a memory image, or \"device\" for the device.")},
+          {QStringLiteral("B"), QStringLiteral("The same, to compare with A.")}},
+         linkOptions(),
+         runDiff,
+         kExitDiffUsage},
     };
 }
 

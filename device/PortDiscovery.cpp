@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -14,8 +16,10 @@ namespace trq::device {
 namespace {
 
 constexpr char kRuleInstall[] =
-    "sudo cp packaging/udev/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm control "
-    "--reload && sudo udevadm trigger";
+    "sudo install -m 644 packaging/udev/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm "
+    "control --reload && sudo udevadm trigger";
+// A rule copied by hand goes here, and overrides the package's.
+constexpr char kLocalRulePath[] = "/etc/udev/rules.d/70-trq61.rules";
 
 bool processHasGroup(gid_t group) {
     if (getegid() == group) return true;
@@ -29,11 +33,32 @@ bool processHasGroup(gid_t group) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kStablePathFolder[] = "/dev/serial/by-id";
+
+// The link of /dev/serial/by-id that leads to the device node, if udev made one.
+QString stablePathOf(const QString& systemPath) {
+    const QString node = QFileInfo(systemPath).canonicalFilePath();
+    const QDir folder(QString::fromLatin1(kStablePathFolder));
+    for (const QFileInfo& link : folder.entryInfoList(QDir::System | QDir::Files, QDir::Name)) {
+        if (link.isSymLink() && link.canonicalFilePath() == node) return link.filePath();
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<PortInfo> SystemPortSource::ports() const {
+    if (const QString folder = qEnvironmentVariable(kSimulatedPortsVariable); !folder.isEmpty()) {
+        return simulatedPorts(folder);
+    }
     std::vector<PortInfo> list;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        PortInfo port{info.portName(),     info.systemLocation(), info.description(),
-                      info.manufacturer(), std::nullopt,          std::nullopt};
+        PortInfo port{info.portName(),     info.systemLocation(),
+                      info.description(),  info.manufacturer(),
+                      std::nullopt,        std::nullopt,
+                      info.serialNumber(), stablePathOf(info.systemLocation())};
         if (info.hasVendorIdentifier()) port.vendorId = info.vendorIdentifier();
         if (info.hasProductIdentifier()) port.productId = info.productIdentifier();
         list.push_back(std::move(port));
@@ -41,27 +66,52 @@ std::vector<PortInfo> SystemPortSource::ports() const {
     return list;
 }
 
-std::optional<PortInfo> findByDescription(std::span<const PortInfo> ports,
-                                          QStringView description) {
-    const auto it = std::find_if(ports.begin(), ports.end(), [description](const PortInfo& p) {
-        return p.description == description;
-    });
-    if (it == ports.end()) return std::nullopt;
-    return *it;
+std::vector<PortInfo> simulatedPorts(const QString& folder) {
+    std::vector<PortInfo> list;
+    for (const QFileInfo& link : QDir(folder).entryInfoList(
+             QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!link.isSymLink()) continue;
+        const QString node = link.symLinkTarget();
+        list.push_back({QFileInfo(node).fileName(), node, QStringLiteral("TRQ61-7N"),
+                        QStringLiteral("trq61-sim"), std::nullopt, std::nullopt, link.fileName(),
+                        link.filePath()});
+    }
+    return list;
 }
 
-std::optional<QString> choosePortPath(const QString& explicitPath, const QString& environmentPath,
-                                      const PortSource& source, QStringView description) {
-    if (!explicitPath.isEmpty()) return explicitPath;
-    if (!environmentPath.isEmpty()) return environmentPath;
+std::vector<PortInfo> findByDescription(std::span<const PortInfo> ports, QStringView description) {
+    std::vector<PortInfo> found;
+    std::copy_if(ports.begin(), ports.end(), std::back_inserter(found),
+                 [description](const PortInfo& p) { return p.description == description; });
+    return found;
+}
+
+PortChoice choosePort(const QString& explicitPath, const PortFilter& filter,
+                      const QString& environmentPath, const PortSource& source,
+                      QStringView description) {
+    if (!explicitPath.isEmpty()) return {explicitPath, {}, {}};
+    if (filter.serialNumber.isEmpty() && !environmentPath.isEmpty()) {
+        return {environmentPath, {}, {}};
+    }
     const std::vector<PortInfo> ports = source.ports();
-    if (const auto port = findByDescription(ports, description)) return port->systemPath;
-    return std::nullopt;
+    std::vector<PortInfo> found = findByDescription(ports, description);
+    if (!filter.serialNumber.isEmpty()) {
+        std::erase_if(found,
+                      [&](const PortInfo& p) { return p.serialNumber != filter.serialNumber; });
+    }
+    if (found.empty()) return {};
+    if (found.size() > 1 && filter.refuseSeveral) return {std::nullopt, {}, std::move(found)};
+    return {found.front().systemPath, found.front().serialNumber, {}};
 }
 
-AccessFacts accessFacts(const QString& path) {
+QString udevRulePath() { return QStringLiteral(TRQ61_UDEV_RULE_PATH); }
+
+AccessFacts accessFacts(const QString& path, bool isTrq61) {
     AccessFacts facts;
     facts.path = path;
+    facts.isTrq61 = isTrq61;
+    facts.ruleInstalled =
+        QFile::exists(udevRulePath()) || QFile::exists(QString::fromLatin1(kLocalRulePath));
     if (const passwd* user = getpwuid(geteuid()))
         facts.userName = QString::fromLocal8Bit(user->pw_name);
     struct stat node {};
@@ -84,37 +134,54 @@ AccessFacts accessFacts(const QString& path) {
     return facts;
 }
 
-QString accessProblemText(const AccessFacts& facts) {
-    QString text = QStringLiteral("No permission to open %1").arg(facts.path);
-    if (facts.groupName.isEmpty()) return text + QStringLiteral(".");
-    text += QStringLiteral(": the port belongs to the group \"%1\"").arg(facts.groupName);
-    const QString rule = QStringLiteral(
-                             "install the udev rule that gives the group \"dialout\" "
-                             "the TRQ61-7N: %1")
-                             .arg(kRuleInstall);
-    if (facts.groupName == QLatin1String("root")) return text + QStringLiteral(". ") + rule;
+namespace {
+
+// What the group that owns the node means for this user, and what to do about it.
+QString groupText(const AccessFacts& facts) {
+    const QString owner =
+        QStringLiteral(": the port belongs to the group \"%1\"").arg(facts.groupName);
+    if (facts.groupName == QLatin1String("root")) return owner + QStringLiteral(".");
     if (!facts.groupMayReadWrite) {
-        return text + QStringLiteral(", which may not read and write it. ") + rule;
+        return owner + QStringLiteral(", which may not read and write it.");
     }
     if (facts.processHasGroup) {
-        return text +
-               QStringLiteral(
-                   ", and this program runs with that group: the system "
-                   "refuses the access for another reason. Or ") +
-               rule;
+        return owner + QStringLiteral(
+                           ", and this program runs with that group: the system refuses the "
+                           "access for another reason.");
     }
     if (facts.userListedInGroup) {
-        return text + QStringLiteral(
-                          ". User \"%1\" is in that group, but this session started "
-                          "before the user was added: log out and log in again.")
-                          .arg(facts.userName);
+        return owner + QStringLiteral(
+                           ". User \"%1\" is in that group, but this session started before the "
+                           "user was added: log out and log in again.")
+                           .arg(facts.userName);
     }
-    return text +
-           QStringLiteral(
-               ", and user \"%1\" is not in it. Add the user to the group "
-               "(sudo usermod -aG %2 %1), then log out and log in again; or ")
-               .arg(facts.userName, facts.groupName) +
-           rule;
+    return owner + QStringLiteral(
+                       ", and user \"%1\" is not in it. Add the user to the group (sudo usermod "
+                       "-aG %2 %1), then log out and log in again.")
+                       .arg(facts.userName, facts.groupName);
+}
+
+// The udev rule serves the TRQ61-7N alone, and the user at the desktop alone.
+QString ruleText(const AccessFacts& facts) {
+    if (facts.ruleInstalled) {
+        return QStringLiteral(
+                   "The udev rule %1 is installed: it gives the TRQ61-7N to the user logged in "
+                   "at the desktop (not over ssh) once the device is plugged in again.")
+            .arg(udevRulePath());
+    }
+    return QStringLiteral(
+               "Without a new login: install the udev rule %1, which gives the TRQ61-7N to the "
+               "user logged in at the desktop, with the trq61-programmer package or by hand: %2")
+        .arg(udevRulePath(), QString::fromLatin1(kRuleInstall));
+}
+
+}  // namespace
+
+QString accessProblemText(const AccessFacts& facts) {
+    QString text = QStringLiteral("No permission to open %1").arg(facts.path);
+    text += facts.groupName.isEmpty() ? QStringLiteral(".") : groupText(facts);
+    if (facts.isTrq61) text += u' ' + ruleText(facts);
+    return text;
 }
 
 }  // namespace trq::device

@@ -92,9 +92,10 @@ void requestLowLatency(int fd) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, QString explicitPath)
+SerialPortLink::SerialPortLink(const PortSource& ports, QString explicitPath, PortFilter filter)
     : ports_(ports),
       explicitPath_(std::move(explicitPath)),
+      filter_(std::move(filter)),
       readTimeoutMs_(kDefaultTimeoutMs),
       writeTimeoutMs_(kDefaultTimeoutMs) {}
 
@@ -115,23 +116,39 @@ int SerialPortLink::openEx(const QByteArray& description) {
 int SerialPortLink::openPort(const QByteArray& description) {
     close();
     openProblem_.clear();
-    const auto path = choosePortPath(explicitPath_, qEnvironmentVariable(kPortEnvironmentVariable),
-                                     ports_, QString::fromLatin1(description));
-    if (!path) {
+    PortChoice choice =
+        choosePort(explicitPath_, filter_, qEnvironmentVariable(kPortEnvironmentVariable), ports_,
+                   QString::fromLatin1(description));
+    severalFound_ = std::move(choice.several);
+    portPath_ = choice.path.value_or(QString());
+    serialNumber_ = choice.serialNumber;
+    if (!severalFound_.empty()) {
         openProblem_ = QStringLiteral(
-                           "No serial port with the USB description \"%1\" is "
+                           "%1 serial ports with the USB description \"%2\" are "
                            "connected.")
+                           .arg(severalFound_.size())
                            .arg(QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
-    const QString& portPath = *path;
+    if (!choice.path) {
+        openProblem_ =
+            filter_.serialNumber.isEmpty()
+                ? QStringLiteral("No serial port with the USB description \"%1\" is connected.")
+                      .arg(QString::fromLatin1(description))
+                : QStringLiteral(
+                      "No serial port with the USB description \"%1\" and the serial "
+                      "number \"%2\" is connected.")
+                      .arg(QString::fromLatin1(description), filter_.serialNumber);
+        return status::kDeviceNotFound;
+    }
+    const QString& portPath = *choice.path;
     fd_ =
         ::open(QFile::encodeName(portPath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         switch (errno) {
             case EACCES:
             case EPERM:
-                openProblem_ = accessProblemText(accessFacts(portPath));
+                openProblem_ = accessProblemText(accessFacts(portPath, true));
                 return status::kDeviceNotOpened;
             case EBUSY:
                 openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);

@@ -2,18 +2,18 @@
 
 #include <QString>
 
+#include "device/PortDiscovery.h"
 #include "device/UsbSerial.h"
 
 namespace trq::device {
 
-class PortSource;
-
 // The bridge as a serial port of the system, driven through termios on its device node with an
 // exclusive hold. The node is the caller's explicit path, else the one named by TRQ61_PORT,
-// else the port whose USB description is the one passed to openEx.
+// else the port whose USB description is the one passed to openEx (see choosePort).
 class SerialPortLink final : public UsbSerial {
   public:
-    explicit SerialPortLink(const PortSource& ports, QString explicitPath = {});
+    explicit SerialPortLink(const PortSource& ports, QString explicitPath = {},
+                            PortFilter filter = {});
     ~SerialPortLink() override;
     SerialPortLink(const SerialPortLink&) = delete;
     SerialPortLink& operator=(const SerialPortLink&) = delete;
@@ -34,6 +34,12 @@ class SerialPortLink final : public UsbSerial {
     // The last openEx found the port but could not open it (no access, held by another
     // program, not a serial line), rather than finding none.
     bool openRefused() const { return openRefused_; }
+    // The device node that the last openEx chose, and its USB serial number when the search
+    // found it.
+    const QString& portPath() const { return portPath_; }
+    const QString& serialNumber() const { return serialNumber_; }
+    // The ports the last openEx found when the filter refuses several.
+    const std::vector<PortInfo>& severalFound() const { return severalFound_; }
 
   private:
     int openPort(const QByteArray& description);
@@ -43,6 +49,10 @@ class SerialPortLink final : public UsbSerial {
 
     const PortSource& ports_;
     QString explicitPath_;
+    PortFilter filter_;
+    std::vector<PortInfo> severalFound_;
+    QString portPath_;
+    QString serialNumber_;
     QString openProblem_;
     bool openRefused_ = false;
     int fd_ = -1;

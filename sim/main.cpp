@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "device/Clock.h"
+#include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
@@ -74,7 +75,10 @@ int main(int argc, char* argv[]) {
         "A simulated TRQ61-7N on a pseudo-terminal. Prints the terminal's path on the first "
         "line and serves until SIGINT or SIGTERM, then saves the memory image."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    // -V, as in trq61ctl, where -v is --verbose.
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("The memory image (8208 bytes); created with a "
                                                   "sample configuration when missing. Without "
@@ -89,6 +93,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("Makes PATH a symbolic link to the terminal."),
                                   QStringLiteral("PATH"));
+    const QCommandLineOption serial(
+        QStringLiteral("serial"),
+        QStringLiteral("Plays a bridge with the USB serial number SERIAL: links the terminal as "
+                       "SERIAL in the folder that TRQ61_SIM_PORTS names, where trq61ctl finds "
+                       "simulated ports."),
+        QStringLiteral("SERIAL"));
     const QCommandLineOption baud(QStringLiteral("baud"),
                                   QStringLiteral("Paces every byte as a wire at N baud would."),
                                   QStringLiteral("N"));
@@ -108,13 +118,14 @@ int main(int argc, char* argv[]) {
                        "and the image decide it, and exits (creating a missing image as serving "
                        "would). A byte that is no printable character, and the backslash, are "
                        "shown as \\xNN."));
-    parser.addOptions({image, password, link, baud, silent, model, refusePassword, refuseWrite,
-                       noStatus, showPassword});
+    parser.addOptions({image, password, link, serial, baud, silent, model, refusePassword,
+                       refuseWrite, noStatus, showPassword});
     for (const CountOption& count : kCountOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(count.name),
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
     }
     parser.process(application);
+    if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         return usage(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
     }
@@ -138,6 +149,20 @@ int main(int argc, char* argv[]) {
     }
     sim::PtyServer::Options serverOptions;
     serverOptions.linkPath = parser.value(link);
+    if (parser.isSet(serial)) {
+        const QString number = parser.value(serial);
+        const QString folder = qEnvironmentVariable(device::kSimulatedPortsVariable);
+        if (parser.isSet(link))
+            return usage(QStringLiteral("--serial and --link both name the link"));
+        if (folder.isEmpty()) {
+            return usage(QStringLiteral("--serial needs the folder %1 names")
+                             .arg(QString::fromLatin1(device::kSimulatedPortsVariable)));
+        }
+        if (number.isEmpty() || number.contains(u'/') || number.startsWith(u'.')) {
+            return usage(QStringLiteral("--serial: \"%1\" is no file name").arg(number));
+        }
+        serverOptions.linkPath = folder + u'/' + number;
+    }
     if (parser.isSet(baud)) {
         const auto value = positive(parser.value(baud));
         if (!value) return usage(QStringLiteral("--baud takes a rate above 0"));

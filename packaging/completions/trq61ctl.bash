@@ -30,6 +30,7 @@ _trq61ctl_value() {
 _trq61ctl_argument() {
     case $1 in
         IMAGE) _filedir img ;;
+        A | B) _filedir ;;
         *.*) _filedir "${1##*.}" ;;
     esac
 }
@@ -84,7 +85,6 @@ _trq61ctl() {
     local usage placeholders
     usage=$(sed -n 's/^Usage: .* \[options\] //p' <<<"$help" | head -n 1)
     read -ra placeholders <<<"$usage"
-    # The first placeholder is the command itself.
-    [[ -n ${placeholders[position + 1]:-} ]] && _trq61ctl_argument "${placeholders[position + 1]}"
+    [[ -n ${placeholders[position]:-} ]] && _trq61ctl_argument "${placeholders[position]}"
 }
 complete -F _trq61ctl trq61ctl

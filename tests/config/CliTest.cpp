@@ -201,8 +201,12 @@ TEST_F(Trq61ctl, BadInputChangesNoOutput) {
         {{"decode", "@empty.cfg", "@out", "--log", "@log"}, 2, ""},
         {{}, 1, "No command given."},
         {{"frobnicate", "@other.txt", "@out"}, 1, "Unknown command \"frobnicate\"."},
-        {{"normalize", "@other.txt"}, 1, "normalize needs 2 arguments, not 1."},
-        {{"normalize", "@other.txt", "@out", "@log"}, 1, "normalize needs 2 arguments, not 3."},
+        {{"normalize", "@other.txt"}, 1, "normalize takes 2 arguments (IN.cfg OUT.cfg), not 1."},
+        {{"normalize", "@other.txt", "@out", "@log"},
+         1,
+         "normalize takes 2 arguments (IN.cfg OUT.cfg), not 3."},
+        {{"write"}, 1, "write takes 1 argument (IN.cfg), not 0."},
+        {{"ports", "@other.txt"}, 1, "ports takes no arguments, not 1."},
         {{"normalize", "--log", "@log", "@other.txt", "@out"}, 1, "Unknown option 'log'."},
         {{"decode", "@long.img", "@out", "--log"}, 1, "Missing value after '--log'."},
         {{"--frobnicate"}, 1, "Unknown option 'frobnicate'; options follow the command."},
@@ -357,15 +361,79 @@ TEST_F(Trq61ctl, AFullDiskIsNamed) {
     EXPECT_EQ(result.error, "Cannot write file /dev/full: No space left on device\n");
 }
 
+TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
+    settings::SettingsStore settings;
+    settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
+    put("base.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN2"), QStringLiteral("0905 \"x\""));
+    settings.setNumber(idOf("CSpinEditAutoHour"), 23);
+    put("changed.cfg", configurationBytes(settings));
+    put("zero.img", QByteArray(transfer::kImageSize, '\0'));
+    ASSERT_EQ(run({"decode", "@zero.img", "@zero.cfg"}).exitCode, 0);
+    const QByteArray hour = "CSpinEditAutoHour  " +
+                            QByteArray::number(std::get<int>(settings::catalogue::initialValue(
+                                idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
+                            "  23\n";
+    const struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;  // the whole of stdout, or with "...", its start
+    } cases[] = {
+        {{"diff", "@base.cfg", "@base.cfg"}, 0, "No setting differs.\n"},
+        {{"diff", "@zero.img", "@zero.cfg"}, 0, "No setting differs.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"},
+         1,
+         "PN2  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg", "--json"},
+         1,
+         "{\"differences\":[{\"first\":\"\",\"name\":\"PN2\",\"second\":\"0905 \\\"x\\\"\"},"
+         "{\"first\":" +
+             QByteArray::number(std::get<int>(settings::catalogue::initialValue(
+                 idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
+             ",\"name\":\"CSpinEditAutoHour\",\"second\":23}],\"equal\":false,"},
+        {{"diff", "@base.cfg", "@zero.img"}, 1, "..."},
+        {{"diff", "@base.cfg", "@missing.cfg"}, 2, ""},
+        {{"diff", "@base.cfg", "@long.img"}, 2, ""},
+        {{"diff", "@base.cfg"}, 9, ""},
+        {{"diff", "@base.cfg", "@base.cfg", "--frobnicate"}, 9, ""},
+        {{"diff", "device", "device"}, 9, ""},
+        {{"diff", "-", "-"}, 9, ""},
+        {{"diff", "@base.cfg", "device", "--wait", "x"}, 9, ""},
+    };
+    put("long.img", QByteArray(transfer::kImageSize + 1, '\0'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.error.toStdString();
+        if (c.out == "...") {
+            EXPECT_TRUE(result.out.endsWith(" settings differ.\n")) << result.out.toStdString();
+        } else if (c.out.endsWith(',')) {
+            EXPECT_TRUE(result.out.startsWith(c.out)) << result.out.toStdString();
+        } else {
+            EXPECT_EQ(result.out, c.out);
+        }
+    }
+}
+
 TEST_F(Trq61ctl, HelpListsTheCommands) {
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* command : {"normalize", "encode", "decode"}) {
         EXPECT_TRUE(result.out.contains(command)) << command;
     }
+    // Commands under their own heading, not as arguments; none of Qt's options.
+    EXPECT_TRUE(result.out.contains("\nCommands:\n  normalize  ")) << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains("Arguments:")) << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains("help-all")) << result.out.toStdString();
     const Outcome commandHelp = run({"decode", "--help"});
     EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_TRUE(commandHelp.out.startsWith("Usage: trq61ctl decode [options] IMAGE OUT.cfg\n"))
+        << commandHelp.out.toStdString();
     EXPECT_TRUE(commandHelp.out.contains("--log")) << commandHelp.out.toStdString();
+    // The arguments are the command's files, not the command itself.
+    const QByteArray arguments = commandHelp.out.mid(commandHelp.out.indexOf("Arguments:"));
+    EXPECT_TRUE(arguments.startsWith("Arguments:\n  IMAGE  ")) << commandHelp.out.toStdString();
+    EXPECT_FALSE(commandHelp.out.contains("help-all")) << commandHelp.out.toStdString();
 }
 
 }  // namespace

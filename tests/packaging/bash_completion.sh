@@ -36,7 +36,7 @@ check() {
   fi
 }
 
-check 'trq61ctl ' 'decode encode normalize ports read status write'
+check 'trq61ctl ' 'decode diff encode normalize ports read status write'
 check 'trq61ctl re' 'read'
 check 'trq61ctl --v' '--version'
 check 'trq61ctl read --p' '--password-file --port'
@@ -53,4 +53,5 @@ check 'trq61ctl read --image ' 'device.img folder'
 check 'trq61ctl read --password-file ' 'block.frames device.img events.log folder notes.txt site.cfg'
 check 'trq61ctl read --wait ' ''
 check 'trq61ctl status --port ./f' './folder'
+check 'trq61ctl diff site.cfg ' 'block.frames device.img events.log folder notes.txt site.cfg'
 exit $((failures > 0))

@@ -9,13 +9,13 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 for program in "$@"; do
   name=$(basename "$program")
-  for option in --version -v --help -h; do
+  for option in --version -V --help -h; do
     output=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb TRQ61_PORT=/nonexistent \
       timeout 10 "$program" "$option" 2>&1)
     status=$?
     [ "$status" -eq 0 ] || fail "$name $option: exit status $status: $output"
     case $option in
-      --version | -v) [ "$output" = "$name $version" ] || fail "$name $option printed: $output" ;;
+      --version | -V) [ "$output" = "$name $version" ] || fail "$name $option printed: $output" ;;
       *) [[ $output == "Usage: "*"$name"* ]] || fail "$name $option printed: $output" ;;
     esac
   done

@@ -28,7 +28,7 @@ check() {
 
 check 'read:Read the configuration and the event log from the device.' trq61ctl ''
 check 'ports:List the serial ports and mark the TRQ61-7N (exit 3 when none).' trq61ctl p
-check '(-v --version)--version[Displays version information.]' trq61ctl --
+check '(-V --version)--version[Show the version.]' trq61ctl --
 check '(--port)--port[Device node of the bridge (else TRQ61_PORT, else the port whose USB description is TRQ61-7N).]:path:_trq61ctl_ports' trq61ctl read --
 check "(-o --output)-o[Write the configuration file to <file>.]:file:_files -g '*.cfg(-.)'" trq61ctl read -o ''
 check "(--log)--log[Also write the event log to <file>.]:file:_files -g '*.log(-.)'" trq61ctl decode ''

@@ -1,0 +1,41 @@
+#include "cli/Compare.h"
+
+#include <type_traits>
+
+namespace trq::cli {
+
+std::vector<Difference> differences(settings::Settings& first, settings::Settings& second) {
+    std::vector<Difference> found;
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        settings::Value a = settings::valueOf(first, id);
+        settings::Value b = settings::valueOf(second, id);
+        if (a != b) found.push_back({settings::catalogue::name(id), std::move(a), std::move(b)});
+    }
+    return found;
+}
+
+QString valueText(const settings::Value& value) {
+    return std::visit(
+        [](const auto& v) -> QString {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                QString text = v;
+                text.replace(u'\\', QStringLiteral("\\\\"))
+                    .replace(u'"', QStringLiteral("\\\""))
+                    .replace(u'\r', QStringLiteral("\\r"))
+                    .replace(u'\n', QStringLiteral("\\n"));
+                return u'"' + text + u'"';
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return v ? QStringLiteral("1") : QStringLiteral("0");
+            } else {
+                return QString::number(v);
+            }
+        },
+        value);
+}
+
+QJsonValue valueJson(const settings::Value& value) {
+    return std::visit([](const auto& v) { return QJsonValue(v); }, value);
+}
+
+}  // namespace trq::cli

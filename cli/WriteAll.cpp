@@ -1,0 +1,179 @@
+#include "cli/WriteAll.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTimer>
+#include <memory>
+
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/Interrupts.h"
+#include "cli/JsonOutput.h"
+#include "cli/Secret.h"
+#include "device/PortDiscovery.h"
+
+namespace trq::cli {
+
+namespace {
+
+// How often the wait looks for an interrupt to pass on.
+constexpr int kInterruptPollMs = 50;
+
+struct Worker {
+    QString label;  // the serial number, else the port
+    QString path;
+    std::unique_ptr<QProcess> process;
+    QByteArray pendingError;
+    QJsonObject summary;  // the worker's own --json summary
+    int exitCode = -1;
+};
+
+QString labelOf(const device::PortInfo& port) {
+    return port.serialNumber.isEmpty() ? port.systemPath : escapedBytes(port.serialNumber.toUtf8());
+}
+
+// Its lines on stderr, each named by the device (the progress lines name it already).
+void forwardLines(Worker& worker, bool flush) {
+    worker.pendingError += worker.process->readAllStandardError();
+    qsizetype end = 0;
+    while ((end = worker.pendingError.indexOf('\n')) >= 0 ||
+           (flush && !worker.pendingError.isEmpty())) {
+        const QByteArray line = end >= 0 ? worker.pendingError.left(end) : worker.pendingError;
+        worker.pendingError.remove(0, end >= 0 ? end + 1 : worker.pendingError.size());
+        const QString text = QString::fromUtf8(line);
+        const QString prefix = worker.label + QStringLiteral(": ");
+        printError(text.startsWith(prefix) ? text : prefix + text);
+    }
+}
+
+void start(Worker& worker, const WriteAllJob& job, const QStringList& target) {
+    worker.process = std::make_unique<QProcess>();
+    // Its own process group: a Ctrl-C reaches it once, passed on by this process.
+    worker.process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    worker.process->start(QCoreApplication::applicationFilePath(),
+                          QStringList{QStringLiteral("write"), job.configuration} + target +
+                              QStringList{QStringLiteral("--password-file"), QStringLiteral("-"),
+                                          QStringLiteral("--json")} +
+                              job.options);
+    QByteArray password = job.password.toUtf8() + '\n';
+    worker.process->write(password);
+    wipe(password);
+    worker.process->closeWriteChannel();
+}
+
+QString summaryLine(const Worker& worker) {
+    const QJsonObject& s = worker.summary;
+    QString line = QStringLiteral("%1  %2  %3")
+                       .arg(worker.label, worker.path,
+                            s.isEmpty() ? QStringLiteral("interrupted")
+                                        : s.value(QStringLiteral("outcome")).toString());
+    if (!s.isEmpty()) {
+        line += QStringLiteral("  %1 of %2 blocks confirmed  %3 s")
+                    .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
+                    .arg(s.value(QStringLiteral("blocks")).toInt())
+                    .arg(s.value(QStringLiteral("durationMs")).toDouble() / 1000.0, 0, 'f', 1);
+    }
+    return line;
+}
+
+}  // namespace
+
+int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& job) {
+    QElapsedTimer clock;
+    clock.start();
+    InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP}, true);
+    std::vector<Worker> workers(devices.size());
+    QEventLoop loop;
+    int running = static_cast<int>(devices.size());
+    for (std::size_t n = 0; n < devices.size(); ++n) {
+        Worker& worker = workers[n];
+        worker.label = labelOf(devices[n]);
+        worker.path = devices[n].systemPath;
+        const QStringList target =
+            devices[n].serialNumber.isEmpty()
+                ? QStringList{QStringLiteral("--port"), devices[n].systemPath}
+                : QStringList{QStringLiteral("--serial"), devices[n].serialNumber};
+        start(worker, job, target);
+        QObject::connect(worker.process.get(), &QProcess::readyReadStandardError, &loop,
+                         [&worker] { forwardLines(worker, false); });
+        QObject::connect(worker.process.get(), &QProcess::finished, &loop,
+                         [&worker, &running, &loop](int code, QProcess::ExitStatus status) {
+                             forwardLines(worker, true);
+                             worker.exitCode = status == QProcess::NormalExit ? code : -1;
+                             const QByteArray out = worker.process->readAllStandardOutput();
+                             worker.summary = QJsonDocument::fromJson(out).object();
+                             // A write that an interrupt let finish ends by the signal, having
+                             // told its outcome.
+                             if (!worker.summary.isEmpty()) {
+                                 worker.exitCode =
+                                     worker.summary.value(QStringLiteral("exitCode")).toInt();
+                             }
+                             if (--running == 0) loop.quit();
+                         });
+        QObject::connect(worker.process.get(), &QProcess::errorOccurred, &loop,
+                         [&worker, &running, &loop](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart) return;
+                             printError(QStringLiteral("%1: cannot start a write: %2")
+                                            .arg(worker.label, worker.process->errorString()));
+                             worker.exitCode = kExitUsage;
+                             if (--running == 0) loop.quit();
+                         });
+    }
+    int passedOn = 0;
+    QTimer interruptPoll;
+    QObject::connect(&interruptPoll, &QTimer::timeout, [&] {
+        for (; passedOn < interrupts.count(); ++passedOn) {
+            for (const Worker& worker : workers) {
+                if (worker.process->state() != QProcess::NotRunning) {
+                    ::kill(static_cast<pid_t>(worker.process->processId()),
+                           interrupts.firstSignal());
+                }
+            }
+        }
+    });
+    interruptPoll.start(kInterruptPollMs);
+    if (running > 0) loop.exec();
+    interruptPoll.stop();
+
+    int exitCode = kExitSuccess;
+    int succeeded = 0;
+    QJsonArray summaries;
+    for (const Worker& worker : workers) {
+        if (worker.exitCode == kExitSuccess) {
+            ++succeeded;
+        } else if (exitCode == kExitSuccess || worker.exitCode == kExitWriteUnfinished) {
+            exitCode = worker.exitCode < 0 ? kExitWriteUnfinished : worker.exitCode;
+        }
+        summaries.append(
+            worker.summary.isEmpty()
+                ? QJsonObject{{QStringLiteral("device"),
+                               QJsonObject{{QStringLiteral("path"), worker.path}}},
+                              {QStringLiteral("outcome"), QStringLiteral("interrupted")}}
+                : worker.summary);
+    }
+    if (job.json) {
+        printJson({{QStringLiteral("command"), QStringLiteral("write --all")},
+                   {QStringLiteral("devices"), summaries},
+                   {QStringLiteral("written"), succeeded},
+                   {QStringLiteral("durationMs"), clock.elapsed()},
+                   {QStringLiteral("outcome"), outcomeName(exitCode)},
+                   {QStringLiteral("exitCode"), exitCode}});
+    } else {
+        QString text;
+        for (const Worker& worker : workers) text += summaryLine(worker) + u'\n';
+        printOut(text +
+                 QStringLiteral("%1 of %2 TRQ61-7N written.").arg(succeeded).arg(workers.size()));
+    }
+    if (interrupts.count() > 0) interrupts.endAsInterrupted();
+    return exitCode;
+}
+
+}  // namespace trq::cli
