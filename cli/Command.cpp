@@ -5,6 +5,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/Language.h"
 
 namespace trq::cli {
 
@@ -36,11 +37,13 @@ int runCommand(const Command& command, const QStringList& arguments) {
         parser.addPositionalArgument(argument.name, argument.description);
     }
     parser.addOptions(command.options);
+    parser.addOption(languageOption());
     if (!parser.parse(arguments)) return usageError(parser.errorText(), parser);
     if (parser.isSet(help)) {
         printOut(parser.helpText());
         return kExitSuccess;
     }
+    if (const auto problem = chooseLanguage(parser)) return usageError(*problem, parser);
     const QStringList values = parser.positionalArguments().mid(1);
     if (values.size() != static_cast<qsizetype>(command.arguments.size())) {
         return usageError(QStringLiteral("%1 needs %2 arguments, not %3.")

@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk">
+<context>
+    <name>EventLog</name>
+    <message>
+        <source> - Štart TRQ61-7N</source>
+        <translation> - Start TRQ61-7N</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 1&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 1&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 1&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 1&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 2&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 2&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 2&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 2&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 3&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 3&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 3&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 3&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 4&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 4&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 4&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 4&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 5&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 5&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 5&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Sepnutý vstup 5&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 1&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 1&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 1&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 1&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 2&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 2&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 2&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 2&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 3&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 3&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 3&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 3&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 4&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 4&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 4&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 4&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; úspešné</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 5&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 5&quot; neúspěšné - hovor nepřijat</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 5&quot; neúspěšné - hovor odmítnut</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
+        <translation> - Hlasové volání &quot;Rozepnutý vstup 5&quot; neúspěšné - výpadek signálu</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 1&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 1&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 2&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 2&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 3&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 3&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 4&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 4&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 5&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Sepnutý vstup 5&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 1&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 1&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 2&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 2&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 3&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 3&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 4&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 4&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; úspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 5&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; neúspešné</source>
+        <translation> - Odeslání SMS &quot;Rozepnutý vstup 5&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý prezvonením</source>
+        <translation> - Výstup 1 zapnut prozvoněním</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý prezvonením</source>
+        <translation> - Výstup 1 vypnut prozvoněním</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý prezvonením</source>
+        <translation> - Výstup 2 zapnut prozvoněním</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý prezvonením</source>
+        <translation> - Výstup 2 vypnut prozvoněním</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý DTMF kódom</source>
+        <translation> - Výstup 1 zapnut DTMF kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý DTMF kódom</source>
+        <translation> - Výstup 1 vypnut DTMF kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý DTMF kódom</source>
+        <translation> - Výstup 2 zapnut DTMF kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý DTMF kódom</source>
+        <translation> - Výstup 2 vypnut DTMF kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý SMS kódom</source>
+        <translation> - Výstup 1 zapnut SMS kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý SMS kódom</source>
+        <translation> - Výstup 1 vypnut SMS kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý SMS kódom</source>
+        <translation> - Výstup 2 zapnut SMS kódem</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý SMS kódom</source>
+        <translation> - Výstup 2 vypnut SMS kódem</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS na vyžiadanie úspešné</source>
+        <translation> - Odeslání stavové SMS na vyžádání úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS na vyžiadanie neúspešné</source>
+        <translation> - Odeslání stavové SMS na vyžádání neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS automaticky úspešné</source>
+        <translation> - Odeslání stavové SMS automaticky úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS automaticky neúspešné</source>
+        <translation> - Odeslání stavové SMS automaticky neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; úspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Nízké napájecí napětí&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; neúspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Nízké napájecí napětí&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; úspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Vysoké napájecí napětí&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; neúspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Vysoké napájecí napětí&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; úspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Zachycené rušení&quot; úspěšné</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; neúspešné</source>
+        <translation> - Odeslání výstražné SMS &quot;Zachycené rušení&quot; neúspěšné</translation>
+    </message>
+    <message>
+        <source> - Zachytené rušenie</source>
+        <translation> - Zachycené rušení</translation>
+    </message>
+    <message>
+        <source> - Pripojenie PC</source>
+        <translation> - Připojení PC</translation>
+    </message>
+    <message>
+        <source> - Odpojenie PC</source>
+        <translation> - Odpojení PC</translation>
+    </message>
+    <message>
+        <source> - Prihlásenie do programovacieho režimu</source>
+        <translation> - Přihlášení do programovacího režimu</translation>
+    </message>
+    <message>
+        <source> - Zmena tel. čísel cez SMS</source>
+        <translation> - Změna tel. čísel přes SMS</translation>
+    </message>
+    <message>
+        <source> - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla</source>
+        <translation> - Změna tel. čísel přes SMS neúspěšná - nesprávný formát čísla</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWords</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Napatie</source>
+        <translation>Napeti</translation>
+    </message>
+    <message>
+        <source>Datum a cas</source>
+        <translation>Datum a cas</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Zopnuty</source>
+        <translation>Sepnuty</translation>
+    </message>
+    <message>
+        <source>Rozopnuty</source>
+        <translation>Rozepnuty</translation>
+    </message>
+    <message>
+        <source>Vstup</source>
+        <translation>Vstup</translation>
+    </message>
+    <message>
+        <source>Vystup</source>
+        <translation>Vystup</translation>
+    </message>
+    <message>
+        <source>Nabeh napajacieho napatia</source>
+        <translation>Nabeh napajeciho napeti</translation>
+    </message>
+    <message>
+        <source>Nizke napajacie napatie</source>
+        <translation>Nizke napajeci napeti</translation>
+    </message>
+    <message>
+        <source>Vysoke napajacie napatie</source>
+        <translation>Vysoke napajeci napeti</translation>
+    </message>
+    <message>
+        <source>Zachytene rusenie GSM/LTE</source>
+        <translation>Zachycene ruseni GSM/LTE</translation>
+    </message>
+    <message>
+        <source>Zmena konfiguracie</source>
+        <translation>Zmena konfigurace</translation>
+    </message>
+    <message>
+        <source>Nesprávny formát čísla</source>
+        <translation>Nespravny format cisla</translation>
+    </message>
+</context>
+</TS>
