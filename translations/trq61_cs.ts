@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potvrzení</translation>
+    </message>
+</context>
+<context>
     <name>EventLog</name>
     <message>
         <source> - Štart TRQ61-7N</source>
@@ -358,6 +369,131 @@
     <message>
         <source> - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla</source>
         <translation> - Změna tel. čísel přes SMS neúspěšná - nesprávný formát čísla</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Nepripojený TRQ 61-7N</source>
+        <translation>Nepřipojený TRQ 61-7N</translation>
+    </message>
+    <message>
+        <source>Čakám na TRQ61-7N...</source>
+        <translation>Čekám na TRQ61-7N...</translation>
+    </message>
+    <message>
+        <source>Pripájam sa k TRQ61-7N - zadajte heslo</source>
+        <translation>Připojuji se k TRQ61-7N - zadejte heslo</translation>
+    </message>
+    <message>
+        <source>Komunikujem s TRQ61-7N</source>
+        <translation>Komunikuji s TRQ61-7N</translation>
+    </message>
+    <message>
+        <source>Nepripojený TRQ61-7N</source>
+        <translation>Nepřipojený TRQ61-7N</translation>
+    </message>
+    <message>
+        <source>TRQ61-7N neodpovedá.</source>
+        <translation>TRQ61-7N neodpovídá.</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo!</source>
+        <translation>Nesprávné heslo!</translation>
+    </message>
+    <message>
+        <source>Konfiguračné dáta boli zmenené. Chcete ich uložiť ?</source>
+        <translation>Konfigurační data byla změněna. Chcete je uložit?</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>Všechny soubory (*.*)</translation>
+    </message>
+    <message>
+        <source>Programátor TRQ61-7N v1.1</source>
+        <translation>Programátor TRQ61-7N v1.1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>Nové heslo</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Přístupové heslo</translation>
+    </message>
+    <message>
+        <source> Tel. čísla a oprávnenia </source>
+        <translation> Tel. čísla a oprávnění </translation>
+    </message>
+    <message>
+        <source>Vstupy a výstupy</source>
+        <translation>Vstupy a výstupy</translation>
+    </message>
+    <message>
+        <source> Denník </source>
+        <translation> Deník </translation>
+    </message>
+    <message>
+        <source> Diagnostika </source>
+        <translation> Diagnostika </translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Uložiť nastavenia</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Uložiť denník</source>
+        <translation>Uložit deník</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Dáta</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Načítať</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Zadajte heslo</source>
+        <translation>Zadejte heslo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Prenášajú sa dáta. Prosím, čakajte.</source>
+        <translation>Přenášejí se data. Prosím, čekejte.</translation>
+    </message>
+    <message>
+        <source>Slová hlásení: %1</source>
+        <translation>Slova hlášení: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>EventLog</name>
     <message>
         <source> - Štart TRQ61-7N</source>
@@ -358,6 +369,131 @@
     <message>
         <source> - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla</source>
         <translation> - Telephone numbers not changed by SMS - wrong number format</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Nepripojený TRQ 61-7N</source>
+        <translation>TRQ 61-7N not connected</translation>
+    </message>
+    <message>
+        <source>Čakám na TRQ61-7N...</source>
+        <translation>Waiting for TRQ61-7N...</translation>
+    </message>
+    <message>
+        <source>Pripájam sa k TRQ61-7N - zadajte heslo</source>
+        <translation>Connecting to TRQ61-7N - enter the password</translation>
+    </message>
+    <message>
+        <source>Komunikujem s TRQ61-7N</source>
+        <translation>Communicating with TRQ61-7N</translation>
+    </message>
+    <message>
+        <source>Nepripojený TRQ61-7N</source>
+        <translation>TRQ61-7N not connected</translation>
+    </message>
+    <message>
+        <source>TRQ61-7N neodpovedá.</source>
+        <translation>TRQ61-7N does not answer.</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo!</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>Konfiguračné dáta boli zmenené. Chcete ich uložiť ?</source>
+        <translation>The configuration has changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>All (*.*)</translation>
+    </message>
+    <message>
+        <source>Programátor TRQ61-7N v1.1</source>
+        <translation>TRQ61-7N Programmer v1.1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Access password</translation>
+    </message>
+    <message>
+        <source> Tel. čísla a oprávnenia </source>
+        <translation> Phone numbers and permissions </translation>
+    </message>
+    <message>
+        <source>Vstupy a výstupy</source>
+        <translation>Inputs and outputs</translation>
+    </message>
+    <message>
+        <source> Denník </source>
+        <translation> Event log </translation>
+    </message>
+    <message>
+        <source> Diagnostika </source>
+        <translation> Diagnostics </translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Uložiť nastavenia</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Uložiť denník</source>
+        <translation>Save event log</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Dáta</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Načítať</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Zadajte heslo</source>
+        <translation>Enter the password</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Prenášajú sa dáta. Prosím, čakajte.</source>
+        <translation>Transferring data. Please wait.</translation>
+    </message>
+    <message>
+        <source>Slová hlásení: %1</source>
+        <translation>Report words: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/AtomicFile.h"
+#include "config/IniReader.h"
 
 namespace trq::app::window {
 
@@ -125,6 +126,11 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
     result.reserve(file.size() + keyLine.size() + section.size() + 6);
     for (const Line& line : lines) result += line.text + line.end;
     return result;
+}
+
+int readLanguageIndex(const QString& path) {
+    return config::IniReader::fromFile(path).readInteger(QString::fromLatin1(kLanguageSection),
+                                                         QString::fromLatin1(kLanguageKey), 0);
 }
 
 std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex) {
