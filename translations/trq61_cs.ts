@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source> LTE </source>
+        <translation> LTE </translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Signál</source>
+        <translation>Signál</translation>
+    </message>
+    <message>
+        <source> Napájanie </source>
+        <translation> Napájení </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Systémový dátum a čas</source>
+        <translation>Systémové datum a čas</translation>
+    </message>
+    <message>
+        <source> Vstupy / výstupy </source>
+        <translation> Vstupy / výstupy </translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Rozepnutý</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Sepnutý</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>Vypnutý</source>
+        <translation>Vypnutý</translation>
+    </message>
+    <message>
+        <source>Zapnutý</source>
+        <translation>Zapnutý</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>Stav SIM-karty</source>
+        <translation>Stav SIM karty</translation>
+    </message>
+    <message>
+        <source>Úroveň 4G/LTE signálu</source>
+        <translation>Úroveň signálu 4G/LTE</translation>
+    </message>
+    <message>
+        <source>Hodnota napájacieho napätia na svorkách TRQ</source>
+        <translation>Hodnota napájecího napětí na svorkách TRQ</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error</source>
@@ -10,6 +77,121 @@
     <message>
         <source>Confirm</source>
         <translation>Potvrzení</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Vstup%1</source>
+        <translation>Vstup%1</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Výstup%1</source>
+        <translation>Výstup%1</translation>
+    </message>
+    <message>
+        <source>s.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Tel. čísla</source>
+        <translation>Tel. čísla</translation>
+    </message>
+    <message>
+        <source>Vstupy - volania a SMS</source>
+        <translation>Vstupy - volání a SMS</translation>
+    </message>
+    <message>
+        <source>Volania</source>
+        <translation>Volání</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Výstupy - ovládanie</source>
+        <translation>Výstupy - ovládání</translation>
+    </message>
+    <message>
+        <source>Prezvonenie</source>
+        <translation>Prozvonění</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Stavové SMS</source>
+        <translation>Stavové SMS</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Texty SMS zasielané pri zopnutí/rozopnutí vstupov</source>
+        <translation>Texty SMS zasílané při sepnutí/rozepnutí vstupů</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Sepnutý</translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Rozepnutý</translation>
+    </message>
+    <message>
+        <source>Časovače vstupov</source>
+        <translation>Časovače vstupů</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>Texty SMS pre zapnutie/vypnutie výstupov</source>
+        <translation>Texty SMS pro zapnutí/vypnutí výstupů</translation>
+    </message>
+    <message>
+        <source>Zapnúť</source>
+        <translation>Zapnout</translation>
+    </message>
+    <message>
+        <source>Vypnúť</source>
+        <translation>Vypnout</translation>
+    </message>
+    <message>
+        <source>DTMF kódy pre zapnutie/vypnutie výstupov</source>
+        <translation>DTMF kódy pro zapnutí/vypnutí výstupů</translation>
+    </message>
+    <message>
+        <source>Časovače výstupov</source>
+        <translation>Časovače výstupů</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>Nové heslo</translation>
+    </message>
+    <message>
+        <source>Oprávnenia</source>
+        <translation>Oprávnění</translation>
     </message>
 </context>
 <context>
@@ -372,6 +554,89 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Tel. čísla pre hlásenie udalostí a ovládanie výstupov</source>
+        <translation>Tel. čísla pro hlášení událostí a ovládání výstupů</translation>
+    </message>
+    <message>
+        <source>Volať pri zopnutí %1.vstupu na zem.</source>
+        <translation>Volat při sepnutí %1. vstupu na zem.</translation>
+    </message>
+    <message>
+        <source>Volať pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Volat při rozepnutí %1. vstupu na zem.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri zopnutí %1.vstupu na zem.</source>
+        <translation>Zasílat SMS při sepnutí %1. vstupu na zem.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Zasílat SMS při rozepnutí %1. vstupu na zem.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zaslaním SMS.</source>
+        <translation>Ovládat výstup %1 zasláním SMS.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 prezvonením.</source>
+        <translation>Ovládat výstup %1 prozvoněním.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zadaním DTMF kódu.</source>
+        <translation>Ovládat výstup %1 zadáním DTMF kódu.</translation>
+    </message>
+    <message>
+        <source>Zasielať stavové SMS, programovať tel. čísla.</source>
+        <translation>Zasílat stavové SMS, programovat tel. čísla.</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri zopnutí vstupu %1. na zem</source>
+        <translation>Text SMS odeslaný při sepnutí vstupu %1 na zem</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri rozopnutí vstupu %1. na zem</source>
+        <translation>Text SMS odeslaný při rozepnutí vstupu %1 od země</translation>
+    </message>
+    <message>
+        <source>Text SMS pre zapnutie %1.výstupu</source>
+        <translation>Text SMS pro zapnutí %1. výstupu</translation>
+    </message>
+    <message>
+        <source>Text SMS pre vypnutie %1.výstupu</source>
+        <translation>Text SMS pro vypnutí %1. výstupu</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre zapnutie %1.výstupu</source>
+        <translation>DTMF kód pro zapnutí %1. výstupu</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre vypnutie %1.výstupu</source>
+        <translation>DTMF kód pro vypnutí %1. výstupu</translation>
+    </message>
+    <message>
+        <source>Min. doba zopnutia/rozopnutia vstupu %1.</source>
+        <translation>Min. doba sepnutí/rozepnutí vstupu %1.</translation>
+    </message>
+    <message>
+        <source>Doba zopnutia výstupu %1. Hodnota 0 = trvalé zopnutie</source>
+        <translation>Doba sepnutí výstupu %1. Hodnota 0 = trvalé sepnutí</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Den v měsíci, kdy bude automaticky odeslána stavová SMS</translation>
+    </message>
+    <message>
+        <source>Čas, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Čas, kdy bude automaticky odeslána stavová SMS</translation>
+    </message>
+    <message>
+        <source>Číslo %1</source>
+        <translation>Číslo %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Nepripojený TRQ 61-7N</source>
@@ -553,6 +818,25 @@
     <message>
         <source>Nesprávny formát čísla</source>
         <translation>Nespravny format cisla</translation>
+    </message>
+</context>
+<context>
+    <name>StatusFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO SIM</source>
+        <translation>BEZ SIM</translation>
+    </message>
+    <message>
+        <source>NO LTE SIM</source>
+        <translation>SIM BEZ LTE</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
     </message>
 </context>
 </TS>

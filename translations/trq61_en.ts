@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source> LTE </source>
+        <translation> LTE </translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Signál</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source> Napájanie </source>
+        <translation> Supply </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Systémový dátum a čas</source>
+        <translation>System date and time</translation>
+    </message>
+    <message>
+        <source> Vstupy / výstupy </source>
+        <translation> Inputs / outputs </translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Vypnutý</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Zapnutý</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Stav SIM-karty</source>
+        <translation>SIM card state</translation>
+    </message>
+    <message>
+        <source>Úroveň 4G/LTE signálu</source>
+        <translation>4G/LTE signal level</translation>
+    </message>
+    <message>
+        <source>Hodnota napájacieho napätia na svorkách TRQ</source>
+        <translation>Supply voltage at the terminals of the TRQ</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error</source>
@@ -10,6 +77,121 @@
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Vstup%1</source>
+        <translation>Input%1</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Výstup%1</source>
+        <translation>Output%1</translation>
+    </message>
+    <message>
+        <source>s.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Tel. čísla</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>Vstupy - volania a SMS</source>
+        <translation>Inputs - calls and SMS</translation>
+    </message>
+    <message>
+        <source>Volania</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Výstupy - ovládanie</source>
+        <translation>Outputs - control</translation>
+    </message>
+    <message>
+        <source>Prezvonenie</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Stavové SMS</source>
+        <translation>Status SMS</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Texty SMS zasielané pri zopnutí/rozopnutí vstupov</source>
+        <translation>SMS texts sent when the inputs close/open</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Časovače vstupov</source>
+        <translation>Input timers</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Texty SMS pre zapnutie/vypnutie výstupov</source>
+        <translation>SMS texts to switch the outputs on/off</translation>
+    </message>
+    <message>
+        <source>Zapnúť</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Vypnúť</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>DTMF kódy pre zapnutie/vypnutie výstupov</source>
+        <translation>DTMF codes to switch the outputs on/off</translation>
+    </message>
+    <message>
+        <source>Časovače výstupov</source>
+        <translation>Output timers</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Oprávnenia</source>
+        <translation>Permissions</translation>
     </message>
 </context>
 <context>
@@ -372,6 +554,89 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Tel. čísla pre hlásenie udalostí a ovládanie výstupov</source>
+        <translation>Phone numbers for event reports and output control</translation>
+    </message>
+    <message>
+        <source>Volať pri zopnutí %1.vstupu na zem.</source>
+        <translation>Call when input %1 closes to ground.</translation>
+    </message>
+    <message>
+        <source>Volať pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Call when input %1 opens from ground.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri zopnutí %1.vstupu na zem.</source>
+        <translation>Send an SMS when input %1 closes to ground.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Send an SMS when input %1 opens from ground.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zaslaním SMS.</source>
+        <translation>Control output %1 by sending an SMS.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 prezvonením.</source>
+        <translation>Control output %1 by ringing.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zadaním DTMF kódu.</source>
+        <translation>Control output %1 by entering a DTMF code.</translation>
+    </message>
+    <message>
+        <source>Zasielať stavové SMS, programovať tel. čísla.</source>
+        <translation>Send status SMS, program phone numbers.</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri zopnutí vstupu %1. na zem</source>
+        <translation>SMS text sent when input %1 closes to ground</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri rozopnutí vstupu %1. na zem</source>
+        <translation>SMS text sent when input %1 opens from ground</translation>
+    </message>
+    <message>
+        <source>Text SMS pre zapnutie %1.výstupu</source>
+        <translation>SMS text to switch output %1 on</translation>
+    </message>
+    <message>
+        <source>Text SMS pre vypnutie %1.výstupu</source>
+        <translation>SMS text to switch output %1 off</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre zapnutie %1.výstupu</source>
+        <translation>DTMF code to switch output %1 on</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre vypnutie %1.výstupu</source>
+        <translation>DTMF code to switch output %1 off</translation>
+    </message>
+    <message>
+        <source>Min. doba zopnutia/rozopnutia vstupu %1.</source>
+        <translation>Minimum time input %1 stays closed/open.</translation>
+    </message>
+    <message>
+        <source>Doba zopnutia výstupu %1. Hodnota 0 = trvalé zopnutie</source>
+        <translation>Time output %1 stays on. Value 0 = on for good</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Day of the month the status SMS is sent automatically</translation>
+    </message>
+    <message>
+        <source>Čas, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Hour the status SMS is sent automatically</translation>
+    </message>
+    <message>
+        <source>Číslo %1</source>
+        <translation>Number %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Nepripojený TRQ 61-7N</source>
@@ -553,6 +818,25 @@
     <message>
         <source>Nesprávny formát čísla</source>
         <translation>Wrong number format</translation>
+    </message>
+</context>
+<context>
+    <name>StatusFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO SIM</source>
+        <translation>NO SIM</translation>
+    </message>
+    <message>
+        <source>NO LTE SIM</source>
+        <translation>NO LTE SIM</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,10 @@ void TForm1::retranslate() {
     SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
         QCoreApplication::translate("MainWindow", "All (*.*)");
 
+    editor_->retranslate();
+    diagnostics_->retranslate();
+    if (shownStatus_) diagnostics_->show(device::decodeStatusFrame(*shownStatus_));
+
     // The event log already shown, drawn again in the new language.
     MemoEvent->clear();
     for (int entry = 0; entry < static_cast<int>(eventEntries_.size()); ++entry) {
@@ -472,11 +476,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
+    shownStatus_.emplace();
+    std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     diagnostics_->show(device::decodeStatusFrame(frame));
     QCoreApplication::processEvents();
 }
 
-void TForm1::clearDiagnostics() { diagnostics_->clear(); }
+void TForm1::clearDiagnostics() {
+    shownStatus_.reset();
+    diagnostics_->clear();
+}
 
 QStringList TForm1::eventLines() const {
     if (MemoEvent->document()->isEmpty()) return {};

@@ -197,6 +197,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     Dialogs& dialogs_;
     std::vector<EventEntry> eventEntries_;
     const char* connectionText_ = nullptr;
+    // The status shown on the diagnostics tab, drawn again in another language.
+    std::optional<std::array<quint8, device::kFrameLength>> shownStatus_;
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
