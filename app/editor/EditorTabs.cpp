@@ -12,13 +12,13 @@
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
-#include "app/editor/TranslatedText.h"
 #include "app/editor/KeyFilters.h"
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
+#include "app/editor/TranslatedText.h"
 #include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
@@ -129,12 +129,12 @@ void markInputColumns(QFrame* header, int columnPanelX, Text title) {
         const int centre = (closes + opens + kBoxSize) / 2;
         // Kept inside the bevel: the first input's boxes lie close to the panel's edge.
         const QRect caption = QRect(centre - 22, 17, 44, 14).intersected(header->contentsRect());
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption, kCaptionPixels, true,
-                  Qt::AlignCenter);
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14}, kCaptionPixels, true,
-                  Qt::AlignCenter);
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14}, kCaptionPixels, true,
-                  Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption,
+                  kCaptionPixels, true, Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14},
+                  kCaptionPixels, true, Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14},
+                  kCaptionPixels, true, Qt::AlignCenter);
     }
 }
 
@@ -144,8 +144,8 @@ void markOutputColumns(QFrame* header, int columnPanelX, Text title) {
     makeTitle(header, title, 4, 15, kHeaderPixels);
     for (int output = 1; output <= kOutputs; ++output) {
         const int centre = outputBoxX(output) + offset + kBoxSize / 2;
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output}, {centre - 24, 26, 48, 14},
-                  kCaptionPixels, true, Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
+                  {centre - 24, 26, 48, 14}, kCaptionPixels, true, Qt::AlignCenter);
     }
 }
 
@@ -155,8 +155,8 @@ QLabel* makeCaption(QWidget* parent, Text text, QRect geometry,
 }
 
 void makeUnit(QWidget* parent, QRect field) {
-    makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")}, {field.right() + 5, field.top(), 20, field.height()},
-              kControlPixels, false);
+    makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
+              {field.right() + 5, field.top(), 20, field.height()}, kControlPixels, false);
 }
 
 }  // namespace
@@ -182,14 +182,16 @@ void EditorTabs::buildHeader() {
     makeTitle(panel4, Text{QT_TRANSLATE_NOOP("Editor", "Tel. čísla")}, 0, 49, kHeaderPixels);
 
     auto* panel11 = makePanel(tab, "Panel11", {160, 0, 487, 24}, kInputsColour);
-    makeTitle(panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24, kTitlePixels);
+    makeTitle(panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24,
+              kTitlePixels);
     markInputColumns(makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
                      Text{QT_TRANSLATE_NOOP("Editor", "Volania")});
     markInputColumns(makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
                      Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
 
     auto* panel12 = makePanel(tab, "Panel12", {648, 0, 334, 24}, kOutputsColour);
-    makeTitle(panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24, kTitlePixels);
+    makeTitle(panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24,
+              kTitlePixels);
     markOutputColumns(makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
                       Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
     markOutputColumns(makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
@@ -199,8 +201,10 @@ void EditorTabs::buildHeader() {
 
     panel15_ = makePanel(tab, "Panel15", {984, 0, 105, 73}, kStatusColour);
     makeTitle(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Stavové SMS")}, 3, 17, kTitlePixels);
-    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Deň")}, {8, 24, 48, 22}, kHeaderPixels, true);
-    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Hodina")}, {8, 48, 48, 22}, kHeaderPixels, true);
+    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Deň")}, {8, 24, 48, 22}, kHeaderPixels,
+              true);
+    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Hodina")}, {8, 48, 48, 22}, kHeaderPixels,
+              true);
 }
 
 void EditorTabs::buildGrid() {
@@ -237,10 +241,14 @@ void EditorTabs::buildSecondTab() {
     panel25_ = makePanel(tabSheet2_, "Panel25", tabSheet2_->rect(), kSilver);
 
     panel6_ = makePanel(panel25_, "Panel6", {4, 4, 489, 585}, kInputTextsColour);
-    makeTitle(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS zasielané pri zopnutí/rozopnutí vstupov")}, 8, 17,
-              kTitlePixels);
-    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Zopnutý")}, {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
-    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Rozopnutý")}, {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    makeTitle(
+        panel6_,
+        Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS zasielané pri zopnutí/rozopnutí vstupov")}, 8,
+        17, kTitlePixels);
+    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Zopnutý")}, {smsTextX(1), 44, 193, 16},
+                Qt::AlignCenter);
+    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Rozopnutý")}, {smsTextX(2), 44, 193, 16},
+                Qt::AlignCenter);
     for (int input = 1; input <= kInputs; ++input) {
         makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input},
                     {8, smsTextTop(input), 60, kSmsTextSize.height()});
@@ -250,35 +258,44 @@ void EditorTabs::buildSecondTab() {
     makeTitle(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače vstupov")}, 8, 17, kTitlePixels);
     for (int input = 1; input <= kInputs; ++input) {
         const QRect field({inputTimerX(input), kTimerTop}, kInputTimerSize);
-        makeCaption(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup %1"), input}, {field.x(), 48, 65, 14});
+        makeCaption(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup %1"), input},
+                    {field.x(), 48, 65, 14});
         makeUnit(panel20_, field);
     }
 
     panel7_ = makePanel(panel25_, "Panel7", {538, 4, 489, 289}, kOutputTextsColour);
-    makeTitle(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS pre zapnutie/vypnutie výstupov")}, 8, 17,
+    makeTitle(panel7_,
+              Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
-    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {smsTextX(1), 44, 193, 16},
+                Qt::AlignCenter);
+    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {smsTextX(2), 44, 193, 16},
+                Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
         makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, smsTextTop(output), 60, kSmsTextSize.height()});
     }
 
     panel8_ = makePanel(panel25_, "Panel8", {538, 304, 489, 177}, kOutputTextsColour);
-    makeTitle(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "DTMF kódy pre zapnutie/vypnutie výstupov")}, 8, 17,
+    makeTitle(panel8_,
+              Text{QT_TRANSLATE_NOOP("Editor", "DTMF kódy pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {dtmfX(1), 44, 145, 16}, Qt::AlignCenter);
-    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {dtmfX(2), 44, 145, 16}, Qt::AlignCenter);
+    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {dtmfX(1), 44, 145, 16},
+                Qt::AlignCenter);
+    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {dtmfX(2), 44, 145, 16},
+                Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
         makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, dtmfTop(output), 70, kDtmfSize.height()});
     }
 
     panel21_ = makePanel(panel25_, "Panel21", {536, 491, 489, 118}, kOutputTextsColour);
-    makeTitle(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače výstupov")}, 8, 17, kTitlePixels);
+    makeTitle(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače výstupov")}, 8, 17,
+              kTitlePixels);
     for (int output = 1; output <= kOutputs; ++output) {
         const QRect field({outputTimerX(output), kTimerTop}, kOutputTimerSize);
-        makeCaption(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup %1"), output}, {field.x(), 48, 73, 14});
+        makeCaption(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup %1"), output},
+                    {field.x(), 48, 73, 14});
         makeUnit(panel21_, field);
     }
 }

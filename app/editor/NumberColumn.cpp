@@ -20,7 +20,6 @@ namespace {
 constexpr QRect kFirstRowNumber{8, grid::kFirstBoxTop, 26, 13};
 constexpr QRect kFirstField{34, grid::kFirstEditTop, 105, 21};
 
-
 }  // namespace
 
 NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)

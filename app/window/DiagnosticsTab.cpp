@@ -1,7 +1,7 @@
 #include "app/window/DiagnosticsTab.h"
 
-#include <QGroupBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -128,23 +128,28 @@ void DiagnosticsTab::buildLte(QWidget* panel) {
 }
 
 void DiagnosticsTab::buildSupply(QWidget* panel) {
-    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Napájanie ")}, kSupplyBox, panel);
+    QGroupBox* box =
+        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Napájanie ")}, kSupplyBox, panel);
     EditVoltage = readOnlyField("EditVoltage", QRect(kFieldX, 28, 81, kFieldHeight), box);
     caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "V")}, kFieldX + 81 + 6, 31, box);
 }
 
 void DiagnosticsTab::buildDateTime(QWidget* panel) {
-    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", "Systémový dátum a čas")}, kDateTimeBox, panel);
+    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", "Systémový dátum a čas")},
+                              kDateTimeBox, panel);
     EditDatetime = readOnlyField("EditDatetime", QRect(kFieldX, 28, 161, kFieldHeight), box);
 }
 
 void DiagnosticsTab::buildLamps(QWidget* panel) {
-    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Vstupy / výstupy ")}, kLampsBox, panel);
+    QGroupBox* box =
+        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Vstupy / výstupy ")}, kLampsBox, panel);
     const QColor litGreen(look::kGreen);
     const QColor litRed(look::kRed);
 
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Rozopnutý")}, kLeftLampX, kInputHeadingsY, box);
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zopnutý")}, kRightLampX, kInputHeadingsY, box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Rozopnutý")}, kLeftLampX, kInputHeadingsY,
+                  box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zopnutý")}, kRightLampX, kInputHeadingsY,
+                  box);
     for (int n = 1; n <= 5; ++n) {
         const int y = kInputHeadingsY + n * kRowPitch;
         caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1, box);
@@ -154,8 +159,10 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
                   INZ[n - 1], litRed, kRightLampX, y, box);
     }
 
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vypnutý")}, kLeftLampX, kOutputHeadingsY, box);
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zapnutý")}, kRightLampX, kOutputHeadingsY, box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vypnutý")}, kLeftLampX, kOutputHeadingsY,
+                  box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zapnutý")}, kRightLampX, kOutputHeadingsY,
+                  box);
     for (int k = 1; k <= 2; ++k) {
         const int y = kOutputHeadingsY + k * kRowPitch;
         caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1, box);
@@ -204,8 +211,8 @@ void DiagnosticsTab::putHintsOn() {
 void DiagnosticsTab::showHints() {
     EditSIM->setToolTip(QCoreApplication::translate("Diagnostics", "Stav SIM-karty"));
     CGaugeSignal->setToolTip(QCoreApplication::translate("Diagnostics", "Úroveň 4G/LTE signálu"));
-    EditVoltage->setToolTip(QCoreApplication::translate(
-        "Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
+    EditVoltage->setToolTip(
+        QCoreApplication::translate("Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
 }
 
 void DiagnosticsTab::retranslate() {

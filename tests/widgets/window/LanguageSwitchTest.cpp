@@ -4,15 +4,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "ScriptedDialogs.h"
+#include "app/editor/EditorTabs.h"
+#include "app/editor/Hints.h"
+#include "app/editor/PermissionGrid.h"
+#include "app/window/DiagnosticsTab.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace trq::app::window {
 namespace {
@@ -85,6 +91,47 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
                   QString::fromUtf8(c.qtLookIn));
+    }
+}
+
+QStringList labelTexts(QWidget* root) {
+    QStringList texts;
+    for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
+    const settings::SettingId closes = *settings::catalogue::find(QStringLiteral("CAIN1_3"));
+    auto* smsField = form.findChild<QWidget*>(QStringLiteral("SMS_IN2_1"));
+    ASSERT_NE(smsField, nullptr);
+    std::array<quint8, device::kFrameLength> status{};
+    status[9] = 1;  // no SIM
+    form.Show_Diag(status);
+    const struct {
+        Language language;
+        const char* gridCell;  // row 3, the first input's call when it closes
+        const char* smsHint;
+        const char* caption;  // on both tabs
+        const char* diagnosticsCaption;
+        const char* sim;
+    } cases[] = {
+        {Language::English, "Number 3, Call when input 1 closes to ground.",
+         "SMS text sent when input 2 closes to ground", "Input timers", "Signal", "NO SIM"},
+        {Language::Czech, "Číslo 3, Volat při sepnutí 1. vstupu na zem.",
+         "Text SMS odeslaný při sepnutí vstupu 2 na zem", "Časovače vstupů", "Signál", "BEZ SIM"},
+        {Language::Slovak, "Číslo 3, Volať pri zopnutí 1.vstupu na zem.",
+         "Text SMS odoslaný pri zopnutí vstupu 2. na zem", "Časovače vstupov", "Signál", "NO SIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(translations::languageCode(c.language).toStdString());
+        choose(c.language);
+        const auto cell = *editor::PermissionGrid::cellOf(closes);
+        EXPECT_EQ(editor::PermissionGrid::cellName(cell), QString::fromUtf8(c.gridCell));
+        EXPECT_EQ(smsField->toolTip(), QString::fromUtf8(c.smsHint));
+        EXPECT_EQ(smsField->accessibleName(), QString::fromUtf8(c.smsHint));
+        EXPECT_TRUE(labelTexts(form.TabSheet2).contains(QString::fromUtf8(c.caption)));
+        EXPECT_TRUE(labelTexts(form.TabSheet4).contains(QString::fromUtf8(c.diagnosticsCaption)));
+        EXPECT_EQ(form.diagnostics().EditSIM->text(), QString::fromUtf8(c.sim));
     }
 }
 
