@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
@@ -43,6 +44,7 @@ constexpr QSize kClientSize(kPageControlPlace.right() + 1 + kPageControlPlace.le
                             kPageControlPlace.bottom() + 1 + kPageControlPlace.left());
 constexpr QPoint kLabelPasswordPlace(416, 5);
 constexpr QRect kEditPasswordPlace(504, 4, 113, 21);
+constexpr int kCaptionGap = 4;
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
 constexpr QRect kImageConnPlace(704, 2, 25, 25);
 constexpr QPoint kLabelConnPlace(752, 5);
@@ -283,6 +285,10 @@ void TForm1::retranslate() {
     setWindowTitle(QCoreApplication::translate("MainWindow", "Programátor TRQ61-7N v1.1"));
     Label_Password->setText(QCoreApplication::translate("MainWindow", "Nové heslo"));
     Label_Password->adjustSize();
+    // A longer caption grows to the left, clear of the field.
+    Label_Password->move(std::min(kLabelPasswordPlace.x(), kEditPasswordPlace.left() - kCaptionGap -
+                                                               Label_Password->width()),
+                         kLabelPasswordPlace.y());
     EditPassword->setToolTip(QCoreApplication::translate("MainWindow", "Prístupové heslo"));
     setConnectionText(connectionText_);
     PageControl1->setTabText(
