@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Súbor neobsahuje konfiguráciu TRQ61-7N!</source>
+        <translation>Soubor neobsahuje konfiguraci TRQ61-7N!</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics</name>
     <message>
         <source> LTE </source>

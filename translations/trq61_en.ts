@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Súbor neobsahuje konfiguráciu TRQ61-7N!</source>
+        <translation>The file holds no TRQ61-7N configuration!</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics</name>
     <message>
         <source> LTE </source>

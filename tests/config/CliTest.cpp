@@ -227,6 +227,15 @@ TEST_F(Trq61ctl, LangAndTheLocalePickTheReportWordsAndTheEventTexts) {
         if (decodedConfiguration.isEmpty()) decodedConfiguration = contentOf(path("out.cfg"));
         EXPECT_EQ(contentOf(path("out.cfg")), decodedConfiguration);
     }
+    put("other.cfg", "[GENERAL]\r\nType=other\r\n");
+    for (const auto& [lang, message] : {std::pair{"sk", "Súbor neobsahuje konfiguráciu TRQ61-7N!"},
+                                        {"cs", "Soubor neobsahuje konfiguraci TRQ61-7N!"},
+                                        {"en", "The file holds no TRQ61-7N configuration!"}}) {
+        const Outcome refused = run({"normalize", "@other.cfg", "@out.cfg", "--lang", lang});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(QString::fromUtf8(refused.error).contains(QString::fromUtf8(message)))
+            << refused.error.toStdString();
+    }
     const Outcome wrong = run({"encode", "@in.cfg", "@wrong.frames", "--lang", "de"});
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.error.contains("--lang takes sk, cs or en, not \"de\"."))
