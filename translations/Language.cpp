@@ -74,6 +74,10 @@ void Translations::install(Language language) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     }
+    // Searched before Qt's own, but holds only what that lacks.
+    if (qtInstalled_ && qtGaps_.load(QStringLiteral("qtbase_gaps_") + code, kProgramTranslations)) {
+        qtGapsInstalled_ = QCoreApplication::installTranslator(&qtGaps_);
+    }
     // With nothing to install or remove, the widgets would not hear of the change.
     if (!programInstalled_ && !qtInstalled_ && QCoreApplication::instance() != nullptr) {
         QEvent change(QEvent::LanguageChange);
@@ -86,7 +90,8 @@ void Translations::remove() {
     if (QCoreApplication::instance() == nullptr) return;
     if (programInstalled_) QCoreApplication::removeTranslator(&program_);
     if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
-    programInstalled_ = qtInstalled_ = false;
+    if (qtGapsInstalled_) QCoreApplication::removeTranslator(&qtGaps_);
+    programInstalled_ = qtInstalled_ = qtGapsInstalled_ = false;
 }
 
 }  // namespace trq::translations

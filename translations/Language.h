@@ -31,8 +31,9 @@ std::optional<Language> languageOfLocaleName(QStringView name);
 QString languageName(Language language);
 
 // The translations of one language installed in the application: the program's own (none for
-// Slovak) and, for a program with windows, Qt's (none for English). Qt's texts stay English
-// when its translation is not installed on the system. Installing another language replaces
+// Slovak) and, for a program with windows, Qt's (none for English) with the program's own
+// translation of what Qt's lacks. Qt's texts stay English when its translation is not
+// installed on the system. Installing another language replaces
 // them and sends every widget a LanguageChange event.
 class Translations {
   public:
@@ -53,8 +54,10 @@ class Translations {
     Language language_ = Language::Slovak;
     QTranslator program_;
     QTranslator qt_;
+    QTranslator qtGaps_;
     bool programInstalled_ = false;
     bool qtInstalled_ = false;
+    bool qtGapsInstalled_ = false;
 };
 
 }  // namespace trq::translations

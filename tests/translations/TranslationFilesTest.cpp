@@ -51,10 +51,10 @@ QStringList placeholders(const QString& text) {
 QStringList treeTsFiles() { return QStringLiteral(TRQ61_TS_FILES).split(u','); }
 
 TEST(TranslationFiles, EveryTextHasAFinishedTranslation) {
-    for (const QString& path : treeTsFiles()) {
+    for (const QString& path : treeTsFiles() + QStringLiteral(TRQ61_QT_GAPS_TS_FILES).split(u',')) {
         SCOPED_TRACE(path.toStdString());
         const Messages messages = readTs(path);
-        EXPECT_GT(messages.size(), 100u);
+        EXPECT_FALSE(messages.empty());
         for (const auto& [key, message] : messages) {
             const std::string where = (key.first + QStringLiteral(": ") + key.second).toStdString();
             EXPECT_TRUE(message.type.isEmpty()) << where << " is " << message.type.toStdString();

@@ -57,22 +57,26 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         QAction* item;
         const char* texts[7];  // File, Data, Language menus, tabs 1 and 3, status, password
         const char* qtLookIn;  // the file dialog's, from Debian's translations of Qt
+        const char* qtCancel;
     } cases[] = {
         {Language::Czech,
          form.Cesky1,
          {"Soubor", "Data", "Jazyk", " Tel. čísla a oprávnění ", " Deník ", "Nepřipojený TRQ 61-7N",
           "Zadejte heslo"},
-         "Hledat v:"},
+         "Hledat v:",
+         "Zrušit"},
         {Language::English,
          form.English1,
          {"File", "Data", "Language", " Phone numbers and permissions ", " Event log ",
           "TRQ 61-7N not connected", "Enter the password"},
-         "Look in:"},
+         "Look in:",
+         "Cancel"},
         {Language::Slovak,
          form.Slovensky1,
          {"Súbor", "Dáta", "Jazyk", " Tel. čísla a oprávnenia ", " Denník ",
           "Nepripojený TRQ 61-7N", "Zadajte heslo"},
-         "Hľadať v:"},
+         "Hľadať v:",
+         "Zrušiť"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(translations::languageCode(c.language).toStdString());
@@ -91,6 +95,9 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
                   QString::fromUtf8(c.qtLookIn));
+        // The message box's button, which the program adds where Qt's translation lacks it.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.qtCancel));
     }
 }
 
