@@ -5,6 +5,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/Language.h"
 
 namespace trq::cli {
 
@@ -96,7 +97,8 @@ QString usageLine(const Command& command) {
 
 QString commandHelp(const Command& command) {
     QString text = usageLine(command) + u'\n' + command.summary + QStringLiteral("\n\nOptions:\n") +
-                   optionTable(QList<QCommandLineOption>{helpOption()} + command.options);
+                   optionTable(QList<QCommandLineOption>{helpOption()} + command.options +
+                               QList<QCommandLineOption>{languageOption()});
     if (command.arguments.empty()) return text;
     std::vector<std::pair<QString, QString>> rows;
     for (const Argument& argument : command.arguments) {
@@ -129,6 +131,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(helpOption());
     parser.addOptions(command.options);
+    parser.addOption(languageOption());
     if (!parser.parse(arguments)) {
         usageError(parser.errorText(), usageLine(command));
         return command.usageExitCode;
@@ -136,6 +139,10 @@ int runCommand(const Command& command, const QStringList& arguments) {
     if (parser.isSet(helpOption())) {
         printOut(commandHelp(command));
         return kExitSuccess;
+    }
+    if (const auto problem = chooseLanguage(parser)) {
+        usageError(*problem, usageLine(command));
+        return command.usageExitCode;
     }
     const QStringList values = parser.positionalArguments().mid(1);
     if (values.size() != static_cast<qsizetype>(command.arguments.size())) {

@@ -1,5 +1,6 @@
 #include "config/ConfigFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -141,7 +142,7 @@ QByteArray substituteEncode(const QString& text) {
 }  // namespace
 
 QString notConfigurationMessage() {
-    return QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!");
+    return QCoreApplication::translate("ConfigFile", "Súbor neobsahuje konfiguráciu TRQ61-7N!");
 }
 
 QStringList configurationLines(settings::Settings& settings) {

@@ -14,7 +14,7 @@ enum ConnectionState : quint8 {
 // The flags shared by the window, the connection and the transfers.
 struct StateFlags {
     quint8 connectionState = kClosed;
-    quint8 languageIndex = 0;  // no operation changes it
+    quint8 languageIndex = 0;  // 0 Slovak, 1 Czech, 2 English: the "Jazyk" menu sets it
     quint8 readRequest = 0;
     quint8 writeRequest = 0;
     quint8 saved = 1;  // 0: configuration read from the device and not yet saved

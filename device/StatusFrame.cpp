@@ -1,5 +1,6 @@
 #include "device/StatusFrame.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "transfer/MemoryMap.h"
@@ -22,7 +23,9 @@ constexpr int kVoltageOffsetTenths = 50;
 constexpr int kRedSignalMaximum = 5;
 constexpr int kYellowSignalMaximum = 12;
 
-constexpr std::array<const char*, 4> kSimStates{"OK", "NO SIM", "NO LTE SIM", "PIN"};
+constexpr std::array<const char*, 4> kSimStates{
+    QT_TRANSLATE_NOOP("StatusFrame", "OK"), QT_TRANSLATE_NOOP("StatusFrame", "NO SIM"),
+    QT_TRANSLATE_NOOP("StatusFrame", "NO LTE SIM"), QT_TRANSLATE_NOOP("StatusFrame", "PIN")};
 constexpr quint8 kSimOk = 0;
 
 QString voltageText(quint8 value) {
@@ -56,7 +59,9 @@ StatusView decodeStatusFrame(std::span<const quint8, kFrameLength> frame) {
     view.signalColour = signalColour(view.signal);
     const quint8 sim = frame[kSimByte];
     view.simColour = sim == kSimOk ? Colour::Green : Colour::Red;
-    if (sim < kSimStates.size()) view.simText = QString::fromLatin1(kSimStates[sim]);
+    if (sim < kSimStates.size()) {
+        view.simText = QCoreApplication::translate("StatusFrame", kSimStates[sim]);
+    }
     return view;
 }
 

@@ -9,6 +9,8 @@ TRQ61_BUILD_TYPE=${TRQ61_BUILD_TYPE:-RelWithDebInfo}
 trq61_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev
+  # The translations: lupdate and lrelease, and Qt's own texts in Slovak and Czech.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev
   python3
   # Manual pages, completions, the package and its checks.

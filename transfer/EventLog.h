@@ -16,6 +16,9 @@ class EventLogSink {
     virtual ~EventLogSink() = default;
     virtual void clearLog() = 0;
     virtual void appendLine(const QString& line) = 0;
+    // A record of a read: its line, if it has one, in the current language. A sink that
+    // draws the log again in another language keeps the record.
+    virtual void appendEvent(std::span<const quint8, kBlockSize> record);
 };
 
 // The event log as a list of lines, for trq61ctl and the tests.
@@ -31,14 +34,16 @@ class EventLogLines final : public EventLogSink {
 
 inline constexpr int kEventTextCount = 89;
 
-// The text of an event code below kEventTextCount (the list EventStrings_1).
+// The text of an event code below kEventTextCount (the list EventStrings_1) in the current
+// language.
 QString eventText(int code);
 
-// The line of one event record, or nullopt for an empty slot or an unknown event code.
+// The line of one event record in the current language, or nullopt for an empty slot or an unknown
+// event code.
 std::optional<QString> eventLine(std::span<const quint8, kBlockSize> record);
 
-// A read's event block: the first slot empties the log, whatever it holds; then the record's
-// line, if any, goes to the end.
+// A read's event block: the first slot empties the log, whatever it holds; then the record
+// goes to the end.
 void takeEventRecord(EventLogSink& log, quint16 address,
                      std::span<const quint8, kBlockSize> record);
 

@@ -1,5 +1,6 @@
 #include "transfer/WriteFrames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "settings/Settings.h"
@@ -8,23 +9,23 @@ namespace trq::transfer {
 
 namespace {
 
-// The words of the device's status SMS (the list Reports_1, language index 0). Fixed texts of
-// the program; the device never gives them back.
-constexpr std::array kReports1{
-    "Signal",
-    "Napatie",
-    "Datum a cas",
-    "Restart",
-    "Zopnuty",
-    "Rozopnuty",
-    "Vstup",
-    "Vystup",
-    "Nabeh napajacieho napatia",
-    "Nizke napajacie napatie",
-    "Vysoke napajacie napatie",
-    "Zachytene rusenie GSM/LTE",
-    "Zmena konfiguracie",
-    "Nesprávny formát čísla",
+// The words of the device's status SMS (the list Reports_1) in Slovak; the other languages
+// translate them. Fixed texts of the program; the device never gives them back.
+constexpr std::array<const char*, kReportWordCount> kReports1{
+    QT_TRANSLATE_NOOP("ReportWords", "Signal"),
+    QT_TRANSLATE_NOOP("ReportWords", "Napatie"),
+    QT_TRANSLATE_NOOP("ReportWords", "Datum a cas"),
+    QT_TRANSLATE_NOOP("ReportWords", "Restart"),
+    QT_TRANSLATE_NOOP("ReportWords", "Zopnuty"),
+    QT_TRANSLATE_NOOP("ReportWords", "Rozopnuty"),
+    QT_TRANSLATE_NOOP("ReportWords", "Vstup"),
+    QT_TRANSLATE_NOOP("ReportWords", "Vystup"),
+    QT_TRANSLATE_NOOP("ReportWords", "Nabeh napajacieho napatia"),
+    QT_TRANSLATE_NOOP("ReportWords", "Nizke napajacie napatie"),
+    QT_TRANSLATE_NOOP("ReportWords", "Vysoke napajacie napatie"),
+    QT_TRANSLATE_NOOP("ReportWords", "Zachytene rusenie GSM/LTE"),
+    QT_TRANSLATE_NOOP("ReportWords", "Zmena konfiguracie"),
+    QT_TRANSLATE_NOOP("ReportWords", "Nesprávny formát čísla"),
 };
 
 // As much of the text as fits; the rest of the field keeps its zero bytes.
@@ -127,9 +128,9 @@ class FrameBuilder {
     }
 
     void addReportWords(const Region& region) {
-        for (int word = 0; word < static_cast<int>(kReports1.size()); ++word) {
-            const QByteArray bytes =
-                deviceBytes(QString::fromUtf8(kReports1[word])).left(kReportWordSize);
+        const QStringList words = reportWords();
+        for (int word = 0; word < kReportWordCount; ++word) {
+            const QByteArray bytes = deviceBytes(words[word]).left(kReportWordSize);
             for (int half = 0; half < 2; ++half) {
                 putField(newFrame(region, 2 * word + half).data(),
                          bytes.mid(half * kBlockSize, kBlockSize));
@@ -150,6 +151,13 @@ class FrameBuilder {
 };
 
 }  // namespace
+
+QStringList reportWords() {
+    QStringList words;
+    for (const char* word : kReports1)
+        words.append(QCoreApplication::translate("ReportWords", word));
+    return words;
+}
 
 std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings) {
     FrameBuilder builder(settings);

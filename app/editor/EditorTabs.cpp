@@ -1,5 +1,6 @@
 #include "app/editor/EditorTabs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "app/editor/PermissionGrid.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"
+#include "app/editor/TranslatedText.h"
 #include "settings/SettingsCatalogue.h"
 
 namespace trq::app::editor {
@@ -96,22 +98,29 @@ QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour
     return panel;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, int pixels, bool bold,
+// A caption's translatable source, and the number for its %1.
+struct Text {
+    const char* source;
+    int number = 0;
+};
+
+QLabel* makeLabel(QWidget* parent, Text text, QRect geometry, int pixels, bool bold,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setTranslatedText(label, "Editor", text.source, text.number);
     label->setGeometry(geometry);
     label->setFont(pixelFont(pixels, bold));
     label->setAlignment(alignment);
     return label;
 }
 
-QLabel* makeTitle(QFrame* panel, const QString& text, int top, int height, int pixels) {
+QLabel* makeTitle(QFrame* panel, Text text, int top, int height, int pixels) {
     return makeLabel(panel, text, {0, top, panel->width(), height}, pixels, true, Qt::AlignCenter);
 }
 
 // The header over the boxes of the five inputs: a title, then "Vstup1" to "Vstup5" and under
 // each a "Z" (closes) and an "R" (opens) over that input's two box columns.
-void markInputColumns(QFrame* header, int columnPanelX, const QString& title) {
+void markInputColumns(QFrame* header, int columnPanelX, Text title) {
     const int offset = columnPanelX + kGridLeftOnTab - header->x();
     makeTitle(header, title, 2, 15, kHeaderPixels);
     for (int input = 1; input <= kInputs; ++input) {
@@ -120,34 +129,34 @@ void markInputColumns(QFrame* header, int columnPanelX, const QString& title) {
         const int centre = (closes + opens + kBoxSize) / 2;
         // Kept inside the bevel: the first input's boxes lie close to the panel's edge.
         const QRect caption = QRect(centre - 22, 17, 44, 14).intersected(header->contentsRect());
-        makeLabel(header, QStringLiteral("Vstup%1").arg(input), caption, kCaptionPixels, true,
-                  Qt::AlignCenter);
-        makeLabel(header, QStringLiteral("Z"), {closes, 32, kBoxSize, 14}, kCaptionPixels, true,
-                  Qt::AlignCenter);
-        makeLabel(header, QStringLiteral("R"), {opens, 32, kBoxSize, 14}, kCaptionPixels, true,
-                  Qt::AlignCenter);
-    }
-}
-
-// The header over the boxes of the two outputs.
-void markOutputColumns(QFrame* header, int columnPanelX, const QString& title) {
-    const int offset = columnPanelX + kGridLeftOnTab - header->x();
-    makeTitle(header, title, 4, 15, kHeaderPixels);
-    for (int output = 1; output <= kOutputs; ++output) {
-        const int centre = outputBoxX(output) + offset + kBoxSize / 2;
-        makeLabel(header, QStringLiteral("Výstup%1").arg(output), {centre - 24, 26, 48, 14},
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption,
+                  kCaptionPixels, true, Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14},
+                  kCaptionPixels, true, Qt::AlignCenter);
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14},
                   kCaptionPixels, true, Qt::AlignCenter);
     }
 }
 
-QLabel* makeCaption(QWidget* parent, const QString& text, QRect geometry,
+// The header over the boxes of the two outputs.
+void markOutputColumns(QFrame* header, int columnPanelX, Text title) {
+    const int offset = columnPanelX + kGridLeftOnTab - header->x();
+    makeTitle(header, title, 4, 15, kHeaderPixels);
+    for (int output = 1; output <= kOutputs; ++output) {
+        const int centre = outputBoxX(output) + offset + kBoxSize / 2;
+        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
+                  {centre - 24, 26, 48, 14}, kCaptionPixels, true, Qt::AlignCenter);
+    }
+}
+
+QLabel* makeCaption(QWidget* parent, Text text, QRect geometry,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     return makeLabel(parent, text, geometry, kCaptionPixels, true, alignment);
 }
 
 void makeUnit(QWidget* parent, QRect field) {
-    makeLabel(parent, QStringLiteral("s."), {field.right() + 5, field.top(), 20, field.height()},
-              kControlPixels, false);
+    makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
+              {field.right() + 5, field.top(), 20, field.height()}, kControlPixels, false);
 }
 
 }  // namespace
@@ -170,28 +179,32 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
 void EditorTabs::buildHeader() {
     QWidget* tab = tabSheet1_;
     auto* panel4 = makePanel(tab, "Panel4", {10, 24, 145, 49}, kNumbersColour);
-    makeTitle(panel4, QStringLiteral("Tel. čísla"), 0, 49, kHeaderPixels);
+    makeTitle(panel4, Text{QT_TRANSLATE_NOOP("Editor", "Tel. čísla")}, 0, 49, kHeaderPixels);
 
     auto* panel11 = makePanel(tab, "Panel11", {160, 0, 487, 24}, kInputsColour);
-    makeTitle(panel11, QStringLiteral("Vstupy - volania a SMS"), 0, 24, kTitlePixels);
+    makeTitle(panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24,
+              kTitlePixels);
     markInputColumns(makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
-                     QStringLiteral("Volania"));
+                     Text{QT_TRANSLATE_NOOP("Editor", "Volania")});
     markInputColumns(makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
-                     QStringLiteral("SMS"));
+                     Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
 
     auto* panel12 = makePanel(tab, "Panel12", {648, 0, 334, 24}, kOutputsColour);
-    makeTitle(panel12, QStringLiteral("Výstupy - ovládanie"), 0, 24, kTitlePixels);
+    makeTitle(panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24,
+              kTitlePixels);
     markOutputColumns(makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
-                      QStringLiteral("SMS"));
+                      Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
     markOutputColumns(makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
-                      QStringLiteral("Prezvonenie"));
+                      Text{QT_TRANSLATE_NOOP("Editor", "Prezvonenie")});
     markOutputColumns(makePanel(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour), 861,
-                      QStringLiteral("DTMF"));
+                      Text{QT_TRANSLATE_NOOP("Editor", "DTMF")});
 
     panel15_ = makePanel(tab, "Panel15", {984, 0, 105, 73}, kStatusColour);
-    makeTitle(panel15_, QStringLiteral("Stavové SMS"), 3, 17, kTitlePixels);
-    makeLabel(panel15_, QStringLiteral("Deň"), {8, 24, 48, 22}, kHeaderPixels, true);
-    makeLabel(panel15_, QStringLiteral("Hodina"), {8, 48, 48, 22}, kHeaderPixels, true);
+    makeTitle(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Stavové SMS")}, 3, 17, kTitlePixels);
+    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Deň")}, {8, 24, 48, 22}, kHeaderPixels,
+              true);
+    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Hodina")}, {8, 48, 48, 22}, kHeaderPixels,
+              true);
 }
 
 void EditorTabs::buildGrid() {
@@ -228,48 +241,61 @@ void EditorTabs::buildSecondTab() {
     panel25_ = makePanel(tabSheet2_, "Panel25", tabSheet2_->rect(), kSilver);
 
     panel6_ = makePanel(panel25_, "Panel6", {4, 4, 489, 585}, kInputTextsColour);
-    makeTitle(panel6_, QStringLiteral("Texty SMS zasielané pri zopnutí/rozopnutí vstupov"), 8, 17,
-              kTitlePixels);
-    makeCaption(panel6_, QStringLiteral("Zopnutý"), {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
-    makeCaption(panel6_, QStringLiteral("Rozopnutý"), {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    makeTitle(
+        panel6_,
+        Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS zasielané pri zopnutí/rozopnutí vstupov")}, 8,
+        17, kTitlePixels);
+    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Zopnutý")}, {smsTextX(1), 44, 193, 16},
+                Qt::AlignCenter);
+    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Rozopnutý")}, {smsTextX(2), 44, 193, 16},
+                Qt::AlignCenter);
     for (int input = 1; input <= kInputs; ++input) {
-        makeCaption(panel6_, QStringLiteral("Vstup%1").arg(input),
+        makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input},
                     {8, smsTextTop(input), 60, kSmsTextSize.height()});
     }
 
     panel20_ = makePanel(panel25_, "Panel20", {4, 594, 489, 115}, kInputTextsColour);
-    makeTitle(panel20_, QStringLiteral("Časovače vstupov"), 8, 17, kTitlePixels);
+    makeTitle(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače vstupov")}, 8, 17, kTitlePixels);
     for (int input = 1; input <= kInputs; ++input) {
         const QRect field({inputTimerX(input), kTimerTop}, kInputTimerSize);
-        makeCaption(panel20_, QStringLiteral("Vstup %1").arg(input), {field.x(), 48, 65, 14});
+        makeCaption(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup %1"), input},
+                    {field.x(), 48, 65, 14});
         makeUnit(panel20_, field);
     }
 
     panel7_ = makePanel(panel25_, "Panel7", {538, 4, 489, 289}, kOutputTextsColour);
-    makeTitle(panel7_, QStringLiteral("Texty SMS pre zapnutie/vypnutie výstupov"), 8, 17,
+    makeTitle(panel7_,
+              Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel7_, QStringLiteral("Zapnúť"), {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
-    makeCaption(panel7_, QStringLiteral("Vypnúť"), {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {smsTextX(1), 44, 193, 16},
+                Qt::AlignCenter);
+    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {smsTextX(2), 44, 193, 16},
+                Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
-        makeCaption(panel7_, QStringLiteral("Výstup%1").arg(output),
+        makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, smsTextTop(output), 60, kSmsTextSize.height()});
     }
 
     panel8_ = makePanel(panel25_, "Panel8", {538, 304, 489, 177}, kOutputTextsColour);
-    makeTitle(panel8_, QStringLiteral("DTMF kódy pre zapnutie/vypnutie výstupov"), 8, 17,
+    makeTitle(panel8_,
+              Text{QT_TRANSLATE_NOOP("Editor", "DTMF kódy pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel8_, QStringLiteral("Zapnúť"), {dtmfX(1), 44, 145, 16}, Qt::AlignCenter);
-    makeCaption(panel8_, QStringLiteral("Vypnúť"), {dtmfX(2), 44, 145, 16}, Qt::AlignCenter);
+    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {dtmfX(1), 44, 145, 16},
+                Qt::AlignCenter);
+    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {dtmfX(2), 44, 145, 16},
+                Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
-        makeCaption(panel8_, QStringLiteral("Výstup%1").arg(output),
+        makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, dtmfTop(output), 70, kDtmfSize.height()});
     }
 
     panel21_ = makePanel(panel25_, "Panel21", {536, 491, 489, 118}, kOutputTextsColour);
-    makeTitle(panel21_, QStringLiteral("Časovače výstupov"), 8, 17, kTitlePixels);
+    makeTitle(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače výstupov")}, 8, 17,
+              kTitlePixels);
     for (int output = 1; output <= kOutputs; ++output) {
         const QRect field({outputTimerX(output), kTimerTop}, kOutputTimerSize);
-        makeCaption(panel21_, QStringLiteral("Výstup %1").arg(output), {field.x(), 48, 73, 14});
+        makeCaption(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup %1"), output},
+                    {field.x(), 48, 73, 14});
         makeUnit(panel21_, field);
     }
 }
@@ -352,6 +378,7 @@ void EditorTabs::buildControls() {
         control->setGeometry(place.geometry);
         // The hint says what the field holds, also to a screen reader.
         control->setAccessibleName(hintOf(id));
+        namedControls_.push_back(id);
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
     QWidget* autoDay = settings_.control(settings::catalogue::id(FamilyId::AutoDay));
@@ -368,7 +395,8 @@ void EditorTabs::attachPassword(QLineEdit* editPassword) {
     const SettingId id = settings::catalogue::id(FamilyId::Password);
     settings_.attach(id,
                      new TextFieldInput(editPassword, keyFilterOf(family.id), family.maxLength));
-    editPassword->setAccessibleName(QStringLiteral("Nové heslo"));
+    editPassword_ = editPassword;
+    editPassword->setAccessibleName(QCoreApplication::translate("Editor", "Nové heslo"));
     applyStartValue(id);
 }
 
@@ -438,6 +466,23 @@ void EditorTabs::formCreate() {
     for (int output = 1; output <= kOutputs; ++output) {
         applyStartValue(id(FamilyId::Time_O, output));
         hintOn(id(FamilyId::Time_O, output));
+    }
+}
+
+void EditorTabs::retranslate() {
+    retranslateTexts(tabSheet1_);
+    retranslateTexts(tabSheet2_);
+    for (const SettingId id : namedControls_) {
+        QWidget* control = settings_.control(id);
+        control->setAccessibleName(hintOf(id));
+        // Only the controls the window's creation gave a hint have one.
+        if (!control->toolTip().isEmpty()) control->setToolTip(hintOf(id));
+    }
+    if (numberColumn_->hasHints()) {
+        numberColumn_->showHints(hintOf(settings::catalogue::id(FamilyId::PN, 1)));
+    }
+    if (editPassword_ != nullptr) {
+        editPassword_->setAccessibleName(QCoreApplication::translate("Editor", "Nové heslo"));
     }
 }
 

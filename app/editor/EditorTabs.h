@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <vector>
 
 #include "app/editor/WindowSettings.h"
 
@@ -31,6 +32,8 @@ class EditorTabs final : public QObject {
 
     // Hints and start values, in the order of the window's creation.
     void formCreate();
+    // Captions, hints and names in the current language.
+    void retranslate();
     // The values of the New command.
     void newClick();
 
@@ -68,6 +71,9 @@ class EditorTabs final : public QObject {
     QFrame* panel25_ = nullptr;
     NumberColumn* numberColumn_ = nullptr;
     PermissionGrid* grid_ = nullptr;
+    QLineEdit* editPassword_ = nullptr;
+    // The setting controls with a screen reader's name, the hint.
+    std::vector<settings::SettingId> namedControls_;
     // The panels that hold setting controls.
     QFrame* panel15_ = nullptr;
     QFrame* panel6_ = nullptr;

@@ -142,9 +142,7 @@ class AccessibleGrid final : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QString columnDescription(int column) const override { return columnTitle(column); }
-    QString rowDescription(int row) const override {
-        return QStringLiteral("Číslo %1").arg(row + 1);
-    }
+    QString rowDescription(int row) const override { return numberName(row); }
     int columnCount() const override { return PermissionGrid::kColumns; }
     int rowCount() const override { return PermissionGrid::kRows; }
     int selectedCellCount() const override { return 0; }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/editor/GridLayout.h"
+#include "app/editor/Hints.h"
 #include "app/editor/TextFieldInput.h"
 
 namespace trq::app::editor {
@@ -18,8 +19,6 @@ namespace {
 
 constexpr QRect kFirstRowNumber{8, grid::kFirstBoxTop, 26, 13};
 constexpr QRect kFirstField{34, grid::kFirstEditTop, 105, 21};
-
-QString accessibleNameOf(int row) { return QStringLiteral("Číslo %1").arg(row + 1); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
     stamp_->resize(kFirstField.size());
     editor_ = new QLineEdit(this);
     editor_->setGeometry(fieldRect(0));
-    editor_->setAccessibleName(accessibleNameOf(0));
+    editor_->setAccessibleName(numberName(0));
     editor_->installEventFilter(this);
     input_ = new TextFieldInput(editor_, filter, maxLength);
 }
@@ -59,7 +58,7 @@ void NumberColumn::setCurrent(int row) {
         input_->setText(texts_[row]);
         texts_[row].clear();
         editor_->setGeometry(fieldRect(row));
-        editor_->setAccessibleName(accessibleNameOf(row));
+        editor_->setAccessibleName(numberName(row));
         // As when Tab brings the focus to a field.
         if (editor_->hasFocus()) editor_->selectAll();
     }
@@ -136,6 +135,9 @@ void NumberColumn::changeEvent(QEvent* event) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
             looks_.clear();
+            break;
+        case QEvent::LanguageChange:
+            editor_->setAccessibleName(numberName(current_));
             break;
         default:
             break;

@@ -39,6 +39,7 @@ class NumberColumn final : public QFrame {
 
     // The creation of the window puts the hint on every number field.
     void showHints(const QString& hint);
+    bool hasHints() const { return !hint_.isEmpty(); }
 
   signals:
     // The editor has moved to another row: the view should show it.

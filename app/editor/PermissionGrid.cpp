@@ -1,6 +1,7 @@
 #include "app/editor/PermissionGrid.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -45,7 +46,11 @@ PermissionGrid::PermissionGrid(QWidget* parent)
     setGeometry(kLeft, 0, grid::kWidth - kLeft, grid::kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setAccessibleName(QStringLiteral("Oprávnenia"));
+    retranslate();
+}
+
+void PermissionGrid::retranslate() {
+    setAccessibleName(QCoreApplication::translate("Editor", "Oprávnenia"));
 }
 
 std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(settings::SettingId id) {
@@ -116,7 +121,7 @@ std::optional<PermissionGrid::Cell> PermissionGrid::cellAt(QPoint point) const {
 }
 
 QString PermissionGrid::cellName(Cell cell) {
-    return QStringLiteral("Číslo %1, ").arg(cell.row + 1) + hintOf(settingOf(cell));
+    return numberName(cell.row) + QStringLiteral(", ") + hintOf(settingOf(cell));
 }
 
 QVariant PermissionGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -223,6 +228,7 @@ void PermissionGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         plainBoxesLook_.reset();
     }
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 

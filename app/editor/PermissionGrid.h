@@ -70,6 +70,7 @@ class PermissionGrid final : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void retranslate();
     static int indexOf(Cell cell) { return cell.row * kColumns + cell.column; }
     void updateCell(Cell cell);
     int rowsInView() const;

@@ -1,11 +1,13 @@
 #include "app/window/DiagnosticsTab.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/editor/FixedBackground.h"
+#include "app/editor/TranslatedText.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
 #include "app/window/Look.h"
@@ -31,6 +33,12 @@ constexpr int kOutputHeadingsY = 176;
 constexpr int kRowPitch = 24;
 constexpr int kLampInset = (LampFrame::kSize - Lamp::kSize) / 2;
 
+// A caption's translatable source, and the number for its %1.
+struct Text {
+    const char* source;
+    int number = 0;
+};
+
 QColor colourOf(device::Colour colour) {
     switch (colour) {
         case device::Colour::Red:
@@ -43,16 +51,18 @@ QColor colourOf(device::Colour colour) {
     return QColor(look::kGreen);
 }
 
-QGroupBox* groupBox(const QString& title, const QRect& place, QWidget* panel) {
-    auto* box = new QGroupBox(title, panel);
+QGroupBox* groupBox(Text title, const QRect& place, QWidget* panel) {
+    auto* box = new QGroupBox(panel);
+    editor::setTranslatedText(box, "Diagnostics", title.source);
     box->setGeometry(place);
     editor::setFixedBackground(*box, QColor(look::kDiagnosticsGroup));
     return box;
 }
 
-QLabel* caption(const QString& text, int x, int y, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* caption(Text text, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->move(x, y);
+    editor::setTranslatedText(label, "Diagnostics", text.source, text.number);
     label->adjustSize();
     return label;
 }
@@ -67,8 +77,9 @@ QLineEdit* readOnlyField(const char* name, const QRect& place, QWidget* parent) 
 }
 
 // A heading centred over a lamp column whose frame starts at `lampX`.
-void columnHeading(const QString& text, int lampX, int y, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+void columnHeading(Text text, int lampX, int y, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    editor::setTranslatedText(label, "Diagnostics", text.source);
     label->setAlignment(Qt::AlignHCenter);
     label->setGeometry(lampX + LampFrame::kSize / 2 - kHeadingWidth / 2, y, kHeadingWidth,
                        kFieldHeight);
@@ -92,6 +103,7 @@ void lampPlace(const QString& greyName, Lamp*& grey, const QString& litName, Lam
 
 DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
     auto* panel = new QWidget(tabSheet4);
+    panel_ = panel;
     editor::setFixedBackground(*panel, QColor(look::kSilver));
     auto* fill = new QVBoxLayout(tabSheet4);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -104,10 +116,10 @@ DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
 }
 
 void DiagnosticsTab::buildLte(QWidget* panel) {
-    QGroupBox* box = groupBox(QStringLiteral(" LTE "), kLteBox, panel);
-    caption(QStringLiteral("SIM"), kCaptionX, 31, box);
+    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " LTE ")}, kLteBox, panel);
+    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "SIM")}, kCaptionX, 31, box);
     EditSIM = readOnlyField("EditSIM", QRect(kFieldX, 28, 121, kFieldHeight), box);
-    caption(QStringLiteral("Signál"), kCaptionX, 63, box);
+    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Signál")}, kCaptionX, 63, box);
     CGaugeSignal = new Gauge(box);
     CGaugeSignal->setObjectName(QStringLiteral("CGaugeSignal"));
     CGaugeSignal->setGeometry(kFieldX, 60, 209, kFieldHeight);
@@ -116,37 +128,44 @@ void DiagnosticsTab::buildLte(QWidget* panel) {
 }
 
 void DiagnosticsTab::buildSupply(QWidget* panel) {
-    QGroupBox* box = groupBox(QStringLiteral(" Napájanie "), kSupplyBox, panel);
+    QGroupBox* box =
+        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Napájanie ")}, kSupplyBox, panel);
     EditVoltage = readOnlyField("EditVoltage", QRect(kFieldX, 28, 81, kFieldHeight), box);
-    caption(QStringLiteral("V"), kFieldX + 81 + 6, 31, box);
+    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "V")}, kFieldX + 81 + 6, 31, box);
 }
 
 void DiagnosticsTab::buildDateTime(QWidget* panel) {
-    QGroupBox* box = groupBox(QStringLiteral("Systémový dátum a čas"), kDateTimeBox, panel);
+    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", "Systémový dátum a čas")},
+                              kDateTimeBox, panel);
     EditDatetime = readOnlyField("EditDatetime", QRect(kFieldX, 28, 161, kFieldHeight), box);
 }
 
 void DiagnosticsTab::buildLamps(QWidget* panel) {
-    QGroupBox* box = groupBox(QStringLiteral(" Vstupy / výstupy "), kLampsBox, panel);
+    QGroupBox* box =
+        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Vstupy / výstupy ")}, kLampsBox, panel);
     const QColor litGreen(look::kGreen);
     const QColor litRed(look::kRed);
 
-    columnHeading(QStringLiteral("Rozopnutý"), kLeftLampX, kInputHeadingsY, box);
-    columnHeading(QStringLiteral("Zopnutý"), kRightLampX, kInputHeadingsY, box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Rozopnutý")}, kLeftLampX, kInputHeadingsY,
+                  box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zopnutý")}, kRightLampX, kInputHeadingsY,
+                  box);
     for (int n = 1; n <= 5; ++n) {
         const int y = kInputHeadingsY + n * kRowPitch;
-        caption(QStringLiteral("Vstup %1").arg(n), kCaptionX, y + 1, box);
+        caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1, box);
         lampPlace(QStringLiteral("INNR%1").arg(n), INNR[n - 1], QStringLiteral("INR%1").arg(n),
                   INR[n - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("INNZ%1").arg(n), INNZ[n - 1], QStringLiteral("INZ%1").arg(n),
                   INZ[n - 1], litRed, kRightLampX, y, box);
     }
 
-    columnHeading(QStringLiteral("Vypnutý"), kLeftLampX, kOutputHeadingsY, box);
-    columnHeading(QStringLiteral("Zapnutý"), kRightLampX, kOutputHeadingsY, box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vypnutý")}, kLeftLampX, kOutputHeadingsY,
+                  box);
+    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zapnutý")}, kRightLampX, kOutputHeadingsY,
+                  box);
     for (int k = 1; k <= 2; ++k) {
         const int y = kOutputHeadingsY + k * kRowPitch;
-        caption(QStringLiteral("Výstup %1").arg(k), kCaptionX, y + 1, box);
+        caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1, box);
         lampPlace(QStringLiteral("OUTNV%1").arg(k), OUTNV[k - 1], QStringLiteral("OUTV%1").arg(k),
                   OUTV[k - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("OUTNZ%1").arg(k), OUTNZ[k - 1], QStringLiteral("OUTZ%1").arg(k),
@@ -185,9 +204,24 @@ void DiagnosticsTab::clear() {
 }
 
 void DiagnosticsTab::putHintsOn() {
-    EditSIM->setToolTip(QStringLiteral("Stav SIM-karty"));
-    CGaugeSignal->setToolTip(QStringLiteral("Úroveň 4G/LTE signálu"));
-    EditVoltage->setToolTip(QStringLiteral("Hodnota napájacieho napätia na svorkách TRQ"));
+    hintsOn_ = true;
+    showHints();
+}
+
+void DiagnosticsTab::showHints() {
+    EditSIM->setToolTip(QCoreApplication::translate("Diagnostics", "Stav SIM-karty"));
+    CGaugeSignal->setToolTip(QCoreApplication::translate("Diagnostics", "Úroveň 4G/LTE signálu"));
+    EditVoltage->setToolTip(
+        QCoreApplication::translate("Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
+}
+
+void DiagnosticsTab::retranslate() {
+    editor::retranslateTexts(panel_);
+    // The captions take the width of their text; the column headings keep theirs, centred.
+    for (QLabel* label : panel_->findChildren<QLabel*>()) {
+        if (!(label->alignment() & Qt::AlignHCenter)) label->adjustSize();
+    }
+    if (hintsOn_) showHints();
 }
 
 }  // namespace trq::app::window

@@ -25,6 +25,8 @@ class DiagnosticsTab {
     // SIM text and of the gauge stay as they were.
     void clear();
     void putHintsOn();
+    // Captions and hints in the current language.
+    void retranslate();
 
     QLineEdit* EditSIM;
     Gauge* CGaugeSignal;
@@ -39,10 +41,13 @@ class DiagnosticsTab {
     std::array<Lamp*, 2> OUTNZ, OUTZ;  // on: grey / lit red
 
   private:
+    void showHints();
     void buildLte(QWidget* panel);
     void buildSupply(QWidget* panel);
     void buildDateTime(QWidget* panel);
     void buildLamps(QWidget* panel);
+    QWidget* panel_ = nullptr;
+    bool hintsOn_ = false;
 };
 
 }  // namespace trq::app::window

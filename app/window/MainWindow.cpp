@@ -1,5 +1,6 @@
 #include "app/window/MainWindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
@@ -42,20 +44,25 @@ constexpr QSize kClientSize(kPageControlPlace.right() + 1 + kPageControlPlace.le
                             kPageControlPlace.bottom() + 1 + kPageControlPlace.left());
 constexpr QPoint kLabelPasswordPlace(416, 5);
 constexpr QRect kEditPasswordPlace(504, 4, 113, 21);
+constexpr int kCaptionGap = 4;
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
 constexpr QRect kImageConnPlace(704, 2, 25, 25);
 constexpr QPoint kLabelConnPlace(752, 5);
 constexpr int kMemoMargin = 8;
 
-const QString kAtStart = QStringLiteral("Nepripojený TRQ 61-7N");
-const QString kWaiting = QStringLiteral("Čakám na TRQ61-7N...");
-const QString kLoggingIn = QStringLiteral("Pripájam sa k TRQ61-7N - zadajte heslo");
-const QString kConnected = QStringLiteral("Komunikujem s TRQ61-7N");
-const QString kDisconnected = QStringLiteral("Nepripojený TRQ61-7N");
-const QString kNotAnswering = QStringLiteral("TRQ61-7N neodpovedá.");
-const QString kPasswordRefused = QStringLiteral("Nesprávne heslo!");
-const QString kUnsavedQuestion =
-    QStringLiteral("Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
+constexpr char kContext[] = "MainWindow";
+const char* const kAtStart = QT_TRANSLATE_NOOP("MainWindow", "Nepripojený TRQ 61-7N");
+const char* const kWaiting = QT_TRANSLATE_NOOP("MainWindow", "Čakám na TRQ61-7N...");
+const char* const kLoggingIn =
+    QT_TRANSLATE_NOOP("MainWindow", "Pripájam sa k TRQ61-7N - zadajte heslo");
+const char* const kConnected = QT_TRANSLATE_NOOP("MainWindow", "Komunikujem s TRQ61-7N");
+const char* const kDisconnected = QT_TRANSLATE_NOOP("MainWindow", "Nepripojený TRQ61-7N");
+const char* const kNotAnswering = QT_TRANSLATE_NOOP("MainWindow", "TRQ61-7N neodpovedá.");
+const char* const kPasswordRefused = QT_TRANSLATE_NOOP("MainWindow", "Nesprávne heslo!");
+const char* const kUnsavedQuestion =
+    QT_TRANSLATE_NOOP("MainWindow", "Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
+
+QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
@@ -93,19 +100,19 @@ QLabel* picture(const char* name, const QPixmap& pixmap, const QRect& place, QWi
     return image;
 }
 
-QAction* menuItem(QMenu* menu, const QString& caption, const char* name) {
-    QAction* item = menu->addAction(caption);
+QAction* menuItem(QMenu* menu, const char* name) {
+    QAction* item = menu->addAction(QString());
     item->setObjectName(QLatin1String(name));
     return item;
 }
 
-// Two filters: `caption` for the files with `suffix`, and "All".
+// Two filters: `caption` for the files with `suffix`, and "All" in the current language.
 FileDialog fileDialog(FileDialog::Kind kind, const QString& caption, const QString& suffix,
                       bool confirmOverwrite) {
     FileDialog dialog;
     dialog.kind = kind;
     dialog.filters = {QStringLiteral("%1 (*.%2)").arg(caption, suffix),
-                      QStringLiteral("All (*.*)")};
+                      QCoreApplication::translate("MainWindow", "All (*.*)")};
     dialog.defaultSuffix = suffix;
     dialog.confirmOverwrite = confirmOverwrite;
     return dialog;
@@ -127,7 +134,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Programátor TRQ61-7N v1.1"));
     setFont(look::windowFont(font()));
     resize(kOuterSize);
 
@@ -154,26 +160,27 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     FormCreate();
     Form2 = new TForm2(this);
     Form3 = new TForm3(this);
+    retranslate();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildHeader(QWidget* client) {
-    Label_Password = titleLabel(QStringLiteral("Nové heslo"), kLabelPasswordPlace, client);
+    Label_Password = titleLabel(QString(), kLabelPasswordPlace, client);
     Label_Password->setObjectName(QStringLiteral("Label_Password"));
 
     EditPassword = new QLineEdit(client);
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setGeometry(kEditPasswordPlace);
     EditPassword->setEchoMode(QLineEdit::Password);
-    EditPassword->setToolTip(QStringLiteral("Prístupové heslo"));
 
     Image_Disconn = picture("Image_Disconn", disconnectedPlug(), kImageDisconnPlace, client);
     Image_Conn = picture("Image_Conn", connectedPlug(), kImageConnPlace, client);
     Image_Conn->hide();
 
-    Label_Conn = titleLabel(kAtStart, kLabelConnPlace, client);
+    Label_Conn = titleLabel(QString(), kLabelConnPlace, client);
     Label_Conn->setObjectName(QStringLiteral("Label_Conn"));
+    connectionText_ = kAtStart;
 }
 
 void TForm1::buildPages(QWidget* client) {
@@ -182,16 +189,16 @@ void TForm1::buildPages(QWidget* client) {
     PageControl1->setGeometry(kPageControlPlace);
     PageControl1->setFont(look::pixelFont(font(), look::kDefaultFontPixels, true));
 
-    const auto page = [this](const char* name, const QString& caption) {
+    const auto page = [this](const char* name) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QLatin1String(name));
-        PageControl1->addTab(sheet, caption);
+        PageControl1->addTab(sheet, QString());
         return sheet;
     };
-    TabSheet1 = page("TabSheet1", QStringLiteral(" Tel. čísla a oprávnenia "));
-    TabSheet2 = page("TabSheet2", QStringLiteral("Vstupy a výstupy"));
-    TabSheet5 = page("TabSheet5", QStringLiteral(" Denník "));
-    TabSheet4 = page("TabSheet4", QStringLiteral(" Diagnostika "));
+    TabSheet1 = page("TabSheet1");
+    TabSheet2 = page("TabSheet2");
+    TabSheet5 = page("TabSheet5");
+    TabSheet4 = page("TabSheet4");
 
     editor_ = std::make_unique<editor::EditorTabs>(TabSheet1, TabSheet2);
     // The editor limits what can be typed; a longer password from a file stays whole.
@@ -211,26 +218,39 @@ void TForm1::buildPages(QWidget* client) {
 }
 
 void TForm1::buildMenu() {
-    File1 = menuBar()->addMenu(QStringLiteral("Súbor"));
+    File1 = menuBar()->addMenu(QString());
     File1->setObjectName(QStringLiteral("File1"));
-    New = menuItem(File1, QStringLiteral("Nový"), "New");
-    Open = menuItem(File1, QStringLiteral("Otvoriť"), "Open");
-    Save = menuItem(File1, QStringLiteral("Uložiť nastavenia"), "Save");
-    SaveLog = menuItem(File1, QStringLiteral("Uložiť denník"), "SaveLog");
-    Exit = menuItem(File1, QStringLiteral("Koniec"), "Exit");
+    New = menuItem(File1, "New");
+    Open = menuItem(File1, "Open");
+    Save = menuItem(File1, "Save");
+    SaveLog = menuItem(File1, "SaveLog");
+    Exit = menuItem(File1, "Exit");
 
-    Data1 = menuBar()->addMenu(QStringLiteral("Dáta"));
+    Data1 = menuBar()->addMenu(QString());
     Data1->setObjectName(QStringLiteral("Data1"));
-    Read = menuItem(Data1, QStringLiteral("Načítať"), "Read");
-    Odosla1 = menuItem(Data1, QStringLiteral("Odoslať"), "Odosla1");
+    Read = menuItem(Data1, "Read");
+    Odosla1 = menuItem(Data1, "Odosla1");
     // The menu itself, not only its action: the menu sets its action from its own enabled
     // state whenever that changes, and enabling the window again after a transfer or a
     // Save would otherwise enable "Dáta" without a connection.
     Data1->setEnabled(false);
 
-    Lang1 = menuBar()->addMenu(QStringLiteral("Jazyk"));
+    Lang1 = menuBar()->addMenu(QString());
     Lang1->setObjectName(QStringLiteral("Lang1"));
-    Slovensky1 = menuItem(Lang1, QStringLiteral("Slovensky"), "Slovensky1");
+    // Each language by its own name, whatever the window's language.
+    languageItems = new QActionGroup(this);
+    Slovensky1 = menuItem(Lang1, "Slovensky1");
+    Cesky1 = menuItem(Lang1, "Cesky1");
+    English1 = menuItem(Lang1, "English1");
+    QAction* const items[] = {Slovensky1, Cesky1, English1};
+    for (const translations::Language language : translations::kLanguages) {
+        QAction* item = items[translations::languageIndex(language)];
+        item->setText(translations::languageName(language));
+        item->setCheckable(true);
+        item->setChecked(language == translations::Language::Slovak);
+        languageItems->addAction(item);
+        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
 
     connect(New, &QAction::triggered, this, &TForm1::NewClick);
     connect(Open, &QAction::triggered, this, &TForm1::OpenClick);
@@ -244,7 +264,67 @@ void TForm1::buildMenu() {
 void TForm1::FormCreate() {
     editor_->formCreate();
     diagnostics_->putHintsOn();
+    clearLog();
+}
+
+void TForm1::readProgramSettings() {
+    chooseLanguage(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+}
+
+void TForm1::chooseLanguage(translations::Language language) {
+    flags_.languageIndex = static_cast<quint8>(translations::languageIndex(language));
+    languageItems->actions().at(translations::languageIndex(language))->setChecked(true);
+    translations_.install(language);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::retranslate() {
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Programátor TRQ61-7N v1.1"));
+    Label_Password->setText(QCoreApplication::translate("MainWindow", "Nové heslo"));
+    Label_Password->adjustSize();
+    // A longer caption grows to the left, clear of the field.
+    Label_Password->move(std::min(kLabelPasswordPlace.x(), kEditPasswordPlace.left() - kCaptionGap -
+                                                               Label_Password->width()),
+                         kLabelPasswordPlace.y());
+    EditPassword->setToolTip(QCoreApplication::translate("MainWindow", "Prístupové heslo"));
+    setConnectionText(connectionText_);
+    PageControl1->setTabText(
+        0, QCoreApplication::translate("MainWindow", " Tel. čísla a oprávnenia "));
+    PageControl1->setTabText(1, QCoreApplication::translate("MainWindow", "Vstupy a výstupy"));
+    PageControl1->setTabText(2, QCoreApplication::translate("MainWindow", " Denník "));
+    PageControl1->setTabText(3, QCoreApplication::translate("MainWindow", " Diagnostika "));
+    File1->setTitle(QCoreApplication::translate("MainWindow", "Súbor"));
+    New->setText(QCoreApplication::translate("MainWindow", "Nový"));
+    Open->setText(QCoreApplication::translate("MainWindow", "Otvoriť"));
+    Save->setText(QCoreApplication::translate("MainWindow", "Uložiť nastavenia"));
+    SaveLog->setText(QCoreApplication::translate("MainWindow", "Uložiť denník"));
+    Exit->setText(QCoreApplication::translate("MainWindow", "Koniec"));
+    Data1->setTitle(QCoreApplication::translate("MainWindow", "Dáta"));
+    Read->setText(QCoreApplication::translate("MainWindow", "Načítať"));
+    Odosla1->setText(QCoreApplication::translate("MainWindow", "Odoslať"));
+    Lang1->setTitle(QCoreApplication::translate("MainWindow", "Jazyk"));
+    SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
+        QCoreApplication::translate("MainWindow", "All (*.*)");
+
+    editor_->retranslate();
+    diagnostics_->retranslate();
+    if (shownStatus_) diagnostics_->show(device::decodeStatusFrame(*shownStatus_));
+
+    // The event log already shown, drawn again in the new language.
     MemoEvent->clear();
+    for (int entry = 0; entry < static_cast<int>(eventEntries_.size()); ++entry) {
+        MemoEvent->appendPlainText(eventLogLine(entry));
+    }
+}
+
+QString TForm1::eventLogLine(int entry) const {
+    const EventEntry& e = eventEntries_[entry];
+    if (!e.record) return e.line;
+    return transfer::eventLine(*e.record).value_or(QString());
 }
 
 settings::Settings& TForm1::settings() { return editor_->settings(); }
@@ -318,7 +398,7 @@ void TForm1::placeOnScreen() {
 
 void TForm1::NewClick() {
     editor_->newClick();
-    MemoEvent->clear();
+    clearLog();
 }
 
 void TForm1::OpenClick() {
@@ -383,7 +463,7 @@ void TForm1::ExitClick() {
     if (link_ != nullptr && state >= device::kIdentifying && state <= device::kConnected) {
         link_->close();
     }
-    if (flags_.saved == 0 && dialogs_.confirm(this, kUnsavedQuestion)) SaveClick();
+    if (flags_.saved == 0 && dialogs_.confirm(this, text(kUnsavedQuestion))) SaveClick();
     if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
         dialogs_.showError(this, *error);
     }
@@ -403,19 +483,25 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
+    shownStatus_.emplace();
+    std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     diagnostics_->show(device::decodeStatusFrame(frame));
     QCoreApplication::processEvents();
 }
 
-void TForm1::clearDiagnostics() { diagnostics_->clear(); }
+void TForm1::clearDiagnostics() {
+    shownStatus_.reset();
+    diagnostics_->clear();
+}
 
 QStringList TForm1::eventLines() const {
     if (MemoEvent->document()->isEmpty()) return {};
     return MemoEvent->toPlainText().split(QLatin1Char('\n'));
 }
 
-void TForm1::setConnectionText(const QString& text) {
-    Label_Conn->setText(text);
+void TForm1::setConnectionText(const char* source) {
+    connectionText_ = source;
+    Label_Conn->setText(text(source));
     Label_Conn->adjustSize();
 }
 
@@ -433,7 +519,7 @@ void TForm1::showLoggingIn() { setConnectionText(kLoggingIn); }
 
 void TForm1::runPasswordDialog() { dialogs_.runModal(*Form2); }
 
-void TForm1::showPasswordRefused() { dialogs_.showError(this, kPasswordRefused); }
+void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefused)); }
 
 void TForm1::showConnected() {
     Data1->setEnabled(true);
@@ -452,13 +538,16 @@ void TForm1::showDisconnected() {
 }
 
 void TForm1::reportLinkFailure() {
-    dialogs_.showError(this, kNotAnswering);
+    dialogs_.showError(this, text(kNotAnswering));
     clearDiagnostics();
 }
 
 void TForm1::beginTransfer(int maximum) {
     Form3->CGauge1->setMaximum(maximum);
     Form3->CGauge1->setProgress(0);
+    // A transfer with the write request set is the write.
+    Form3->showReportWordsLanguage(flags_.writeRequest != 0 ? translations::languageName(language())
+                                                            : QString());
     Form3->show();
     input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
@@ -481,8 +570,23 @@ QWidget* TForm1::focusAfterCommand() const {
     return PageControl1;
 }
 
-void TForm1::clearLog() { MemoEvent->clear(); }
+void TForm1::clearLog() {
+    eventEntries_.clear();
+    MemoEvent->clear();
+}
 
-void TForm1::appendLine(const QString& line) { MemoEvent->appendPlainText(line); }
+void TForm1::appendLine(const QString& line) {
+    eventEntries_.push_back({std::nullopt, line});
+    MemoEvent->appendPlainText(line);
+}
+
+void TForm1::appendEvent(std::span<const quint8, transfer::kBlockSize> record) {
+    const std::optional<QString> line = transfer::eventLine(record);
+    if (!line) return;
+    EventEntry entry{std::array<quint8, transfer::kBlockSize>{}, QString()};
+    std::copy(record.begin(), record.end(), entry.record->begin());
+    eventEntries_.push_back(entry);
+    MemoEvent->appendPlainText(*line);
+}
 
 }  // namespace trq::app::window

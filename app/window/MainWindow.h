@@ -12,8 +12,10 @@
 #include "device/EngineUi.h"
 #include "device/StateFlags.h"
 #include "transfer/EventLog.h"
+#include "translations/Language.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -78,6 +80,12 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     const QString& programSettingsFile() const { return programSettingsFile_; }
     void setProgramSettingsFile(const QString& path) { programSettingsFile_ = path; }
 
+    // Reads the language index from the program settings file and switches to its language.
+    void readProgramSettings();
+    // Switches the whole window to `language`, which the exit then stores.
+    void chooseLanguage(translations::Language language);
+    translations::Language language() const { return translations_.language(); }
+
     // Menu commands.
     void NewClick();
     void OpenClick();
@@ -114,6 +122,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // transfer::EventLogSink
     void clearLog() override;
     void appendLine(const QString& line) override;
+    void appendEvent(std::span<const quint8, transfer::kBlockSize> record) override;
 
     // Header row.
     QLabel* Label_Password;
@@ -140,6 +149,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QAction* Odosla1;
     QMenu* Lang1;
     QAction* Slovensky1;
+    QAction* Cesky1;
+    QAction* English1;
+    QActionGroup* languageItems;
 
     QTimer* TimerUSBcomm;
 
@@ -152,6 +164,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
 
   protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -161,7 +174,11 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void buildMenu();
     void FormCreate();
     void FormCloseQuery();
-    void setConnectionText(const QString& text);
+    void setConnectionText(const char* text);
+    // Every text of the window in the current language; the editor and the diagnostics
+    // follow their own LanguageChange.
+    void retranslate();
+    QString eventLogLine(int entry) const;
     // After a tick: the reason the device could not be opened on the connection icon, and in
     // a box the first time it comes up in this run.
     void explainOpenFailure();
@@ -169,7 +186,19 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // Where the focus goes after a command when the control that had it takes none now.
     QWidget* focusAfterCommand() const;
 
+    // One line of the event log view: a record of a read, drawn in the current language, or
+    // a fixed line.
+    struct EventEntry {
+        std::optional<std::array<quint8, transfer::kBlockSize>> record;
+        QString line;
+    };
+
+    translations::Translations translations_;
     Dialogs& dialogs_;
+    std::vector<EventEntry> eventEntries_;
+    const char* connectionText_ = nullptr;
+    // The status shown on the diagnostics tab, drawn again in another language.
+    std::optional<std::array<quint8, device::kFrameLength>> shownStatus_;
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/window/PasswordDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +25,10 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     setFont(look::pixelFont(font(), look::kTitleFontPixels, true));
     editor::setFixedBackground(*this, QColor(look::kPasswordDialog));
 
-    Label1 = new QLabel(QStringLiteral("Zadajte heslo"), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(16, 10);
-    Label1->adjustSize();
+    retranslate();
 
     EditPass = new QLineEdit(this);
     EditPass->setObjectName(QStringLiteral("EditPass"));
@@ -46,6 +47,16 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
         BitBtnOKClick();
         accept();
     });
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    BareDialog::changeEvent(event);
+}
+
+void TForm2::retranslate() {
+    Label1->setText(QCoreApplication::translate("PasswordDialog", "Zadajte heslo"));
+    Label1->adjustSize();
 }
 
 void TForm2::showEvent(QShowEvent* event) {

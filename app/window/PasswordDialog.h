@@ -28,10 +28,12 @@ class TForm2 final : public BareDialog {
     QPushButton* BitBtnOK;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void retranslate();
     void FormShow();
     void BitBtnOKClick();
 

@@ -114,6 +114,11 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
     return result;
 }
 
+int readLanguageIndex(const QString& path) {
+    return config::IniReader::fromFile(path).readInteger(QString::fromLatin1(kLanguageSection),
+                                                         QString::fromLatin1(kLanguageKey), 0);
+}
+
 std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex) {
     const QString failure = QStringLiteral("Unable to write to %1").arg(path);
     QByteArray content;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-// The program settings file: a Windows profile (INI) file that the exit writes the language
-// index into, and that the program never reads.
+// The program settings file: a Windows profile (INI) file that keeps the language index, read
+// at start and written at the exit.
 namespace trq::app::window {
 
 // The program file's path with its extension replaced by ".INI" (added when it has none).
@@ -29,6 +29,10 @@ QString programSettingsPath(const QString& programFilePath, const QString& userC
 // names match without regard to case; every other line stays as it was.
 QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
                             const QByteArray& key, const QByteArray& value);
+
+// The language index in section "Lang", key "Lang"; 0 for a file that cannot be read or
+// holds none.
+int readLanguageIndex(const QString& path);
 
 // Writes section "Lang", key "Lang" = the language index into the file at `path`, keeping the
 // rest of it. The error text "Unable to write to <path>", or nullopt.

@@ -1,5 +1,7 @@
 #include "app/window/ProgressWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "app/editor/FixedBackground.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr QSize kClientSize(314, 76);
 constexpr QRect kLabelPlace(16, 10, 281, 17);
 constexpr QRect kGaugePlace(16, 38, 281, 25);
+constexpr QRect kReportWordsPlace(16, 72, 281, 17);
+constexpr int kReportWordsHeight = 24;
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
@@ -19,7 +23,7 @@ TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     editor::setFixedBackground(*this, QColor(look::kProgressWindow));
     setCursor(Qt::WaitCursor);
 
-    Label1 = new QLabel(QStringLiteral("Prenášajú sa dáta. Prosím, čakajte."), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(look::pixelFont(font(), look::kTitleFontPixels, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -29,6 +33,32 @@ TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     CGauge1->setObjectName(QStringLiteral("CGauge1"));
     CGauge1->setGeometry(kGaugePlace);
     CGauge1->setForeColor(QColor(look::kNavy));
+
+    LabelReportWords = new QLabel(this);
+    LabelReportWords->setObjectName(QStringLiteral("LabelReportWords"));
+    LabelReportWords->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelReportWords->setGeometry(kReportWordsPlace);
+    LabelReportWords->hide();
+    retranslate();
+}
+
+void TForm3::showReportWordsLanguage(const QString& language) {
+    reportWordsLanguage_ = language;
+    LabelReportWords->setVisible(!language.isEmpty());
+    setFixedSize(kClientSize + QSize(0, language.isEmpty() ? 0 : kReportWordsHeight));
+    retranslate();
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    BareDialog::changeEvent(event);
+}
+
+void TForm3::retranslate() {
+    Label1->setText(
+        QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte."));
+    LabelReportWords->setText(QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
+                                  .arg(reportWordsLanguage_));
 }
 
 }  // namespace trq::app::window

@@ -17,10 +17,23 @@ class TForm3 final : public BareDialog {
 
     QLabel* Label1;
     Gauge* CGauge1;
+    // Below the gauge during a write: the language of the report words it sends, which the
+    // device never gives back. Hidden with an empty `language`.
+    QLabel* LabelReportWords;
+
+    void showReportWordsLanguage(const QString& language);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   public slots:
     // Escape and the window manager's close do nothing; the transfer hides the window.
     void reject() override {}
+
+  private:
+    void retranslate();
+
+    QString reportWordsLanguage_;
 };
 
 }  // namespace trq::app::window

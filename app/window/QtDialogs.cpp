@@ -1,5 +1,6 @@
 #include "app/window/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,16 +8,18 @@
 namespace trq::app::window {
 
 namespace {
-const QString kErrorCaption = QStringLiteral("Error");
-const QString kConfirmCaption = QStringLiteral("Confirm");
+const char* const kErrorCaption = QT_TRANSLATE_NOOP("Dialogs", "Error");
+const char* const kConfirmCaption = QT_TRANSLATE_NOOP("Dialogs", "Confirm");
+
+QString caption(const char* source) { return QCoreApplication::translate("Dialogs", source); }
 }  // namespace
 
 void QtDialogs::showError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kErrorCaption, text, QMessageBox::Ok);
+    QMessageBox::critical(parent, caption(kErrorCaption), text, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, kConfirmCaption, question,
+    QMessageBox box(QMessageBox::Question, caption(kConfirmCaption), question,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

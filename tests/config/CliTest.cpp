@@ -59,15 +59,16 @@ class Trq61ctl : public ::testing::Test {
     }
 
     // Names starting with "@" are files of the test folder; `input`, when given, is the file
-    // on standard input.
-    Outcome run(const QStringList& arguments, const QString& input = {}) const {
+    // on standard input; `locale` the value of LC_ALL.
+    Outcome run(const QStringList& arguments, const QString& input = {},
+                const QString& locale = QStringLiteral("C")) const {
         QStringList resolved;
         for (const QString& argument : arguments) {
             resolved << (argument.startsWith(u'@') ? folder_.filePath(argument.mid(1)) : argument);
         }
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(environment);
         if (!input.isEmpty()) process.setStandardInputFile(input);
         process.start(QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl"), resolved);
@@ -172,6 +173,74 @@ TEST_F(Trq61ctl, DecodeTakesAnImageAsAReadDoes) {
     EXPECT_EQ(contentOf(path("plain.cfg")), configurationBytes(written));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
               QStringList({"memory.img", "out.cfg", "out.log", "plain.cfg"}));
+}
+
+TEST_F(Trq61ctl, LangAndTheLocalePickTheReportWordsAndTheEventTexts) {
+    settings::SettingsStore settings;
+    put("in.cfg", configurationBytes(settings));
+    const QByteArray slovakFrames = framesOf(settings);
+    // The second word, "Napatie", is the frame of block 3616.
+    const qsizetype word = slovakFrames.indexOf(QByteArray("\x0e\x20Napatie", 9));
+    ASSERT_GT(word, 0);
+    QByteArray image(transfer::kImageSize, '\0');
+    const char event[] = "\x24\x03\x15\x10\x20\x30\0\0\0\0\0\0\0\0\0\x54";
+    image.replace(transfer::kEventsAddress + transfer::kBlockSize, transfer::kBlockSize, event,
+                  transfer::kBlockSize);
+    put("memory.img", image);
+    const struct {
+        QStringList options;
+        const char* locale;
+        const char* secondWord;
+        const char* eventLine;
+    } cases[] = {
+        {{}, "C", "Napatie", "15.03.2024  10:20:30 - Pripojenie PC"},
+        {{}, "C.UTF-8", "Napatie", "15.03.2024  10:20:30 - Pripojenie PC"},
+        {{}, "POSIX", "Napatie", "15.03.2024  10:20:30 - Pripojenie PC"},
+        {{}, "de_DE.UTF-8", "Napatie", "15.03.2024  10:20:30 - Pripojenie PC"},
+        {{}, "cs_CZ.UTF-8", "Napeti", "15.03.2024  10:20:30 - P\xf8ipojen\xed PC"},
+        {{}, "en_GB.UTF-8", "Voltage", "15.03.2024  10:20:30 - PC connected"},
+        {{"--lang", "en"}, "cs_CZ.UTF-8", "Voltage", "15.03.2024  10:20:30 - PC connected"},
+        {{"--lang", "cs"}, "C", "Napeti", "15.03.2024  10:20:30 - P\xf8ipojen\xed PC"},
+        {{"--lang", "sk"}, "en_US.UTF-8", "Napatie", "15.03.2024  10:20:30 - Pripojenie PC"},
+    };
+    QByteArray decodedConfiguration;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale + (u' ' + c.options.join(u' ')).toStdString());
+        const Outcome encoded =
+            run(QStringList{"encode", "@in.cfg", "@out.frames"} + c.options, {}, c.locale);
+        ASSERT_EQ(encoded.exitCode, 0) << encoded.error.toStdString();
+        const QByteArray frames = contentOf(path("out.frames"));
+        ASSERT_EQ(frames.size(), slovakFrames.size());
+        EXPECT_EQ(frames.mid(word + 2, 16), QByteArray(c.secondWord).leftJustified(16, '\0'));
+        // Only the report words differ.
+        for (qsizetype at = 0; at < frames.size(); at += transfer::kBlockSize + 2) {
+            const quint16 address =
+                static_cast<quint8>(frames[at]) << 8 | static_cast<quint8>(frames[at + 1]);
+            if (address >= transfer::kReportWordsAddress && address < 4032) continue;
+            EXPECT_EQ(frames.mid(at, 18), slovakFrames.mid(at, 18)) << address;
+        }
+        const Outcome decoded =
+            run(QStringList{"decode", "@memory.img", "@out.cfg", "--log", "@out.log"} + c.options,
+                {}, c.locale);
+        ASSERT_EQ(decoded.exitCode, 0) << decoded.error.toStdString();
+        EXPECT_EQ(contentOf(path("out.log")), QByteArray(c.eventLine) + "\r\n");
+        if (decodedConfiguration.isEmpty()) decodedConfiguration = contentOf(path("out.cfg"));
+        EXPECT_EQ(contentOf(path("out.cfg")), decodedConfiguration);
+    }
+    put("other.cfg", "[GENERAL]\r\nType=other\r\n");
+    for (const auto& [lang, message] : {std::pair{"sk", "Súbor neobsahuje konfiguráciu TRQ61-7N!"},
+                                        {"cs", "Soubor neobsahuje konfiguraci TRQ61-7N!"},
+                                        {"en", "The file holds no TRQ61-7N configuration!"}}) {
+        const Outcome refused = run({"normalize", "@other.cfg", "@out.cfg", "--lang", lang});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(QString::fromUtf8(refused.error).contains(QString::fromUtf8(message)))
+            << refused.error.toStdString();
+    }
+    const Outcome wrong = run({"encode", "@in.cfg", "@wrong.frames", "--lang", "de"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.error.contains("--lang takes sk, cs or en, not \"de\"."))
+        << wrong.error.toStdString();
+    EXPECT_FALSE(QFile::exists(path("wrong.frames")));
 }
 
 TEST_F(Trq61ctl, BadInputChangesNoOutput) {

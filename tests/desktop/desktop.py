@@ -17,7 +17,8 @@ POLL_S = 0.05
 PASSWORD = "7395"
 
 PASSWORD_DIALOG_SIZE = (232, 80)
-PROGRESS_WINDOW_SIZE = (314, 76)
+# A write shows the language of its report words below the gauge.
+PROGRESS_WINDOW_SIZES = {"Načítať": (314, 76), "Odoslať": (314, 100)}
 
 
 class Failure(Exception):
@@ -261,7 +262,7 @@ class Desktop:
             self.keys("Right", *["Down"] * self.DATA_ITEMS[item], "Return")
             try:
                 progress = wait_for("the progress window", lambda: self.window_of_size(
-                    PROGRESS_WINDOW_SIZE), timeout=2 * 2.0 + 1)
+                    PROGRESS_WINDOW_SIZES[item]), timeout=2 * 2.0 + 1)
                 break
             except Failure:
                 self.keys("Escape")

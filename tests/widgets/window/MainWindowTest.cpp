@@ -137,7 +137,9 @@ TEST_F(MainWindowTest, Menus) {
           QStringLiteral("Uložiť denník"), QStringLiteral("Koniec")},
          {"New", "Open", "Save", "SaveLog", "Exit"}},
         {form.Data1, {QStringLiteral("Načítať"), QStringLiteral("Odoslať")}, {"Read", "Odosla1"}},
-        {form.Lang1, {QStringLiteral("Slovensky")}, {"Slovensky1"}},
+        {form.Lang1,
+         {QStringLiteral("Slovensky"), QStringLiteral("Česky"), QStringLiteral("English")},
+         {"Slovensky1", "Cesky1", "English1"}},
     };
     for (const auto& menu : items) {
         const QList<QAction*> actions = menu.menu->actions();

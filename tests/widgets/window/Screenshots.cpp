@@ -1,7 +1,10 @@
 // Writes the main window with each of its tabs shown, as tab1.png to tab4.png, and the password
 // and progress windows, as password.png and progress.png, into the folder given:
-// `window_screenshots FOLDER`. The log and the diagnostics show sample data.
+// `window_screenshots FOLDER [sk|cs|en]`. The log and the diagnostics show sample data. With a
+// language, the window speaks it, the progress window is that of a write, and the Save
+// command's file dialog and a message box follow as file-dialog.png and message-box.png.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTabWidget>
 #include <QTimer>
@@ -13,6 +16,7 @@
 #include "app/window/ProgressWindow.h"
 #include "app/window/QtDialogs.h"
 #include "transfer/EventLog.h"
+#include "translations/Language.h"
 
 namespace {
 
@@ -39,14 +43,18 @@ void fillSamples(TForm1& form) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshots FOLDER\n");
+    const std::optional<trq::translations::Language> language =
+        argc == 3 ? trq::translations::languageOfCode(QString::fromLocal8Bit(argv[2]))
+                  : std::nullopt;
+    if (argc < 2 || argc > 3 || (argc == 3 && !language)) {
+        std::fprintf(stderr, "usage: window_screenshots FOLDER [sk|cs|en]\n");
         return 1;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     trq::app::window::QtDialogs dialogs;
     TForm1 form(dialogs);
     form.TimerUSBcomm->stop();
+    if (language) form.chooseLanguage(*language);
     form.show();
     fillSamples(form);
     const auto save = [&folder](QWidget& window, const QString& name) {
@@ -63,9 +71,28 @@ int main(int argc, char* argv[]) {
     form.Form2->show();
     if (!save(*form.Form2, QStringLiteral("password.png"))) return 1;
     form.Form2->hide();
-    form.beginTransfer(8192);
+    if (language) form.flags().writeRequest = 1;
+    form.beginTransfer(language ? 4096 : 8192);
     form.setProgress(3000);
     if (!save(*form.Form3, QStringLiteral("progress.png"))) return 1;
     form.endTransfer();
-    return 0;
+    form.flags().writeRequest = 0;
+    if (!language) return 0;
+
+    // The dialogs are modal: each is taken once it is up, then closed.
+    bool saved = true;
+    const auto takeModal = [&](const QString& name) {
+        QTimer::singleShot(500, [&, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            saved = saved && modal != nullptr && save(*modal, name);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        });
+    };
+    takeModal(QStringLiteral("file-dialog.png"));
+    form.SaveClick();
+    // The exit's question about unsaved data.
+    form.flags().saved = 0;
+    takeModal(QStringLiteral("message-box.png"));
+    form.ExitClick();
+    return saved ? 0 : 1;
 }

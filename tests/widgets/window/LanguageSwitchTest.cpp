@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "ScriptedDialogs.h"
+#include "app/editor/EditorTabs.h"
+#include "app/editor/Hints.h"
+#include "app/editor/PermissionGrid.h"
+#include "app/window/DiagnosticsTab.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PasswordDialog.h"
+#include "app/window/ProgressWindow.h"
+#include "settings/SettingsCatalogue.h"
+
+namespace trq::app::window {
+namespace {
+
+using translations::Language;
+
+// 15.03.2024 10:20:30, event 84 ("Pripojenie PC").
+constexpr std::array<quint8, transfer::kBlockSize> kRecord{
+    0x24, 0x03, 0x15, 0x10, 0x20, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 84};
+
+class LanguageSwitch : public ::testing::Test {
+  protected:
+    LanguageSwitch() { form.setProgramSettingsFile(settingsFile()); }
+    ~LanguageSwitch() override { form.chooseLanguage(Language::Slovak); }
+
+    QString settingsFile() const { return folder.filePath("trq61-programmer.INI"); }
+    void putSettingsFile(const QByteArray& content) const {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    // The widgets hear of the change through posted events.
+    void choose(Language language) {
+        form.chooseLanguage(language);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+};
+
+TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
+    const struct {
+        Language language;
+        QAction* item;
+        const char* texts[7];  // File, Data, Language menus, tabs 1 and 3, status, password
+        const char* qtLookIn;  // the file dialog's, from Debian's translations of Qt
+        const char* qtCancel;
+    } cases[] = {
+        {Language::Czech,
+         form.Cesky1,
+         {"Soubor", "Data", "Jazyk", " Tel. čísla a oprávnění ", " Deník ", "Nepřipojený TRQ 61-7N",
+          "Zadejte heslo"},
+         "Hledat v:",
+         "Zrušit"},
+        {Language::English,
+         form.English1,
+         {"File", "Data", "Language", " Phone numbers and permissions ", " Event log ",
+          "TRQ 61-7N not connected", "Enter the password"},
+         "Look in:",
+         "Cancel"},
+        {Language::Slovak,
+         form.Slovensky1,
+         {"Súbor", "Dáta", "Jazyk", " Tel. čísla a oprávnenia ", " Denník ",
+          "Nepripojený TRQ 61-7N", "Zadajte heslo"},
+         "Hľadať v:",
+         "Zrušiť"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(translations::languageCode(c.language).toStdString());
+        c.item->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.language(), c.language);
+        EXPECT_EQ(form.flags().languageIndex, translations::languageIndex(c.language));
+        EXPECT_TRUE(c.item->isChecked());
+        EXPECT_EQ(form.languageItems->checkedAction(), c.item);
+        const QString shown[] = {form.File1->title(),           form.Data1->title(),
+                                 form.Lang1->title(),           form.PageControl1->tabText(0),
+                                 form.PageControl1->tabText(2), form.Label_Conn->text(),
+                                 form.Form2->Label1->text()};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(c.texts[i])) << i;
+        // The language items keep their own names.
+        EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  QString::fromUtf8(c.qtLookIn));
+        // The message box's button, which the program adds where Qt's translation lacks it.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.qtCancel));
+    }
+}
+
+QStringList labelTexts(QWidget* root) {
+    QStringList texts;
+    for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
+    const settings::SettingId closes = *settings::catalogue::find(QStringLiteral("CAIN1_3"));
+    auto* smsField = form.findChild<QWidget*>(QStringLiteral("SMS_IN2_1"));
+    ASSERT_NE(smsField, nullptr);
+    std::array<quint8, device::kFrameLength> status{};
+    status[9] = 1;  // no SIM
+    form.Show_Diag(status);
+    const struct {
+        Language language;
+        const char* gridCell;  // row 3, the first input's call when it closes
+        const char* smsHint;
+        const char* caption;  // on both tabs
+        const char* diagnosticsCaption;
+        const char* sim;
+    } cases[] = {
+        {Language::English, "Number 3, Call when input 1 closes to ground.",
+         "SMS text sent when input 2 closes to ground", "Input timers", "Signal", "NO SIM"},
+        {Language::Czech, "Číslo 3, Volat při sepnutí 1. vstupu na zem.",
+         "Text SMS odeslaný při sepnutí vstupu 2 na zem", "Časovače vstupů", "Signál", "BEZ SIM"},
+        {Language::Slovak, "Číslo 3, Volať pri zopnutí 1.vstupu na zem.",
+         "Text SMS odoslaný pri zopnutí vstupu 2. na zem", "Časovače vstupov", "Signál", "NO SIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(translations::languageCode(c.language).toStdString());
+        choose(c.language);
+        const auto cell = *editor::PermissionGrid::cellOf(closes);
+        EXPECT_EQ(editor::PermissionGrid::cellName(cell), QString::fromUtf8(c.gridCell));
+        EXPECT_EQ(smsField->toolTip(), QString::fromUtf8(c.smsHint));
+        EXPECT_EQ(smsField->accessibleName(), QString::fromUtf8(c.smsHint));
+        EXPECT_TRUE(labelTexts(form.TabSheet2).contains(QString::fromUtf8(c.caption)));
+        EXPECT_TRUE(labelTexts(form.TabSheet4).contains(QString::fromUtf8(c.diagnosticsCaption)));
+        EXPECT_EQ(form.diagnostics().EditSIM->text(), QString::fromUtf8(c.sim));
+    }
+}
+
+TEST_F(LanguageSwitch, TheEventLogShownIsDrawnAgainInTheNewLanguage) {
+    form.appendLine(QStringLiteral("a line of its own"));
+    form.appendEvent(kRecord);
+    EXPECT_EQ(form.eventLines(),
+              QStringList({"a line of its own", "15.03.2024  10:20:30 - Pripojenie PC"}));
+    choose(Language::English);
+    EXPECT_EQ(form.eventLines(),
+              QStringList({"a line of its own", "15.03.2024  10:20:30 - PC connected"}));
+    choose(Language::Czech);
+    EXPECT_EQ(form.eventLines().last(), QStringLiteral("15.03.2024  10:20:30 - Připojení PC"));
+    form.NewClick();
+    choose(Language::Slovak);
+    EXPECT_TRUE(form.eventLines().isEmpty());
+}
+
+TEST_F(LanguageSwitch, TheSettingsFileKeepsAndRestoresTheIndex) {
+    form.English1->trigger();
+    form.ExitClick();
+    EXPECT_TRUE(QFile(settingsFile()).open(QIODevice::ReadOnly));
+    {
+        TForm1 again(dialogs);
+        again.setProgramSettingsFile(settingsFile());
+        again.readProgramSettings();
+        EXPECT_EQ(again.language(), Language::English);
+        EXPECT_TRUE(again.English1->isChecked());
+        EXPECT_EQ(again.flags().languageIndex, 2);
+    }
+    const struct {
+        const char* content;
+        Language language;
+    } cases[] = {
+        {"[Lang]\r\nLang=1\r\n", Language::Czech},
+        {"[Other]\r\nA=1\r\n[LANG]\r\nlang=2\r\n", Language::English},
+        {"[Lang]\r\nLang=0\r\n", Language::Slovak},
+        {"[Lang]\r\nLang=3\r\n", Language::Slovak},
+        {"[Lang]\r\nLang=-1\r\n", Language::Slovak},
+        {"[Lang]\r\nLang=cs\r\n", Language::Slovak},
+        {"", Language::Slovak},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        putSettingsFile(c.content);
+        form.chooseLanguage(Language::English);
+        form.readProgramSettings();
+        EXPECT_EQ(form.language(), c.language);
+    }
+    QFile::remove(settingsFile());
+    form.chooseLanguage(Language::Czech);
+    form.readProgramSettings();
+    EXPECT_EQ(form.language(), Language::Slovak);
+}
+
+TEST_F(LanguageSwitch, AWriteShowsTheLanguageOfItsReportWords) {
+    const struct {
+        Language language;
+        const char* line;
+    } cases[] = {
+        {Language::Slovak, "Slová hlásení: Slovensky"},
+        {Language::Czech, "Slova hlášení: Česky"},
+        {Language::English, "Report words: English"},
+    };
+    for (const auto& c : cases) {
+        choose(c.language);
+        form.flags().writeRequest = 1;
+        form.beginTransfer(4096);
+        EXPECT_TRUE(form.Form3->LabelReportWords->isVisible());
+        EXPECT_EQ(form.Form3->LabelReportWords->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(form.Form3->size(), QSize(314, 100));
+        form.endTransfer();
+        form.flags().writeRequest = 0;
+    }
+    // A read sends no words.
+    form.flags().readRequest = 1;
+    form.beginTransfer(8192);
+    EXPECT_FALSE(form.Form3->LabelReportWords->isVisible());
+    EXPECT_EQ(form.Form3->size(), QSize(314, 76));
+    form.endTransfer();
+}
+
+}  // namespace
+}  // namespace trq::app::window

@@ -1,0 +1,849 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk">
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Súbor neobsahuje konfiguráciu TRQ61-7N!</source>
+        <translation>The file holds no TRQ61-7N configuration!</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source> LTE </source>
+        <translation> LTE </translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Signál</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source> Napájanie </source>
+        <translation> Supply </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Systémový dátum a čas</source>
+        <translation>System date and time</translation>
+    </message>
+    <message>
+        <source> Vstupy / výstupy </source>
+        <translation> Inputs / outputs </translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Vypnutý</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Zapnutý</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Stav SIM-karty</source>
+        <translation>SIM card state</translation>
+    </message>
+    <message>
+        <source>Úroveň 4G/LTE signálu</source>
+        <translation>4G/LTE signal level</translation>
+    </message>
+    <message>
+        <source>Hodnota napájacieho napätia na svorkách TRQ</source>
+        <translation>Supply voltage at the terminals of the TRQ</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Vstup%1</source>
+        <translation>Input%1</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Výstup%1</source>
+        <translation>Output%1</translation>
+    </message>
+    <message>
+        <source>s.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Tel. čísla</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>Vstupy - volania a SMS</source>
+        <translation>Inputs - calls and SMS</translation>
+    </message>
+    <message>
+        <source>Volania</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Výstupy - ovládanie</source>
+        <translation>Outputs - control</translation>
+    </message>
+    <message>
+        <source>Prezvonenie</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Stavové SMS</source>
+        <translation>Status SMS</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Texty SMS zasielané pri zopnutí/rozopnutí vstupov</source>
+        <translation>SMS texts sent when the inputs close/open</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Časovače vstupov</source>
+        <translation>Input timers</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Texty SMS pre zapnutie/vypnutie výstupov</source>
+        <translation>SMS texts to switch the outputs on/off</translation>
+    </message>
+    <message>
+        <source>Zapnúť</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Vypnúť</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>DTMF kódy pre zapnutie/vypnutie výstupov</source>
+        <translation>DTMF codes to switch the outputs on/off</translation>
+    </message>
+    <message>
+        <source>Časovače výstupov</source>
+        <translation>Output timers</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Oprávnenia</source>
+        <translation>Permissions</translation>
+    </message>
+</context>
+<context>
+    <name>EventLog</name>
+    <message>
+        <source> - Štart TRQ61-7N</source>
+        <translation> - TRQ61-7N started</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 1 closed&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 1 closed&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 1 closed&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 1 closed&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 2 closed&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 2 closed&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 2 closed&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 2 closed&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 3 closed&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 3 closed&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 3 closed&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 3 closed&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 4 closed&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 4 closed&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 4 closed&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 4 closed&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 5 closed&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 5 closed&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 5 closed&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 5 closed&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 1 opened&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 1 opened&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 1 opened&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 1 opened&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 2 opened&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 2 opened&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 2 opened&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 2 opened&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 3 opened&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 3 opened&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 3 opened&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 3 opened&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 4 opened&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 4 opened&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 4 opened&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 4 opened&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; úspešné</source>
+        <translation> - Voice call &quot;Input 5 opened&quot; successful</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
+        <translation> - Voice call &quot;Input 5 opened&quot; failed - call not answered</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
+        <translation> - Voice call &quot;Input 5 opened&quot; failed - call rejected</translation>
+    </message>
+    <message>
+        <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
+        <translation> - Voice call &quot;Input 5 opened&quot; failed - signal lost</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; úspešné</source>
+        <translation> - SMS &quot;Input 1 closed&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 1 closed&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; úspešné</source>
+        <translation> - SMS &quot;Input 2 closed&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 2 closed&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; úspešné</source>
+        <translation> - SMS &quot;Input 3 closed&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 3 closed&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; úspešné</source>
+        <translation> - SMS &quot;Input 4 closed&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 4 closed&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; úspešné</source>
+        <translation> - SMS &quot;Input 5 closed&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 5 closed&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; úspešné</source>
+        <translation> - SMS &quot;Input 1 opened&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 1 opened&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; úspešné</source>
+        <translation> - SMS &quot;Input 2 opened&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 2 opened&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; úspešné</source>
+        <translation> - SMS &quot;Input 3 opened&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 3 opened&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; úspešné</source>
+        <translation> - SMS &quot;Input 4 opened&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 4 opened&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; úspešné</source>
+        <translation> - SMS &quot;Input 5 opened&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; neúspešné</source>
+        <translation> - SMS &quot;Input 5 opened&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý prezvonením</source>
+        <translation> - Output 1 switched on by a ring</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý prezvonením</source>
+        <translation> - Output 1 switched off by a ring</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý prezvonením</source>
+        <translation> - Output 2 switched on by a ring</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý prezvonením</source>
+        <translation> - Output 2 switched off by a ring</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý DTMF kódom</source>
+        <translation> - Output 1 switched on by a DTMF code</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý DTMF kódom</source>
+        <translation> - Output 1 switched off by a DTMF code</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý DTMF kódom</source>
+        <translation> - Output 2 switched on by a DTMF code</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý DTMF kódom</source>
+        <translation> - Output 2 switched off by a DTMF code</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 zapnutý SMS kódom</source>
+        <translation> - Output 1 switched on by an SMS code</translation>
+    </message>
+    <message>
+        <source> - Výstup 1 vypnutý SMS kódom</source>
+        <translation> - Output 1 switched off by an SMS code</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 zapnutý SMS kódom</source>
+        <translation> - Output 2 switched on by an SMS code</translation>
+    </message>
+    <message>
+        <source> - Výstup 2 vypnutý SMS kódom</source>
+        <translation> - Output 2 switched off by an SMS code</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS na vyžiadanie úspešné</source>
+        <translation> - Status SMS on request sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS na vyžiadanie neúspešné</source>
+        <translation> - Status SMS on request not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS automaticky úspešné</source>
+        <translation> - Status SMS by the schedule sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie stavovej SMS automaticky neúspešné</source>
+        <translation> - Status SMS by the schedule not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; úspešné</source>
+        <translation> - Warning SMS &quot;Low supply voltage&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; neúspešné</source>
+        <translation> - Warning SMS &quot;Low supply voltage&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; úspešné</source>
+        <translation> - Warning SMS &quot;High supply voltage&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; neúspešné</source>
+        <translation> - Warning SMS &quot;High supply voltage&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; úspešné</source>
+        <translation> - Warning SMS &quot;Jamming detected&quot; sent</translation>
+    </message>
+    <message>
+        <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; neúspešné</source>
+        <translation> - Warning SMS &quot;Jamming detected&quot; not sent</translation>
+    </message>
+    <message>
+        <source> - Zachytené rušenie</source>
+        <translation> - Jamming detected</translation>
+    </message>
+    <message>
+        <source> - Pripojenie PC</source>
+        <translation> - PC connected</translation>
+    </message>
+    <message>
+        <source> - Odpojenie PC</source>
+        <translation> - PC disconnected</translation>
+    </message>
+    <message>
+        <source> - Prihlásenie do programovacieho režimu</source>
+        <translation> - Logged in to programming mode</translation>
+    </message>
+    <message>
+        <source> - Zmena tel. čísel cez SMS</source>
+        <translation> - Telephone numbers changed by SMS</translation>
+    </message>
+    <message>
+        <source> - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla</source>
+        <translation> - Telephone numbers not changed by SMS - wrong number format</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Tel. čísla pre hlásenie udalostí a ovládanie výstupov</source>
+        <translation>Phone numbers for event reports and output control</translation>
+    </message>
+    <message>
+        <source>Volať pri zopnutí %1.vstupu na zem.</source>
+        <translation>Call when input %1 closes to ground.</translation>
+    </message>
+    <message>
+        <source>Volať pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Call when input %1 opens from ground.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri zopnutí %1.vstupu na zem.</source>
+        <translation>Send an SMS when input %1 closes to ground.</translation>
+    </message>
+    <message>
+        <source>Zasielať SMS pri rozopnutí %1.vstupu na zem.</source>
+        <translation>Send an SMS when input %1 opens from ground.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zaslaním SMS.</source>
+        <translation>Control output %1 by sending an SMS.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 prezvonením.</source>
+        <translation>Control output %1 by ringing.</translation>
+    </message>
+    <message>
+        <source>Ovládať výstup %1 zadaním DTMF kódu.</source>
+        <translation>Control output %1 by entering a DTMF code.</translation>
+    </message>
+    <message>
+        <source>Zasielať stavové SMS, programovať tel. čísla.</source>
+        <translation>Send status SMS, program phone numbers.</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri zopnutí vstupu %1. na zem</source>
+        <translation>SMS text sent when input %1 closes to ground</translation>
+    </message>
+    <message>
+        <source>Text SMS odoslaný pri rozopnutí vstupu %1. na zem</source>
+        <translation>SMS text sent when input %1 opens from ground</translation>
+    </message>
+    <message>
+        <source>Text SMS pre zapnutie %1.výstupu</source>
+        <translation>SMS text to switch output %1 on</translation>
+    </message>
+    <message>
+        <source>Text SMS pre vypnutie %1.výstupu</source>
+        <translation>SMS text to switch output %1 off</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre zapnutie %1.výstupu</source>
+        <translation>DTMF code to switch output %1 on</translation>
+    </message>
+    <message>
+        <source>DTMF kód pre vypnutie %1.výstupu</source>
+        <translation>DTMF code to switch output %1 off</translation>
+    </message>
+    <message>
+        <source>Min. doba zopnutia/rozopnutia vstupu %1.</source>
+        <translation>Minimum time input %1 stays closed/open.</translation>
+    </message>
+    <message>
+        <source>Doba zopnutia výstupu %1. Hodnota 0 = trvalé zopnutie</source>
+        <translation>Time output %1 stays on. Value 0 = on for good</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Day of the month the status SMS is sent automatically</translation>
+    </message>
+    <message>
+        <source>Čas, kedy bude automaticky odoslaná stavová SMS</source>
+        <translation>Hour the status SMS is sent automatically</translation>
+    </message>
+    <message>
+        <source>Číslo %1</source>
+        <translation>Number %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Nepripojený TRQ 61-7N</source>
+        <translation>TRQ 61-7N not connected</translation>
+    </message>
+    <message>
+        <source>Čakám na TRQ61-7N...</source>
+        <translation>Waiting for TRQ61-7N...</translation>
+    </message>
+    <message>
+        <source>Pripájam sa k TRQ61-7N - zadajte heslo</source>
+        <translation>Connecting to TRQ61-7N - enter the password</translation>
+    </message>
+    <message>
+        <source>Komunikujem s TRQ61-7N</source>
+        <translation>Communicating with TRQ61-7N</translation>
+    </message>
+    <message>
+        <source>Nepripojený TRQ61-7N</source>
+        <translation>TRQ61-7N not connected</translation>
+    </message>
+    <message>
+        <source>TRQ61-7N neodpovedá.</source>
+        <translation>TRQ61-7N does not answer.</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo!</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>Konfiguračné dáta boli zmenené. Chcete ich uložiť ?</source>
+        <translation>The configuration has changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>All (*.*)</translation>
+    </message>
+    <message>
+        <source>Programátor TRQ61-7N v1.1</source>
+        <translation>TRQ61-7N Programmer v1.1</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Access password</translation>
+    </message>
+    <message>
+        <source> Tel. čísla a oprávnenia </source>
+        <translation> Phone numbers and permissions </translation>
+    </message>
+    <message>
+        <source>Vstupy a výstupy</source>
+        <translation>Inputs and outputs</translation>
+    </message>
+    <message>
+        <source> Denník </source>
+        <translation> Event log </translation>
+    </message>
+    <message>
+        <source> Diagnostika </source>
+        <translation> Diagnostics </translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Uložiť nastavenia</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Uložiť denník</source>
+        <translation>Save event log</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Dáta</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Načítať</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Zadajte heslo</source>
+        <translation>Enter the password</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Prenášajú sa dáta. Prosím, čakajte.</source>
+        <translation>Transferring data. Please wait.</translation>
+    </message>
+    <message>
+        <source>Slová hlásení: %1</source>
+        <translation>Report words: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWords</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Napatie</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Datum a cas</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Zopnuty</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Rozopnuty</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vstup</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Vystup</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Nabeh napajacieho napatia</source>
+        <translation>Supply voltage restored</translation>
+    </message>
+    <message>
+        <source>Nizke napajacie napatie</source>
+        <translation>Low supply voltage</translation>
+    </message>
+    <message>
+        <source>Vysoke napajacie napatie</source>
+        <translation>High supply voltage</translation>
+    </message>
+    <message>
+        <source>Zachytene rusenie GSM/LTE</source>
+        <translation>GSM/LTE jamming detected</translation>
+    </message>
+    <message>
+        <source>Zmena konfiguracie</source>
+        <translation>Configuration changed</translation>
+    </message>
+    <message>
+        <source>Nesprávny formát čísla</source>
+        <translation>Wrong number format</translation>
+    </message>
+</context>
+<context>
+    <name>StatusFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO SIM</source>
+        <translation>NO SIM</translation>
+    </message>
+    <message>
+        <source>NO LTE SIM</source>
+        <translation>NO LTE SIM</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+</context>
+</TS>
