@@ -251,6 +251,9 @@ class Desktop:
         self.keys("Return")
         wait_for("the file dialog to close", lambda: dialog not in self.visible_windows())
         self.wait_until_main_window_active()
+        if item == "Uložiť nastavenia":
+            # Written once the dialog has closed, and renamed into place whole.
+            wait_for(f"{path} to be saved", lambda: os.path.exists(path))
 
     def transfer(self, item, while_shown=None):
         """"Načítať" or "Odoslať", then the progress window until the transfer ends;
