@@ -75,7 +75,6 @@ int main(int argc, char* argv[]) {
         trq::device::SystemClock clock;
         trq::app::window::TForm1 form1(dialogs);
         form1.attachDevice(link, clock);
-        form1.readProgramSettings();
         form1.show();
         application.exec();
     } catch (const std::exception& error) {

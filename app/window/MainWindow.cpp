@@ -133,6 +133,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       programSettingsFile_(programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
+    // The stored language is installed first, so the window is built in it once instead of
+    // built and then translated again.
+    translations_.install(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+    // Installing it posted a language change to this window, which is built in it anyway.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
+    flags_.languageIndex =
+        static_cast<quint8>(translations::languageIndex(translations_.language()));
     setObjectName(QStringLiteral("Form1"));
     setFont(look::windowFont(font()));
     resize(kOuterSize);
@@ -247,7 +254,7 @@ void TForm1::buildMenu() {
         QAction* item = items[translations::languageIndex(language)];
         item->setText(translations::languageName(language));
         item->setCheckable(true);
-        item->setChecked(language == translations::Language::Slovak);
+        item->setChecked(language == translations_.language());
         languageItems->addAction(item);
         connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
     }

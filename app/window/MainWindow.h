@@ -51,7 +51,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
   public:
     static constexpr int kConnectionTickMs = 2000;
 
-    // Builds the window and runs FormCreate, then creates the password and progress windows.
+    // Builds the window in the language of the program settings file and runs FormCreate, then
+    // creates the password and progress windows.
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
