@@ -1,12 +1,12 @@
 #include "config/IniReader.h"
 
-#include <QFile>
 #include <QHashFunctions>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <optional>
 
+#include "config/InputFile.h"
 #include "settings/Cp1250.h"
 
 namespace trq::config {
@@ -157,9 +157,8 @@ IniReader::IniReader(QByteArrayView bytes) {
 }
 
 IniReader IniReader::fromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return IniReader();
-    return IniReader(file.readAll());
+    const InputFile input = readInputFile(path);
+    return input.problem == InputFile::Problem::None ? IniReader(input.content) : IniReader();
 }
 
 const QString* IniReader::find(QStringView section, QStringView key) const {

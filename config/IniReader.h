@@ -31,7 +31,8 @@ class IniReader {
     IniReader() = default;
     explicit IniReader(QByteArrayView bytes);
 
-    // A file that does not exist or cannot be read reads as an empty file.
+    // A file that does not exist, cannot be read or is far larger than any of ours reads as an
+    // empty file.
     static IniReader fromFile(const QString& path);
 
     // An empty value gives empty text, not the default.

@@ -1,13 +1,13 @@
 #include "app/window/ProgramSettingsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
 
 #include "config/AtomicFile.h"
 #include "config/IniReader.h"
+#include "config/InputFile.h"
 #include "settings/Cp1250.h"
 
 namespace trq::app::window {
@@ -122,12 +122,11 @@ int readLanguageIndex(const QString& path) {
 std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex) {
     const QString failure = QStringLiteral("Unable to write to %1").arg(path);
     QByteArray content;
-    QFile existing(path);
-    if (existing.exists()) {
+    if (QFileInfo::exists(path)) {
         // A file that cannot be read is not replaced: its other sections would be lost.
-        if (!existing.open(QIODevice::ReadOnly)) return failure;
-        content = existing.readAll();
-        existing.close();
+        config::InputFile existing = config::readInputFile(path);
+        if (existing.problem != config::InputFile::Problem::None) return failure;
+        content = std::move(existing.content);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray updated = withProfileValue(content, kLanguageSection, kLanguageKey,

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/window/ProgramSettingsFile.h"
@@ -58,6 +59,23 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
         EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))
             << c.what;
     }
+}
+
+// A file far larger than any settings file (here a sparse gigabyte) is neither read into
+// memory at start nor replaced at the exit.
+TEST(ProgramSettingsFile, AHugeFileIsNotReadNorReplaced) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("trq61-programmer.INI");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("[Lang]\r\nLang=2\r\n"), 16);
+    constexpr qint64 kGigabyte = qint64(1) << 30;
+    ASSERT_TRUE(file.resize(kGigabyte));
+    file.close();
+
+    EXPECT_EQ(readLanguageIndex(path), 0);
+    EXPECT_TRUE(writeLanguageIndex(path, 1).has_value());
+    EXPECT_EQ(QFileInfo(path).size(), kGigabyte);
 }
 
 TEST(ProgramSettingsFile, NameIsTheProgramFileWithTheExtensionIni) {
