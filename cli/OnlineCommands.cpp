@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +21,7 @@
 #include "cli/Files.h"
 #include "cli/Interrupts.h"
 #include "cli/JsonOutput.h"
+#include "cli/Language.h"
 #include "cli/Secret.h"
 #include "cli/WriteAll.h"
 #include "cli/WriteGuardLink.h"
@@ -38,8 +40,11 @@
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -52,14 +57,16 @@ constexpr int kStatusIntervalMs = 2000;
 // A day: longer than anyone waits for a device to be plugged in.
 constexpr int kMostWaitSeconds = 24 * 60 * 60;
 
-const QString kNoAnswer = QStringLiteral("TRQ61-7N neodpovedá.");
-const QString kPasswordRefused = QStringLiteral("Nesprávne heslo!");
+// The device's own messages, as the window shows them.
+QString noAnswer() { return QCoreApplication::translate("MainWindow", "TRQ61-7N neodpovedá."); }
+QString passwordRefused() { return QCoreApplication::translate("MainWindow", "Nesprávne heslo!"); }
 
 const QCommandLineOption& portOption() {
     static const QCommandLineOption option(
         QStringLiteral("port"),
-        QStringLiteral("Device node of the bridge (else TRQ61_PORT, else the port whose USB "
-                       "description is TRQ61-7N)."),
+        trEnglish("trq61ctl",
+                  "Device node of the bridge (else TRQ61_PORT, else the port whose USB "
+                  "description is TRQ61-7N)."),
         QStringLiteral("path"));
     return option;
 }
@@ -67,8 +74,9 @@ const QCommandLineOption& portOption() {
 const QCommandLineOption& serialOption() {
     static const QCommandLineOption option(
         QStringLiteral("serial"),
-        QStringLiteral("The TRQ61-7N whose USB serial number is <serial>, when several are "
-                       "plugged in (trq61ctl ports lists them)."),
+        trEnglish("trq61ctl",
+                  "The TRQ61-7N whose USB serial number is <serial>, when several are "
+                  "plugged in (trq61ctl ports lists them)."),
         QStringLiteral("serial"));
     return option;
 }
@@ -76,8 +84,9 @@ const QCommandLineOption& serialOption() {
 const QCommandLineOption& passwordFileOption() {
     static const QCommandLineOption option(
         QStringLiteral("password-file"),
-        QStringLiteral("Read the access password from the first line of <file> (else it is "
-                       "asked for on the terminal)."),
+        trEnglish("trq61ctl",
+                  "Read the access password from the first line of <file> (else it is "
+                  "asked for on the terminal)."),
         QStringLiteral("file"));
     return option;
 }
@@ -85,7 +94,8 @@ const QCommandLineOption& passwordFileOption() {
 const QCommandLineOption& waitOption() {
     static const QCommandLineOption option(
         QStringLiteral("wait"),
-        QStringLiteral("Keep trying to open and identify the device for <seconds>, every 2 s."),
+        trEnglish("trq61ctl",
+                  "Keep trying to open and identify the device for <seconds>, every 2 s."),
         QStringLiteral("seconds"), QStringLiteral("0"));
     return option;
 }
@@ -93,8 +103,9 @@ const QCommandLineOption& waitOption() {
 const QCommandLineOption& traceOption() {
     static const QCommandLineOption option(
         QStringLiteral("trace"),
-        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file>, or "
-                       "to standard output for - (the password is left out)."),
+        trEnglish("trq61ctl",
+                  "Write a timestamped hex trace of every byte on the link to <file>, or "
+                  "to standard output for - (the password is left out)."),
         QStringLiteral("file"));
     return option;
 }
@@ -102,23 +113,25 @@ const QCommandLineOption& traceOption() {
 const QCommandLineOption& jsonOption() {
     static const QCommandLineOption option(
         QStringLiteral("json"),
-        QStringLiteral("Print the outcome on standard output as JSON, one object per line (the "
-                       "README lists its keys)."));
+        trEnglish("trq61ctl",
+                  "Print the outcome on standard output as JSON, one object per line (the "
+                  "README lists its keys)."));
     return option;
 }
 
 const QCommandLineOption& quietOption() {
     static const QCommandLineOption option(
         QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
-        QStringLiteral("Tell errors only: no progress."));
+        trEnglish("trq61ctl", "Tell errors only: no progress."));
     return option;
 }
 
 const QCommandLineOption& verboseOption() {
     static const QCommandLineOption option(
         QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
-        QStringLiteral("Tell each step on the standard error: the port, the login, the "
-                       "transfer."));
+        trEnglish("trq61ctl",
+                  "Tell each step on the standard error: the port, the login, the "
+                  "transfer."));
     return option;
 }
 
@@ -140,7 +153,7 @@ std::optional<int> waitSeconds(const QCommandLineParser& options) {
     bool isNumber = false;
     const int seconds = text.toInt(&isNumber);
     if (!isNumber || seconds < 0 || seconds > kMostWaitSeconds) {
-        printError(QStringLiteral("--wait takes whole seconds from 0 to %1, not \"%2\".")
+        printError(trEnglish("trq61ctl", "--wait takes whole seconds from 0 to %1, not \"%2\".")
                        .arg(kMostWaitSeconds)
                        .arg(text));
         return std::nullopt;
@@ -153,9 +166,9 @@ std::optional<QString> validPassword(QString password) {
     if (password.size() > device::kPasswordLength || password.contains(QChar(u'\0')) ||
         !settings::cp1250::canEncode(password)) {
         wipe(password);
-        printError(
-            QStringLiteral("The password must be at most 15 characters of code page 1250, "
-                           "none of them a zero byte."));
+        printError(trEnglish("trq61ctl",
+                             "The password must be at most 15 characters of code page 1250, "
+                             "none of them a zero byte."));
         return std::nullopt;
     }
     return password;
@@ -187,7 +200,8 @@ std::optional<QString> passwordFromFile(const QString& path) {
 std::optional<QString> passwordFromTerminal() {
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
-        printError(QStringLiteral("No terminal to ask for the password on: use --password-file."));
+        printError(
+            trEnglish("trq61ctl", "No terminal to ask for the password on: use --password-file."));
         return std::nullopt;
     }
     InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, false);
@@ -196,7 +210,9 @@ std::optional<QString> passwordFromTerminal() {
     termios hidden = saved;
     hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     if (canHide) tcsetattr(tty, TCSAFLUSH, &hidden);
-    const QByteArray prompt = QStringLiteral("Zadajte heslo: ").toUtf8();
+    const QByteArray prompt =
+        (QCoreApplication::translate("PasswordDialog", "Zadajte heslo") + QStringLiteral(": "))
+            .toUtf8();
     (void)!::write(tty, prompt.constData(), prompt.size());
     QByteArray typed;
     bool entered = false;
@@ -220,7 +236,7 @@ std::optional<QString> passwordFromTerminal() {
     }
     if (!entered) {
         wipe(typed);
-        printError(QStringLiteral("No password given: nothing was sent to the TRQ61-7N."));
+        printError(trEnglish("trq61ctl", "No password given: nothing was sent to the TRQ61-7N."));
         return std::nullopt;
     }
     QString password = QString::fromLocal8Bit(typed);
@@ -230,7 +246,7 @@ std::optional<QString> passwordFromTerminal() {
 
 // "SERIAL  /dev/ttyUSB0  /dev/serial/by-id/...", as far as the system knows them.
 QString portLine(const device::PortInfo& port) {
-    QStringList fields{port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)")
+    QStringList fields{port.serialNumber.isEmpty() ? trEnglish("trq61ctl", "(no serial number)")
                                                    : escapedBytes(port.serialNumber.toUtf8()),
                        port.systemPath};
     if (!port.stablePath.isEmpty()) fields << port.stablePath;
@@ -273,12 +289,12 @@ class Session {
             connection_.TimerUSBcommTimer();
             switch (connection_.lastStep()) {
                 case Step::LoggedIn:
-                    ui_.step(
-                        QStringLiteral("Connected on %1%2.")
-                            .arg(serial_.portPath(), serial_.serialNumber().isEmpty()
-                                                         ? QString()
-                                                         : QStringLiteral(" (serial number %1)")
-                                                               .arg(serial_.serialNumber())));
+                    ui_.step(trEnglish("trq61ctl", "Connected on %1%2.")
+                                 .arg(serial_.portPath(),
+                                      serial_.serialNumber().isEmpty()
+                                          ? QString()
+                                          : trEnglish("trq61ctl", " (serial number %1)")
+                                                .arg(serial_.serialNumber())));
                     // The serial number is the device's own bytes.
                     ui_.setProgressLabel(serial_.serialNumber().isEmpty()
                                              ? serial_.portPath()
@@ -287,7 +303,7 @@ class Session {
                 case Step::Opened:
                     continue;
                 case Step::PasswordRefused:
-                    printError(kPasswordRefused);
+                    printError(passwordRefused());
                     return kExitPasswordRefused;
                 case Step::LinkFailed:
                     return linkLost();
@@ -297,8 +313,9 @@ class Session {
             // Waiting does not tell which of them is meant.
             if (!serial_.severalFound().empty()) return severalDevices();
             if (clock_.nowMs() >= deadline) return notConnected();
-            ui_.step(QStringLiteral("%1 Trying again in 2 s.")
-                         .arg(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem()));
+            ui_.step(
+                trEnglish("trq61ctl", "%1 Trying again in 2 s.")
+                    .arg(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem()));
             clock_.sleepMs(kRetryIntervalMs);
         }
     }
@@ -306,7 +323,7 @@ class Session {
     // ConnFail's message, or why the login could not be sent.
     int linkLost() {
         if (ui_.passwordMissing()) return passwordMissingExit_;
-        printError(kNoAnswer);
+        printError(noAnswer());
         return kExitNoAnswer;
     }
 
@@ -325,8 +342,8 @@ class Session {
         guard_.setStopRequest([&] {
             if (interrupts.count() > 0 && !told) {
                 told = true;
-                ui_.tell(
-                    QStringLiteral("Interrupted: the write goes on to its end (a few "
+                ui_.tell(trEnglish("trq61ctl",
+                                   "Interrupted: the write goes on to its end (a few "
                                    "seconds), so that the TRQ61-7N is not left half "
                                    "programmed. Interrupt again to stop it at once."));
             }
@@ -335,21 +352,22 @@ class Session {
         flags_.writeRequest = 1;
         tick();
         guard_.setStopRequest({});
-        if (guard_.stopped()) ui_.tell(QStringLiteral("Stopped by the second interrupt."));
+        if (guard_.stopped()) ui_.tell(trEnglish("trq61ctl", "Stopped by the second interrupt."));
 
         switch (connection_.lastTransfer()) {
             case transfer::TransferOutcome::Completed:
                 if (interrupts.count() > 0) {
-                    ui_.tell(QStringLiteral("The write is complete: the TRQ61-7N confirmed all "
-                                            "%1 blocks.")
+                    ui_.tell(trEnglish("trq61ctl",
+                                       "The write is complete: the TRQ61-7N confirmed all "
+                                       "%1 blocks.")
                                  .arg(transfer::kWriteFrameCount));
                     endInterrupted(interrupts, kExitSuccess);
                 }
                 return kExitSuccess;
             case transfer::TransferOutcome::Refused:
-                printError(
-                    QStringLiteral("The TRQ61-7N refused the write command; nothing was "
-                                   "written."));
+                printError(trEnglish("trq61ctl",
+                                     "The TRQ61-7N refused the write command; nothing was "
+                                     "written."));
                 if (interrupts.count() > 0) endInterrupted(interrupts, kExitWriteRefused);
                 return kExitWriteRefused;
             case transfer::TransferOutcome::LinkFailed:
@@ -357,16 +375,17 @@ class Session {
         }
         if (!guard_.blockSent()) {
             if (guard_.stopped()) {
-                printError(QStringLiteral("Nothing was written."));
+                printError(trEnglish("trq61ctl", "Nothing was written."));
                 endInterrupted(interrupts, kExitNoAnswer);
             }
-            printError(kNoAnswer);
+            printError(noAnswer());
             return kExitNoAnswer;
         }
-        if (!guard_.stopped()) printError(kNoAnswer);
-        printError(QStringLiteral("The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
-                                  "blocks and now holds a mix of old and new settings. Write the "
-                                  "configuration again.")
+        if (!guard_.stopped()) printError(noAnswer());
+        printError(trEnglish("trq61ctl",
+                             "The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
+                             "blocks and now holds a mix of old and new settings. Write the "
+                             "configuration again.")
                        .arg(guard_.confirmedBlocks())
                        .arg(transfer::kWriteFrameCount));
         return kExitWriteUnfinished;
@@ -391,7 +410,7 @@ class Session {
         const bool opened = path == kStandardStream ? traceFile_->open(STDOUT_FILENO, mode)
                                                     : traceFile_->open(mode | QIODevice::Truncate);
         const auto cannotTrace = [&](const QString& reason) -> device::UsbSerial& {
-            printError(QStringLiteral("Cannot write the trace to %1: %2").arg(path, reason));
+            printError(trEnglish("trq61ctl", "Cannot write the trace to %1: %2").arg(path, reason));
             traceFailed_ = true;
             return serial_;
         };
@@ -409,7 +428,7 @@ class Session {
 
     int severalDevices() {
         QString text = serial_.openProblem() +
-                       QStringLiteral(" Name one with --serial SERIAL (or --port PATH):");
+                       trEnglish("trq61ctl", " Name one with --serial SERIAL (or --port PATH):");
         for (const device::PortInfo& port : serial_.severalFound()) {
             text += QStringLiteral("\n  %1").arg(portLine(port));
         }
@@ -420,15 +439,16 @@ class Session {
     int notConnected() {
         switch (connection_.lastStep()) {
             case Step::OpenFailed:
-                printError(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem());
+                printError(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem());
                 return kExitNoAnswer;
             case Step::OtherModel:
-                printError(QStringLiteral("Another device answers (it calls itself \"%1\"), not "
-                                          "a TRQ61-7N.")
+                printError(trEnglish("trq61ctl",
+                                     "Another device answers (it calls itself \"%1\"), not "
+                                     "a TRQ61-7N.")
                                .arg(escapedBytes(connection_.lastIdentification())));
                 return kExitOtherDevice;
             default:
-                printError(kNoAnswer);
+                printError(noAnswer());
                 return kExitNoAnswer;
         }
     }
@@ -457,15 +477,16 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
     if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
-        printError(QStringLiteral("--json and --trace - cannot share standard output."));
+        printError(trEnglish("trq61ctl", "--json and --trace - cannot share standard output."));
         return kExitUsage;
     }
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
-        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
     if (options.isSet(portOption()) && options.isSet(serialOption())) {
-        printError(QStringLiteral("--port and --serial each name the device: give one of them."));
+        printError(
+            trEnglish("trq61ctl", "--port and --serial each name the device: give one of them."));
         return kExitUsage;
     }
     Session session(options, *wait);
@@ -473,27 +494,35 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     return command(session);
 }
 
-QString lampText(bool lit, const char* on, const char* off) {
-    return QString::fromUtf8(lit ? on : off);
-}
-
+// The diagnostics, worded like the window's diagnostics tab.
 void printStatus(const device::Frame& frame) {
     const device::StatusView view = device::decodeStatusFrame(frame);
-    QString text = QStringLiteral("Systémový dátum a čas: %1\n").arg(view.dateTime);
-    text += QStringLiteral("Napájanie: %1%2\n")
+    QString text =
+        QCoreApplication::translate("StatusLines", "Systémový dátum a čas: %1").arg(view.dateTime) +
+        u'\n';
+    text += QCoreApplication::translate("StatusLines", "Napájanie: %1%2")
                 .arg(view.voltage,
-                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V"));
-    text += QStringLiteral("Signál: %1 z %2\n").arg(view.signal).arg(device::kSignalMaximum);
+                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V")) +
+            u'\n';
+    text += QCoreApplication::translate("StatusLines", "Signál: %1 z %2")
+                .arg(view.signal)
+                .arg(device::kSignalMaximum) +
+            u'\n';
     text += QStringLiteral("SIM: %1\n").arg(view.simText.value_or(QStringLiteral("?")));
     for (int n = 0; n < device::kStatusInputs; ++n) {
-        text += QStringLiteral("Vstup %1: %2\n")
+        text += QCoreApplication::translate("StatusLines", "Vstup %1: %2")
                     .arg(n + 1)
-                    .arg(lampText(view.inputClosed[n], "Zopnutý", "Rozopnutý"));
+                    .arg(view.inputClosed[n]
+                             ? QCoreApplication::translate("StatusLines", "Zopnutý")
+                             : QCoreApplication::translate("StatusLines", "Rozopnutý")) +
+                u'\n';
     }
     for (int k = 0; k < device::kStatusOutputs; ++k) {
-        text += QStringLiteral("Výstup %1: %2\n")
+        text += QCoreApplication::translate("StatusLines", "Výstup %1: %2")
                     .arg(k + 1)
-                    .arg(lampText(view.outputOn[k], "Zapnutý", "Vypnutý"));
+                    .arg(view.outputOn[k] ? QCoreApplication::translate("StatusLines", "Zapnutý")
+                                          : QCoreApplication::translate("StatusLines", "Vypnutý")) +
+                u'\n';
     }
     printOut(text);
 }
@@ -551,13 +580,13 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {
-        printError(QStringLiteral("read needs -o OUT.cfg."));
+        printError(trEnglish("trq61ctl", "read needs -o OUT.cfg."));
         return kExitUsage;
     }
     if (options.isSet(jsonOption())) {
         for (const char* output : {"output", "log", "image"}) {
             if (options.value(QString::fromLatin1(output)) == kStandardStream) {
-                printError(QStringLiteral("--json and --%1 - cannot share standard output.")
+                printError(trEnglish("trq61ctl", "--json and --%1 - cannot share standard output.")
                                .arg(QString::fromLatin1(output)));
                 return kExitUsage;
             }
@@ -604,27 +633,28 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
 const QCommandLineOption& allOption() {
     static const QCommandLineOption option(
         QStringLiteral("all"),
-        QStringLiteral("Write every TRQ61-7N plugged in, all at once, and end with a line for "
-                       "each (exit 0 when all were written)."));
+        trEnglish("trq61ctl",
+                  "Write every TRQ61-7N plugged in, all at once, and end with a line for "
+                  "each (exit 0 when all were written)."));
     return option;
 }
 
 int runWriteAll(const QString& configuration, const QCommandLineParser& options) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
-            printError(QStringLiteral("--all writes every TRQ61-7N: it takes no --%1.")
+            printError(trEnglish("trq61ctl", "--all writes every TRQ61-7N: it takes no --%1.")
                            .arg(named.names().front()));
             return kExitUsage;
         }
     }
     if (configuration == kStandardStream) {
-        printError(
-            QStringLiteral("--all needs the configuration in a file, not on standard input."));
+        printError(trEnglish("trq61ctl",
+                             "--all needs the configuration in a file, not on standard input."));
         return kExitUsage;
     }
     if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
-        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
     settings::SettingsStore settings;
@@ -635,9 +665,9 @@ int runWriteAll(const QString& configuration, const QCommandLineParser& options)
     const std::vector<device::PortInfo> devices =
         device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
     if (devices.empty()) {
-        printError(
-            QStringLiteral("No serial port with the USB description \"TRQ61-7N\" is "
-                           "connected."));
+        printError(trEnglish("trq61ctl",
+                             "No serial port with the USB description \"TRQ61-7N\" is "
+                             "connected."));
         return kExitNoAnswer;
     }
     const bool fromFile = options.isSet(passwordFileOption());
@@ -651,6 +681,10 @@ int runWriteAll(const QString& configuration, const QCommandLineParser& options)
     wipe(*password);
     if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
     if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
+    // The report words each sends, and the language of its messages.
+    if (options.isSet(languageOption())) {
+        job.options << QStringLiteral("--lang") << options.value(languageOption());
+    }
     const int code = writeAll(devices, job);
     wipe(job.password);
     return code;
@@ -658,9 +692,9 @@ int runWriteAll(const QString& configuration, const QCommandLineParser& options)
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
     if (arguments[0] == kStandardStream && options.value(passwordFileOption()) == kStandardStream) {
-        printError(
-            QStringLiteral("Standard input cannot be both the configuration and the "
-                           "password file."));
+        printError(trEnglish("trq61ctl",
+                             "Standard input cannot be both the configuration and the "
+                             "password file."));
         return kExitUsage;
     }
     if (options.isSet(allOption())) return runWriteAll(arguments[0], options);
@@ -685,7 +719,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
     const std::vector<device::PortInfo> list = source.ports();
     const bool json = options.isSet(jsonOption());
     QJsonArray ports;
-    if (list.empty() && !json) printOut(QStringLiteral("No serial ports.\n"));
+    if (list.empty() && !json) printOut(trEnglish("trq61ctl", "No serial ports.\n"));
     bool found = false;
     for (const device::PortInfo& port : list) {
         const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
@@ -703,7 +737,8 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
                         .arg(*port.productId, 4, 16, QLatin1Char('0'));
         }
         if (!port.serialNumber.isEmpty()) {
-            line += QStringLiteral("  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
+            line +=
+                trEnglish("trq61ctl", "  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
         }
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
         if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
@@ -716,7 +751,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
     }
     if (json) printJson({{QStringLiteral("ports"), ports}});
     if (!found) {
-        printError(QStringLiteral("No serial port with the USB description \"TRQ61-7N\"."));
+        printError(trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\"."));
         return kExitNoAnswer;
     }
     return kExitSuccess;
@@ -740,7 +775,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                    {QStringLiteral("equal"), found.empty()},
                    {QStringLiteral("differences"), list}});
     } else if (found.empty()) {
-        printOut(QStringLiteral("No setting differs."));
+        printOut(trEnglish("trq61ctl", "No setting differs."));
     } else {
         QString text;
         for (const Difference& difference : found) {
@@ -748,7 +783,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                         .arg(difference.name, valueText(difference.first),
                              valueText(difference.second));
         }
-        printOut(text + QStringLiteral("%1 settings differ.").arg(found.size()));
+        printOut(text + trEnglish("trq61ctl", "%1 settings differ.").arg(found.size()));
     }
     return found.empty() ? kExitSuccess : kExitDiffers;
 }
@@ -756,7 +791,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
 // The exit code of tellDifferences, or of what kept the comparison from being made.
 int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
     if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
-        printError(QStringLiteral("diff compares two different sources."));
+        printError(trEnglish("trq61ctl", "diff compares two different sources."));
         return kExitUsage;
     }
     const bool json = options.isSet(jsonOption());
@@ -792,44 +827,46 @@ int runDiff(const QStringList& operands, const QCommandLineParser& options) {
 }  // namespace
 
 std::vector<Command> onlineCommands() {
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the configuration file to <file>."),
-                                    QStringLiteral("file"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        trEnglish("trq61ctl", "Write the configuration file to <file>."), QStringLiteral("file"));
     const QCommandLineOption log(QStringLiteral("log"),
-                                 QStringLiteral("Also write the event log to <file>."),
+                                 trEnglish("trq61ctl", "Also write the event log to <file>."),
                                  QStringLiteral("file"));
     const QCommandLineOption image(QStringLiteral("image"),
-                                   QStringLiteral("Also write the memory image to <file>."),
+                                   trEnglish("trq61ctl", "Also write the memory image to <file>."),
                                    QStringLiteral("file"));
     const QCommandLineOption watch(QStringLiteral("watch"),
-                                   QStringLiteral("Poll every 2 s until interrupted."));
+                                   trEnglish("trq61ctl", "Poll every 2 s until interrupted."));
     return {
         {QStringLiteral("ports"),
-         QStringLiteral("List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
+         trEnglish("trq61ctl", "List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
          {},
          {jsonOption()},
          runPorts},
         {QStringLiteral("status"),
-         QStringLiteral("Connect, log in and show the device's diagnostics."),
+         trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
          {},
          linkOptions({watch}),
          runStatus},
         {QStringLiteral("read"),
-         QStringLiteral("Read the configuration and the event log from the device."),
+         trEnglish("trq61ctl", "Read the configuration and the event log from the device."),
          {},
          linkOptions({output, log, image}),
          runRead},
         {QStringLiteral("write"),
-         QStringLiteral("Write a configuration file to the device."),
-         {{QStringLiteral("IN.cfg"), QStringLiteral("The configuration to write.")}},
+         trEnglish("trq61ctl", "Write a configuration file to the device."),
+         {{QStringLiteral("IN.cfg"), trEnglish("trq61ctl", "The configuration to write.")}},
          linkOptions({allOption()}),
          runWrite},
         {QStringLiteral("diff"),
-         QStringLiteral("List the settings that differ between two configurations (exit 1 when "
-                        "any does, 9 for a usage error)."),
+         trEnglish("trq61ctl",
+                   "List the settings that differ between two configurations (exit 1 when "
+                   "any does, 9 for a usage error)."),
          {{QStringLiteral("A"),
-           QStringLiteral("A configuration file, a memory image, or \"device\" for the device.")},
-          {QStringLiteral("B"), QStringLiteral("The same, to compare with A.")}},
+           trEnglish("trq61ctl",
+                     "A configuration file, a memory image, or \"device\" for the device.")},
+          {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
          linkOptions(),
          runDiff,
          kExitDiffUsage},

@@ -19,8 +19,11 @@
 #include "cli/JsonOutput.h"
 #include "cli/Secret.h"
 #include "device/PortDiscovery.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -76,7 +79,7 @@ QString summaryLine(const Worker& worker) {
                             s.isEmpty() ? QStringLiteral("interrupted")
                                         : s.value(QStringLiteral("outcome")).toString());
     if (!s.isEmpty()) {
-        line += QStringLiteral("  %1 of %2 blocks confirmed  %3 s")
+        line += trEnglish("trq61ctl", "  %1 of %2 blocks confirmed  %3 s")
                     .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
                     .arg(s.value(QStringLiteral("blocks")).toInt())
                     .arg(s.value(QStringLiteral("durationMs")).toDouble() / 1000.0, 0, 'f', 1);
@@ -121,7 +124,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
         QObject::connect(worker.process.get(), &QProcess::errorOccurred, &loop,
                          [&worker, &running, &loop](QProcess::ProcessError error) {
                              if (error != QProcess::FailedToStart) return;
-                             printError(QStringLiteral("%1: cannot start a write: %2")
+                             printError(trEnglish("trq61ctl", "%1: cannot start a write: %2")
                                             .arg(worker.label, worker.process->errorString()));
                              worker.exitCode = kExitUsage;
                              if (--running == 0) loop.quit();
@@ -169,8 +172,9 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
     } else {
         QString text;
         for (const Worker& worker : workers) text += summaryLine(worker) + u'\n';
-        printOut(text +
-                 QStringLiteral("%1 of %2 TRQ61-7N written.").arg(succeeded).arg(workers.size()));
+        printOut(
+            text +
+            trEnglish("trq61ctl", "%1 of %2 TRQ61-7N written.").arg(succeeded).arg(workers.size()));
     }
     if (interrupts.count() > 0) interrupts.endAsInterrupted();
     return exitCode;

@@ -14,7 +14,7 @@ namespace trq::cli {
 struct WriteAllJob {
     QString configuration;  // a file path, read by each worker
     QString password;
-    QStringList options;  // passed on to each worker: -q, -v, --wait
+    QStringList options;  // passed on to each worker: -q, -v, --wait, --lang
     bool json = false;
 };
 
