@@ -13,7 +13,8 @@ const QCommandLineOption& languageOption() {
         trEnglish("trq61ctl",
                   "Language of the messages, of the report words a write sends and of the "
                   "event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the "
-                  "locale's (LC_ALL, LC_MESSAGES, LANG), else Slovak."),
+                  "locale's (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay "
+                  "as they always were, the words and texts Slovak."),
         QStringLiteral("sk|cs|en"));
     return option;
 }

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The program's texts are written in Slovak, the language its window first spoke, but for
-// those no Slovak text was ever given for: trq61ctl's own messages and the system's refusals
-// (files, ports). Those are written in English and marked with trEnglish or TRQ_ENGLISH_NOOP,
-// which lupdate finds only with the options translations/CMakeLists.txt gives it; the Slovak
-// translation covers them alone, the English one all the others.
+// Most of the program's texts are written in Slovak, the language its window first spoke.
+// Those that never had a Slovak wording, trq61ctl's own messages and the system's refusals
+// (files, ports), are written in English and marked with trEnglish or TRQ_ENGLISH_NOOP. lupdate
+// finds them only with the options translations/CMakeLists.txt gives it, so that the Slovak
+// translation covers those alone and the English one all the others. A context holds texts of
+// one language only.
 namespace trq::translations {
 
 inline QString trEnglish(const char* context, const char* sourceText) {

@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>%1 serial ports with the USB description &quot;%2&quot; are connected.</source>
-        <translation>Sériové porty s popisem USB „%2“ jsou připojené vícekrát: %1.</translation>
+        <translation>Připojených sériových portů s popisem USB „%2“: %1.</translation>
     </message>
     <message>
         <source>No serial port with the USB description &quot;%1&quot; is connected.</source>
@@ -1054,7 +1054,7 @@ Volby:
     </message>
     <message>
         <source>The port is open; asking the device for its identification.</source>
-        <translation>Port je otevřený; zařízení se ptá na identifikaci.</translation>
+        <translation>Port je otevřený; od zařízení se žádá jeho identifikace.</translation>
     </message>
     <message>
         <source>The device identifies as a TRQ61-7N; sending the access password.</source>
@@ -1091,10 +1091,6 @@ Volby:
     <message>
         <source>%1 holds %2 bytes; a memory image holds %3.</source>
         <translation>%1 má %2 bajtů; obraz paměti má %3.</translation>
-    </message>
-    <message>
-        <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG), else Slovak.</source>
-        <translation>Jazyk zpráv, slov hlášení, která posílá zápis, a textů událostí deníku: sk (slovenština), cs (čeština) nebo en (angličtina). Výchozí: jazyk prostředí (LC_ALL, LC_MESSAGES, LANG), jinak slovenština.</translation>
     </message>
     <message>
         <source>--lang takes sk, cs or en, not &quot;%1&quot;.</source>
@@ -1308,7 +1304,7 @@ Volby:
     </message>
     <message>
         <source>Poll every 2 s until interrupted.</source>
-        <translation>Ptá se každé 2 s, dokud se nepřeruší.</translation>
+        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší.</translation>
     </message>
     <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
@@ -1353,6 +1349,10 @@ Volby:
     <message>
         <source>%1 of %2 TRQ61-7N written.</source>
         <translation>Zapsané TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.</source>
+        <translation>Jazyk zpráv, slov hlášení, která posílá zápis, a textů událostí deníku: sk (slovenština), cs (čeština) nebo en (angličtina). Výchozí: jazyk prostředí (LC_ALL, LC_MESSAGES, LANG); v jiném prostředí zůstávají zprávy takové jako vždy, slova a texty slovenské.</translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>%1 serial ports with the USB description &quot;%2&quot; are connected.</source>
-        <translation>Sériové porty s USB popisom „%2“ sú pripojené viaceré: %1.</translation>
+        <translation>Pripojených sériových portov s USB popisom „%2“: %1.</translation>
     </message>
     <message>
         <source>No serial port with the USB description &quot;%1&quot; is connected.</source>
@@ -166,7 +166,7 @@ Voľby:
     </message>
     <message>
         <source>The port is open; asking the device for its identification.</source>
-        <translation>Port je otvorený; zariadenie sa pýta na identifikáciu.</translation>
+        <translation>Port je otvorený; od zariadenia sa žiada jeho identifikácia.</translation>
     </message>
     <message>
         <source>The device identifies as a TRQ61-7N; sending the access password.</source>
@@ -203,10 +203,6 @@ Voľby:
     <message>
         <source>%1 holds %2 bytes; a memory image holds %3.</source>
         <translation>%1 má %2 bajtov; obraz pamäte má %3.</translation>
-    </message>
-    <message>
-        <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG), else Slovak.</source>
-        <translation>Jazyk správ, slov hlásení, ktoré posiela zápis, a textov udalostí denníka: sk (slovenčina), cs (čeština) alebo en (angličtina). Predvolený: jazyk prostredia (LC_ALL, LC_MESSAGES, LANG), inak slovenčina.</translation>
     </message>
     <message>
         <source>--lang takes sk, cs or en, not &quot;%1&quot;.</source>
@@ -420,7 +416,7 @@ Voľby:
     </message>
     <message>
         <source>Poll every 2 s until interrupted.</source>
-        <translation>Pýta sa každé 2 s, kým sa nepreruší.</translation>
+        <translation>Zisťuje stav každé 2 s, kým sa nepreruší.</translation>
     </message>
     <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
@@ -465,6 +461,10 @@ Voľby:
     <message>
         <source>%1 of %2 TRQ61-7N written.</source>
         <translation>Zapísané TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.</source>
+        <translation>Jazyk správ, slov hlásení, ktoré posiela zápis, a textov udalostí denníka: sk (slovenčina), cs (čeština) alebo en (angličtina). Predvolený: jazyk prostredia (LC_ALL, LC_MESSAGES, LANG); v inom prostredí zostávajú správy také ako vždy, slová a texty slovenské.</translation>
     </message>
 </context>
 </TS>
