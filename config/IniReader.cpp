@@ -233,4 +233,6 @@ QString iniValue(QStringView text) {
     return value;
 }
 
+QString iniText(QStringView value) { return valueText(trimBlanks(value), IniReader::kValueLength); }
+
 }  // namespace trq::config

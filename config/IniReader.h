@@ -82,4 +82,7 @@ bool sameIniName(QStringView a, QStringView b);
 //   backslash thus reads the same in any profile reader.
 QString iniValue(QStringView text);
 
+// What readText gives for the value part of a key line: the reverse of iniValue.
+QString iniText(QStringView value);
+
 }  // namespace trq::config
