@@ -154,6 +154,8 @@ QByteArray configurationBytes(settings::Settings& settings) {
     return substituteEncode(text);
 }
 
+QString configurationKey(SettingId id) { return keyOf(catalogue::locate(id).family->id, id); }
+
 QString writtenValue(settings::Settings& settings, SettingId id) {
     switch (catalogue::locate(id).family->kind) {
         case Kind::Text:

@@ -25,6 +25,10 @@ QStringList configurationLines(settings::Settings& settings);
 // page lacks (the editor, files and the device give none) is written as "?".
 QByteArray configurationBytes(settings::Settings& settings);
 
+// A setting's key in the file: its name, but "PWD", "DA" and "HA" for the password, the day and
+// the hour.
+QString configurationKey(settings::SettingId id);
+
 // A setting's value as its key line in the file spells it, after the "=".
 QString writtenValue(settings::Settings& settings, settings::SettingId id);
 
