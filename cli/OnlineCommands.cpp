@@ -527,7 +527,7 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body) {
     QElapsedTimer clock;
     clock.start();
-    TransferSummary summary{command, {}, 0, -1, 0, 0};
+    TransferSummary summary{command, {}, 0, -1, 0, 0, {}};
     const auto tell = [&](int code) {
         if (!options.isSet(jsonOption())) return;
         summary.durationMs = clock.elapsed();
@@ -634,8 +634,10 @@ const QCommandLineOption& dryRunOption() {
     return option;
 }
 
-// Every device plugged in, each by a child of its own; `job` names the command they run.
-int runAll(WriteAllJob job, const QCommandLineParser& options) {
+// Every device plugged in, each by a child of its own that runs `command`; `title` names them
+// all in the JSON summary, `succeededLine` counts those that succeeded.
+int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
+           const QCommandLineParser& options) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
             printError(QStringLiteral("--all writes every TRQ61-7N: it takes no --%1.")
@@ -661,10 +663,13 @@ int runAll(WriteAllJob job, const QCommandLineParser& options) {
     std::optional<QString> password =
         fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
     if (!password) return fromFile ? kExitBadInput : kExitUsage;
-    job.password = *password;
+    WriteAllJob job{command,
+                    title,
+                    succeededLine,
+                    *password,
+                    {QStringLiteral("--wait"), options.value(waitOption())},
+                    options.isSet(jsonOption())};
     wipe(*password);
-    job.options << QStringLiteral("--wait") << options.value(waitOption());
-    job.json = options.isSet(jsonOption());
     if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
     if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
     if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
@@ -775,9 +780,9 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
         const QStringList command =
             only ? QStringList{QStringLiteral("write"), QStringLiteral("--only"), arguments[0]}
                  : QStringList{QStringLiteral("write"), arguments[0]};
-        return runAll(
-            {command, QStringLiteral("write --all"), QStringLiteral("%1 of %2 TRQ61-7N written.")},
-            options);
+        return runAll(command,
+                      only ? QStringLiteral("write --only --all") : QStringLiteral("write --all"),
+                      QStringLiteral("%1 of %2 TRQ61-7N written."), options);
     }
     if (only) {
         // The file is checked before the device is touched.
@@ -812,9 +817,8 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
         return kExitUsage;
     }
     if (options.isSet(changeAllOption())) {
-        return runAll({QStringList{QStringLiteral("set")} + arguments, QStringLiteral("set --all"),
-                       QStringLiteral("%1 of %2 TRQ61-7N done.")},
-                      options);
+        return runAll(QStringList{QStringLiteral("set")} + arguments, QStringLiteral("set --all"),
+                      QStringLiteral("%1 of %2 TRQ61-7N done."), options);
     }
     const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
     return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
