@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -278,6 +279,66 @@ TEST_F(EndToEndChange, SetTellsItsChangesInJson) {
               (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("SMS_IN2_1")},
                                       {QStringLiteral("old"), QString()},
                                       {QStringLiteral("new"), QStringLiteral(" Alarm ")}}}));
+}
+
+// Several devices, each with settings of its own: simulators in a folder of simulated ports,
+// which trq61ctl's port discovery lists in place of the machine's.
+class EndToEndChangeAll : public EndToEndChange {
+  protected:
+    void SetUp() override {
+        EndToEndChange::SetUp();
+        ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ports")));
+        qputenv("TRQ61_SIM_PORTS", QFile::encodeName(path("ports")));
+        qunsetenv("TRQ61_PORT");
+    }
+    void TearDown() override { qunsetenv("TRQ61_SIM_PORTS"); }
+};
+
+TEST_F(EndToEndChangeAll, SetAllChangesEachDeviceOnTopOfItsOwnSettings) {
+    const std::map<QByteArray, QByteArray> second{{"PN", "PN2=0900999888\r\n"}};
+    put("A1.img", start_);
+    put("B2.img", writtenWith(second));
+    const QByteArray secondStart = contentOf("B2.img");
+    const QStringList command{QStringLiteral("set"),
+                              QStringLiteral("--all"),
+                              QStringLiteral("PN7=+421900123456"),
+                              QStringLiteral("Time_O_2=9"),
+                              QStringLiteral("--password-file"),
+                              path("password")};
+    {
+        SimulatedDevice first(simOptions("A1.img", {QStringLiteral("--serial"), "A1"}));
+        SimulatedDevice other(simOptions("B2.img", {QStringLiteral("--serial"), "B2"}));
+        ASSERT_FALSE(other.port().isEmpty());
+        const ProgramRun all = runTrq61ctl(command);
+        EXPECT_EQ(all.exitCode, 0) << all.error.toStdString();
+        for (const QString& line :
+             {QStringLiteral("A1  ") + first.port() +
+                  QStringLiteral("  ok  2 settings changed  239 of 239 blocks confirmed"),
+              QStringLiteral("B2  ") + other.port() +
+                  QStringLiteral("  ok  2 settings changed  239 of 239 blocks confirmed"),
+              QStringLiteral("\n2 of 2 TRQ61-7N done.\n")}) {
+            EXPECT_TRUE(QString::fromUtf8(all.out).contains(line))
+                << all.out.toStdString() << line.toStdString();
+        }
+        const ProgramRun again = runTrq61ctl(QStringList(command) << QStringLiteral("--json"));
+        EXPECT_EQ(again.exitCode, 0) << again.error.toStdString();
+        const QJsonObject told = QJsonDocument::fromJson(again.out).object();
+        EXPECT_EQ(told[QStringLiteral("command")], QStringLiteral("set --all"));
+        for (const QJsonValue device : told[QStringLiteral("devices")].toArray()) {
+            EXPECT_EQ(device[QStringLiteral("changes")].toArray(), QJsonArray());
+            EXPECT_EQ(device[QStringLiteral("blocks")], 0);
+        }
+        ASSERT_TRUE(first.stop());
+        ASSERT_TRUE(other.stop());
+    }
+    const std::map<QByteArray, QByteArray> changes{{"PN", "PN7=+421900123456\r\n"},
+                                                   {"Timers", "Time_O_2=9\r\n"}};
+    // Two runs, two logins each: the event log is left aside.
+    EXPECT_TRUE(changedOffsets(writtenWith(changes), contentOf("A1.img")).empty());
+    std::map<QByteArray, QByteArray> both = changes;
+    both["PN"] += second.at("PN");
+    EXPECT_TRUE(changedOffsets(writtenWith(both), contentOf("B2.img")).empty());
+    EXPECT_NE(contentOf("B2.img"), secondStart);
 }
 
 }  // namespace
