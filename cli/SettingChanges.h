@@ -30,7 +30,8 @@ struct Assignment {
 
 // NAME=VALUE each, the value spelt as in a configuration file (what get prints) and judged by
 // the rules of the setting's field in the editor; or the usage problems, a line each, of
-// those that are not, with their reasons. A name may be given once.
+// those that are not, with their reasons. A name may be given once; the access password not at
+// all.
 std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringList& arguments);
 
 // "NAME: old → new" a line, or the words that nothing changes.
