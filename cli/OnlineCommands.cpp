@@ -782,7 +782,9 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                  : QStringList{QStringLiteral("write"), arguments[0]};
         return runAll(command,
                       only ? QStringLiteral("write --only --all") : QStringLiteral("write --all"),
-                      QStringLiteral("%1 of %2 TRQ61-7N written."), options);
+                      only ? QStringLiteral("%1 of %2 TRQ61-7N done.")
+                           : QStringLiteral("%1 of %2 TRQ61-7N written."),
+                      options);
     }
     if (only) {
         // The file is checked before the device is touched.
