@@ -790,6 +790,12 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
         // The file is checked before the device is touched.
         const auto file = readConfigurationFile(arguments[0]);
         if (!file) return kExitBadInput;
+        // A misspelt key changes nothing: in a file of a few keys that is a mistake to tell.
+        for (const QString& key : config::keysOfNoSetting(*file)) {
+            printError(QStringLiteral("Warning: %1: %2 is no key of a setting: it changes "
+                                      "nothing.")
+                           .arg(arguments[0], key));
+        }
         return runUpdate(
             QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
                 applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);

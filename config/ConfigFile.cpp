@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -171,6 +172,24 @@ QString writtenValue(settings::Settings& settings, SettingId id) {
 
 bool hasConfigurationType(const IniReader& file) {
     return file.readText(kGeneral, u"Type", QString()) == QLatin1String(kConfigurationType);
+}
+
+QStringList keysOfNoSetting(const IniReader& file) {
+    const auto folded = [](const QString& section, const QString& key) {
+        return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    };
+    QSet<QString> known{folded(kGeneral, QStringLiteral("Type"))};
+    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
+        known.insert(folded(sectionOf(family), keyOf(family, id)));
+    });
+    QStringList strange;
+    for (const IniReader::KeyName& name : file.keys()) {
+        if (!known.contains(folded(name.section, name.key))) {
+            strange << QStringLiteral("[%1] %2").arg(name.section, name.key);
+        }
+    }
+    strange.sort();
+    return strange;
 }
 
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,

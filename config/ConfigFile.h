@@ -35,6 +35,10 @@ QString writtenValue(settings::Settings& settings, settings::SettingId id);
 // "Type" in "GENERAL" equals kConfigurationType byte for byte.
 bool hasConfigurationType(const IniReader& file);
 
+// The keys of a file that no setting is read from ("Type" aside), as "[SECTION] KEY", sorted:
+// a misspelt name, or a key in another section than its own.
+QStringList keysOfNoSetting(const IniReader& file);
+
 // What a setting takes when its key is missing from the file, or its flag or number malformed.
 enum class Missing {
     AfterNew,    // the value after New, as the Open command gives it

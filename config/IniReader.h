@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace trq::config {
 
@@ -42,6 +43,14 @@ class IniReader {
     qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
     // An integer read with the default 0 or 1; true when it is not 0.
     bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
+
+    struct KeyName {
+        QString section;
+        QString key;
+    };
+    // Every key that a look-up can find, with its section, as the file spells them; in no
+    // particular order.
+    std::vector<KeyName> keys() const;
 
   private:
     // Names compared without regard to letter case, looked up without building a folded copy.

@@ -593,6 +593,17 @@ TEST(ConfigurationReader, APartialFileChangesOnlyTheSettingsItNames) {
     }
 }
 
+TEST(ConfigurationReader, NamesTheKeysNoSettingIsReadFrom) {
+    const QByteArray file =
+        "[general]\r\ntype=TRQ61-7N\r\nPWD=1\r\nPN1=2\r\n[PN]\r\npn7=1\r\nPN07=1\r\nPN129=1\r\n"
+        "[IN]\r\nCAIN3_7=1\r\nSSOUT1_1=1\r\n[Timers]\r\nTime_O_1=1\r\nHA=1\r\n[Notes]\r\nby=me\r\n";
+    EXPECT_EQ(keysOfNoSetting(IniReader(file)),
+              QStringList({"[IN] SSOUT1_1", "[Notes] by", "[PN] PN07", "[PN] PN129", "[Timers] HA",
+                           "[general] PN1"}));
+    SettingsStore settings;
+    EXPECT_EQ(keysOfNoSetting(IniReader(configurationBytes(settings))), QStringList());
+}
+
 TEST(ConfigurationWriter, WrittenValueIsTheValueOfTheKeyLine) {
     SettingsStore settings;
     fill(settings, 1);

@@ -155,6 +155,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
     put("same.cfg",
         "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN1=+421905111222\r\n[SSMS]\r\nHA=8\r\n");
     put("part.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n[Timers]\r\nTime_O_2=7\r\n");
+    put("misspelt.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN07=0905\r\n");
     put("other.cfg", "[GENERAL]\r\nType=TRQ61-7M\r\n[Timers]\r\nTime_O_2=7\r\n");
     const struct Case {
         const char* name;
@@ -162,6 +163,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         int exitCode;
         const char* told;  // on stdout for 0, else on stderr
         bool loggedIn;
+        const char* warned = "";
     } cases[] = {
         {"refused values",
          {QStringLiteral("set"), QStringLiteral("PN7=0900-123"), QStringLiteral("Time_O_1=70000"),
@@ -202,6 +204,12 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
          0,
          "No change: the TRQ61-7N holds these values. Nothing was written.\n",
          true},
+        {"write --only of a misspelt key",
+         {QStringLiteral("write"), QStringLiteral("--only"), path("misspelt.cfg")},
+         0,
+         "No change: the TRQ61-7N holds these values. Nothing was written.\n",
+         true,
+         "misspelt.cfg: [PN] PN07 is no key of a setting: it changes nothing.\n"},
         {"write --only of another type",
          {QStringLiteral("write"), QStringLiteral("--only"), path("other.cfg")},
          2,
@@ -214,6 +222,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.error.toStdString();
         const QByteArray& told = c.exitCode == 0 ? run.out : run.error;
         EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+        EXPECT_TRUE(run.error.contains(c.warned)) << run.error.toStdString();
         EXPECT_FALSE(contentOf("trace").contains(kWriteCommandTraced));
         EXPECT_EQ(contentOf("trace").isEmpty(), !c.loggedIn);
         if (c.loggedIn) {
