@@ -637,10 +637,11 @@ const QCommandLineOption& dryRunOption() {
 // Every device plugged in, each by a child of its own that runs `command`; `title` names them
 // all in the JSON summary, `succeededLine` counts those that succeeded.
 int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
-           const QCommandLineParser& options) {
+           const QCommandLineParser& options,
+           std::function<QString(const QJsonObject&)> details = {}) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
-            printError(QStringLiteral("--all writes every TRQ61-7N: it takes no --%1.")
+            printError(QStringLiteral("--all names every TRQ61-7N plugged in: it takes no --%1.")
                            .arg(named.names().front()));
             return kExitUsage;
         }
@@ -673,9 +674,37 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
     if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
     if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
     if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
+    job.details = std::move(details);
     const int code = writeAll(devices, job);
     wipe(job.password);
     return code;
+}
+
+const QCommandLineOption& getAllOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        QStringLiteral("Read every TRQ61-7N plugged in, all at once, and print a line for each "
+                       "with its values below it (exit 0 when all were read)."));
+    return option;
+}
+
+// "  NAME=VALUE" a line, in the order named, for the values of a get --json summary.
+QString valueLines(const std::vector<settings::SettingId>& ids, const QJsonObject& values) {
+    settings::SettingsStore shown;
+    QString text;
+    for (const settings::SettingId id : ids) {
+        const QString& name = settings::catalogue::name(id);
+        const QJsonValue value = values.value(name);
+        if (value.isBool()) {
+            shown.setFlag(id, value.toBool());
+        } else if (value.isDouble()) {
+            shown.setNumber(id, value.toInteger());
+        } else {
+            shown.setText(id, value.toString());
+        }
+        text += QStringLiteral("  ") + name + u'=' + config::writtenValue(shown, id) + u'\n';
+    }
+    return text;
 }
 
 // Each worker reads the file itself: it must be one, and sound, before any device is touched.
@@ -843,6 +872,13 @@ int runGet(const QStringList& names, const QCommandLineParser& options) {
         return kExitUsage;
     }
     const auto& ids = std::get<std::vector<settings::SettingId>>(named);
+    if (options.isSet(getAllOption())) {
+        return runAll(
+            QStringList{QStringLiteral("get")} + names, QStringLiteral("get --all"),
+            QStringLiteral("%1 of %2 TRQ61-7N read."), options, [ids](const QJsonObject& summary) {
+                return valueLines(ids, summary.value(QStringLiteral("values")).toObject());
+            });
+    }
     const bool json = options.isSet(jsonOption());
     return runTransfer(
         QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
@@ -1011,7 +1047,7 @@ std::vector<Command> onlineCommands() {
            QStringLiteral("A setting's name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, "
                           "CSpinEditAutoDay or EditPassword."),
            true}},
-         linkOptions(),
+         linkOptions({getAllOption()}),
          runGet},
         {QStringLiteral("set"),
          QStringLiteral("Change the named settings on the device and keep all others: read, "

@@ -182,9 +182,10 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
         // Every other way in keeps the access password off the command line, which any user
         // of the machine can read in the process list.
         if (catalogue::locate(*id).family->id == settings::FamilyId::Password) {
-            problems << QStringLiteral("set takes no EditPassword: the command line shows in the "
-                                       "process list. Put PWD=... in a file of its own and give "
-                                       "it to write --only.");
+            problems << QStringLiteral(
+                "set takes no EditPassword: the command line shows in the "
+                "process list. Put PWD=... in a file of its own and give "
+                "it to write --only.");
             continue;
         }
         if (!named.insert(*id).second) {

@@ -90,7 +90,9 @@ QString summaryLine(const Worker& worker) {
             line += QStringLiteral("  %1 settings changed").arg(changes);
         }
     }
-    if (blocks > 0 || !s.contains(QStringLiteral("changes"))) {
+    // A write tells how far it came; a read, or a change that wrote nothing, has no more to say.
+    if (s.contains(QStringLiteral("confirmedBlocks")) &&
+        (blocks > 0 || !s.contains(QStringLiteral("changes")))) {
         line += QStringLiteral("  %1 of %2 blocks confirmed")
                     .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
                     .arg(blocks);
@@ -183,7 +185,10 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
                    {QStringLiteral("exitCode"), exitCode}});
     } else {
         QString text;
-        for (const Worker& worker : workers) text += summaryLine(worker) + u'\n';
+        for (const Worker& worker : workers) {
+            text += summaryLine(worker) + u'\n';
+            if (job.details && worker.exitCode == kExitSuccess) text += job.details(worker.summary);
+        }
         printOut(text + job.succeededLine.arg(succeeded).arg(workers.size()));
     }
     if (interrupts.count() > 0) interrupts.endAsInterrupted();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace trq::device {
@@ -13,13 +15,15 @@ namespace trq::cli {
 // What every device's write gets alike.
 struct WriteAllJob {
     // What each worker runs, without its device and password options: write IN.cfg, write --only
-    // PART.cfg or set NAME=VALUE..., each worker reading its own files.
+    // PART.cfg, set NAME=VALUE... or get NAME..., each worker reading its own files.
     QStringList command;
     QString title;          // the summary's "command": "write --all", "set --all"
     QString succeededLine;  // "%1 of %2 TRQ61-7N written."
     QString password;
     QStringList options;  // passed on to each worker: -q, -v, --wait
     bool json = false;
+    // Lines to print below a device's line, from its worker's --json summary (get: the values).
+    std::function<QString(const QJsonObject& summary)> details = {};
 };
 
 // Writes to every device at once, each by a trq61ctl write or set of its own (one link per process,

@@ -308,7 +308,7 @@ class EndToEndChangeAll : public EndToEndChange {
     void TearDown() override { qunsetenv("TRQ61_SIM_PORTS"); }
 };
 
-TEST_F(EndToEndChangeAll, SetAllChangesEachDeviceOnTopOfItsOwnSettings) {
+TEST_F(EndToEndChangeAll, SetAllChangesEachDeviceOnTopOfItsOwnSettingsAndGetAllShowsThem) {
     const std::map<QByteArray, QByteArray> second{{"PN", "PN2=0900999888\r\n"}};
     put("A1.img", start_);
     put("B2.img", writtenWith(second));
@@ -334,6 +334,19 @@ TEST_F(EndToEndChangeAll, SetAllChangesEachDeviceOnTopOfItsOwnSettings) {
             EXPECT_TRUE(QString::fromUtf8(all.out).contains(line))
                 << all.out.toStdString() << line.toStdString();
         }
+        const ProgramRun values = runTrq61ctl(
+            {QStringLiteral("get"), QStringLiteral("--all"), QStringLiteral("PN7"),
+             QStringLiteral("PN2"), QStringLiteral("--password-file"), path("password")});
+        EXPECT_EQ(values.exitCode, 0) << values.error.toStdString();
+        EXPECT_TRUE(values.out.contains("  PN7=+421900123456\n  PN2=0903123456\n"))
+            << values.out.toStdString();
+        EXPECT_TRUE(values.out.contains("  PN7=+421900123456\n  PN2=0900999888\n"))
+            << values.out.toStdString();
+        EXPECT_TRUE(values.out.endsWith("\n2 of 2 TRQ61-7N read.\n")) << values.out.toStdString();
+        EXPECT_TRUE(values.out.startsWith(("A1  " + first.port() + "  ok  ").toUtf8()))
+            << values.out.toStdString();
+        EXPECT_FALSE(values.out.contains("blocks confirmed")) << values.out.toStdString();
+
         const ProgramRun again = runTrq61ctl(QStringList(command) << QStringLiteral("--json"));
         EXPECT_EQ(again.exitCode, 0) << again.error.toStdString();
         const QJsonObject told = QJsonDocument::fromJson(again.out).object();
