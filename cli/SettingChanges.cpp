@@ -44,9 +44,11 @@ QString withoutLeadingZeros(QStringView typed) {
     return typed.toString().remove(leadingZeros);
 }
 
+// A refused character as the message names it.
 QString shown(QChar character) {
-    if (character.isPrint() && character != u' ') return QString(character);
+    if (character == u'\0') return QStringLiteral("a zero byte");
     if (character == u' ') return QStringLiteral("a blank");
+    if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
     return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
@@ -75,11 +77,7 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
     switch (entered.refusal) {
         case Refusal::Character:
             return QStringLiteral("%1 cannot hold %2: it takes %3.")
-                .arg(name,
-                     entered.character == QChar(u'\0')
-                         ? QStringLiteral("a zero byte")
-                         : QStringLiteral("\"%1\"").arg(shown(entered.character)),
-                     admittedCharacters(family.id));
+                .arg(name, shown(entered.character), admittedCharacters(family.id));
         case Refusal::TooLong:
             return QStringLiteral("%1 holds at most %2 characters, not %3.")
                 .arg(name)
