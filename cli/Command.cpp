@@ -91,10 +91,18 @@ QString programHelp(const std::vector<Command>& commands) {
         .arg(name, table(rows), optionTable({helpOption(), versionOption()}));
 }
 
+bool lastRepeats(const Command& command) {
+    return !command.arguments.empty() && command.arguments.back().repeats;
+}
+
+QString argumentName(const Argument& argument) {
+    return argument.repeats ? argument.name + QStringLiteral("...") : argument.name;
+}
+
 QString usageLine(const Command& command) {
     QString line = trEnglish("trq61ctl", "Usage: %1 %2 [options]")
                        .arg(QCoreApplication::applicationName(), command.name);
-    for (const Argument& argument : command.arguments) line += u' ' + argument.name;
+    for (const Argument& argument : command.arguments) line += u' ' + argumentName(argument);
     return line;
 }
 
@@ -106,7 +114,7 @@ QString commandHelp(const Command& command) {
     if (command.arguments.empty()) return text;
     std::vector<std::pair<QString, QString>> rows;
     for (const Argument& argument : command.arguments) {
-        rows.emplace_back(argument.name, argument.description);
+        rows.emplace_back(argumentName(argument), argument.description);
     }
     return text + u'\n' + trEnglish("trq61ctl", "Arguments:") + u'\n' + table(rows);
 }
@@ -117,12 +125,24 @@ int usageError(const QString& problem, const QString& usage) {
     return kExitUsage;
 }
 
+bool argumentCountFits(const Command& command, qsizetype given) {
+    const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
+    return lastRepeats(command) ? given >= wanted : given == wanted;
+}
+
 QString argumentCountProblem(const Command& command, qsizetype given) {
     const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
     if (wanted == 0)
         return trEnglish("trq61ctl", "%1 takes no arguments, not %2.").arg(command.name).arg(given);
     QStringList names;
-    for (const Argument& argument : command.arguments) names << argument.name;
+    for (const Argument& argument : command.arguments) names << argumentName(argument);
+    if (lastRepeats(command)) {
+        return trEnglish("trq61ctl", "%1 takes %2 or more arguments (%3), not %4.")
+            .arg(command.name)
+            .arg(wanted)
+            .arg(names.join(u' '))
+            .arg(given);
+    }
     if (wanted == 1) {
         return trEnglish("trq61ctl", "%1 takes 1 argument (%2), not %3.")
             .arg(command.name, names.front())
@@ -153,7 +173,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
         return command.usageExitCode;
     }
     const QStringList values = parser.positionalArguments().mid(1);
-    if (values.size() != static_cast<qsizetype>(command.arguments.size())) {
+    if (!argumentCountFits(command, values.size())) {
         usageError(argumentCountProblem(command, values.size()), usageLine(command));
         return command.usageExitCode;
     }

@@ -13,6 +13,8 @@ namespace trq::cli {
 struct Argument {
     QString name;  // as shown in the usage line, e.g. "IN.cfg"
     QString description;
+    // The last argument may be given more than once, as "NAME...".
+    bool repeats = false;
 };
 
 // One subcommand of trq61ctl: its required arguments, its options and what it does.

@@ -23,11 +23,17 @@ namespace {
 
 // The reader does not take a text that holds a NUL: it is said, so that nobody sends the
 // default in the belief that it is the file's value.
-void tellRefusedTexts(const QString& path, const QStringList& keys) {
+void tellRefusedTexts(const QString& path, const QStringList& keys, config::Missing missing) {
     for (const QString& key : keys) {
-        printError(trEnglish("trq61ctl",
-                             "Warning: %1: %2 holds a NUL byte, which no text setting can "
-                             "hold: the value is dropped and %2 takes its default.")
+        printError((missing == config::Missing::AfterNew
+                        ? trEnglish("trq61ctl",
+                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
+                                    "can hold: the value is dropped and %2 takes its "
+                                    "default.")
+                        : trEnglish("trq61ctl",
+                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
+                                    "can hold: the value is dropped and %2 keeps the value "
+                                    "it has."))
                        .arg(QDir::toNativeSeparators(path), key));
     }
 }
@@ -64,19 +70,36 @@ int writeOutputFile(const QString& path, const QByteArray& content, config::File
 
 namespace {
 
-int takeConfiguration(const QString& path, const QByteArray& content,
-                      settings::Settings& settings) {
-    const config::IniReader file(content);
+std::optional<config::IniReader> checkedConfiguration(const QByteArray& content) {
+    config::IniReader file(content);
     if (!config::hasConfigurationType(file)) {
         printError(config::notConfigurationMessage());
-        return kExitBadInput;
+        return std::nullopt;
     }
+    return file;
+}
+
+int takeConfiguration(const QString& path, const QByteArray& content,
+                      settings::Settings& settings) {
+    const auto file = checkedConfiguration(content);
+    if (!file) return kExitBadInput;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
-    tellRefusedTexts(path, config::applyConfiguration(file, settings));
+    applyConfigurationFile(path, *file, settings, config::Missing::AfterNew);
     return kExitSuccess;
 }
 
 }  // namespace
+
+std::optional<config::IniReader> readConfigurationFile(const QString& path) {
+    const auto content = readInputFile(path);
+    if (!content) return std::nullopt;
+    return checkedConfiguration(*content);
+}
+
+void applyConfigurationFile(const QString& path, const config::IniReader& file,
+                            settings::Settings& settings, config::Missing missing) {
+    tellRefusedTexts(path, config::applyConfiguration(file, settings, missing), missing);
+}
 
 int loadConfiguration(const QString& path, settings::Settings& settings) {
     const auto content = readInputFile(path);

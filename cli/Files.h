@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "config/AtomicFile.h"
+#include "config/ConfigFile.h"
+#include "config/IniReader.h"
 
 namespace trq::settings {
 class Settings;
@@ -29,6 +31,14 @@ int writeOutputFile(const QString& path, const QByteArray& content,
 // The settings as the Open command leaves them after New: kExitSuccess, or kExitBadInput
 // (told on stderr) for a file that cannot be read or fails the type check.
 int loadConfiguration(const QString& path, settings::Settings& settings);
+
+// A configuration file read and found of its type, or nullopt (told on stderr) for one that
+// cannot be read or fails the type check.
+std::optional<config::IniReader> readConfigurationFile(const QString& path);
+
+// Applies a file that passed the type check; a text it cannot take is told on stderr.
+void applyConfigurationFile(const QString& path, const config::IniReader& file,
+                            settings::Settings& settings, config::Missing missing);
 
 // A memory image taken as a read takes it, onto settings as they are at program start:
 // kExitSuccess, or kExitBadInput (told) for one of the wrong size. `path` names it.

@@ -94,6 +94,9 @@ QJsonObject transferJson(const TransferSummary& summary) {
     if (summary.confirmedBlocks >= 0) {
         object.insert(QStringLiteral("confirmedBlocks"), summary.confirmedBlocks);
     }
+    for (auto key = summary.more.begin(); key != summary.more.end(); ++key) {
+        object.insert(key.key(), key.value());
+    }
     return object;
 }
 

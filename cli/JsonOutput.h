@@ -33,6 +33,9 @@ struct TransferSummary {
     int confirmedBlocks = -1;
     qint64 durationMs = 0;
     int exitCode = 0;
+    // The command's own keys: the "values" of get, the "changes" and "dryRun" of set and
+    // write --only.
+    QJsonObject more;
 };
 QJsonObject transferJson(const TransferSummary& summary);
 

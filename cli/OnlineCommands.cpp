@@ -23,6 +23,7 @@
 #include "cli/JsonOutput.h"
 #include "cli/Language.h"
 #include "cli/Secret.h"
+#include "cli/SettingChanges.h"
 #include "cli/WriteAll.h"
 #include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
@@ -555,7 +556,7 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body) {
     QElapsedTimer clock;
     clock.start();
-    TransferSummary summary{command, {}, 0, -1, 0, 0};
+    TransferSummary summary{command, {}, 0, -1, 0, 0, {}};
     const auto tell = [&](int code) {
         if (!options.isSet(jsonOption())) return;
         summary.durationMs = clock.elapsed();
@@ -639,27 +640,50 @@ const QCommandLineOption& allOption() {
     return option;
 }
 
-int runWriteAll(const QString& configuration, const QCommandLineParser& options) {
+const QCommandLineOption& changeAllOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        trEnglish("trq61ctl",
+                  "Change every TRQ61-7N plugged in, all at once, each on top of its own "
+                  "settings, and end with a line for each (exit 0 when all succeeded)."));
+    return option;
+}
+
+const QCommandLineOption& onlyOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("only"),
+        trEnglish("trq61ctl",
+                  "Change only the settings whose keys the file holds: read the device, "
+                  "apply the file on top, and write when anything changes."));
+    return option;
+}
+
+const QCommandLineOption& dryRunOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("dry-run"),
+        trEnglish("trq61ctl",
+                  "Read the device and show what would change; write nothing (write: "
+                  "with --only)."));
+    return option;
+}
+
+// Every device plugged in, each by a child of its own that runs `command`; `title` names them
+// all in the JSON summary, `succeededLine` counts those that succeeded.
+int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
+           const QCommandLineParser& options,
+           std::function<QString(const QJsonObject&)> details = {}) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
-            printError(trEnglish("trq61ctl", "--all writes every TRQ61-7N: it takes no --%1.")
-                           .arg(named.names().front()));
+            printError(
+                trEnglish("trq61ctl", "--all names every TRQ61-7N plugged in: it takes no --%1.")
+                    .arg(named.names().front()));
             return kExitUsage;
         }
-    }
-    if (configuration == kStandardStream) {
-        printError(trEnglish("trq61ctl",
-                             "--all needs the configuration in a file, not on standard input."));
-        return kExitUsage;
     }
     if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
         printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
-    }
-    settings::SettingsStore settings;
-    if (const int code = loadConfiguration(configuration, settings); code != kExitSuccess) {
-        return code;
     }
     const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
     const std::vector<device::PortInfo> devices =
@@ -674,7 +698,9 @@ int runWriteAll(const QString& configuration, const QCommandLineParser& options)
     std::optional<QString> password =
         fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
     if (!password) return fromFile ? kExitBadInput : kExitUsage;
-    WriteAllJob job{configuration,
+    WriteAllJob job{command,
+                    title,
+                    succeededLine,
                     *password,
                     {QStringLiteral("--wait"), options.value(waitOption())},
                     options.isSet(jsonOption())};
@@ -685,9 +711,124 @@ int runWriteAll(const QString& configuration, const QCommandLineParser& options)
     if (options.isSet(languageOption())) {
         job.options << QStringLiteral("--lang") << options.value(languageOption());
     }
+    if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
+    job.details = std::move(details);
     const int code = writeAll(devices, job);
     wipe(job.password);
     return code;
+}
+
+const QCommandLineOption& getAllOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        trEnglish("trq61ctl",
+                  "Read every TRQ61-7N plugged in, all at once, and print a line for each "
+                  "with its values below it (exit 0 when all were read)."));
+    return option;
+}
+
+// "  NAME=VALUE" a line, in the order named, for the values of a get --json summary.
+QString valueLines(const std::vector<settings::SettingId>& ids, const QJsonObject& values) {
+    settings::SettingsStore shown;
+    QString text;
+    for (const settings::SettingId id : ids) {
+        const QString& name = settings::catalogue::name(id);
+        const QJsonValue value = values.value(name);
+        if (value.isBool()) {
+            shown.setFlag(id, value.toBool());
+        } else if (value.isDouble()) {
+            shown.setNumber(id, value.toInteger());
+        } else {
+            shown.setText(id, value.toString());
+        }
+        text += QStringLiteral("  ") + name + u'=' + config::writtenValue(shown, id) + u'\n';
+    }
+    return text;
+}
+
+// Each worker reads the file itself: it must be one, and sound, before any device is touched.
+std::optional<int> fileProblemForAll(const QString& configuration) {
+    if (configuration == kStandardStream) {
+        printError(trEnglish("trq61ctl",
+                             "--all needs the configuration in a file, not on standard input."));
+        return kExitUsage;
+    }
+    if (!readConfigurationFile(configuration)) return kExitBadInput;
+    return std::nullopt;
+}
+
+// Reads the whole configuration from the device into the session's settings.
+int readDevice(Session& session) {
+    if (const int code = session.connect(); code != kExitSuccess) return code;
+    session.flags().readRequest = 1;
+    if (session.tick() == Step::LinkFailed) return session.linkLost();
+    return kExitSuccess;
+}
+
+// Reads the whole configuration, and makes sure it is whole: a setting that the device did not
+// send would be printed, or written back, as its start value. `blocks` counts the good frames.
+int readEveryBlock(Session& session, int* blocks) {
+    std::vector<bool> seen(transfer::kReadBlockCount, false);
+    session.connection().setBlockObserver([&](const transfer::BlockFrame& frame) {
+        ++*blocks;
+        const int block = frame.address() / transfer::kBlockSize;
+        if (frame.address() % transfer::kBlockSize == 0 && block < transfer::kReadBlockCount) {
+            seen[block] = true;
+        }
+    });
+    const int code = readDevice(session);
+    session.connection().setBlockObserver({});
+    if (code != kExitSuccess) return code;
+    const auto received = std::count(seen.begin(), seen.end(), true);
+    if (received < transfer::kReadBlockCount) {
+        printError(trEnglish("trq61ctl",
+                             "The TRQ61-7N sent %1 of its %2 blocks: without all of them its "
+                             "settings are not known, and nothing was changed.")
+                       .arg(received)
+                       .arg(transfer::kReadBlockCount));
+        return kExitNoAnswer;
+    }
+    return kExitSuccess;
+}
+
+// Reads the device, lets `change` alter what it read, and writes the whole configuration back
+// with its echo check when anything differs: set and write --only.
+int runUpdate(const QString& command, const QCommandLineParser& options,
+              const std::function<void(settings::Settings&)>& change) {
+    const bool dryRun = options.isSet(dryRunOption());
+    const bool json = options.isSet(jsonOption());
+    return runTransfer(command, options, [&](Session& session, TransferSummary& summary) {
+        summary.confirmedBlocks = 0;
+        int readBlocks = 0;
+        if (const int code = readEveryBlock(session, &readBlocks); code != kExitSuccess) {
+            return code;
+        }
+        settings::SettingsStore read = session.settings();
+        change(session.settings());
+        const std::vector<Difference> changes = differences(read, session.settings());
+        summary.more = {{QStringLiteral("changes"), changesJson(changes)},
+                        {QStringLiteral("dryRun"), dryRun}};
+        if (changes.empty() || dryRun) {
+            if (!json) {
+                printOut(changes.empty()
+                             ? changesText(changes) + trEnglish("trq61ctl", " Nothing was written.")
+                             : changesText(changes) +
+                                   trEnglish("trq61ctl", "Dry run: nothing was written."));
+            }
+            return int{kExitSuccess};
+        }
+        summary.blocks = transfer::kWriteFrameCount;
+        const int code = session.write();
+        summary.confirmedBlocks = session.guard().confirmedBlocks();
+        if (code == kExitSuccess && !json) {
+            printOut(
+                changesText(changes) +
+                trEnglish("trq61ctl", "%1 settings changed; the TRQ61-7N confirmed all %2 blocks.")
+                    .arg(changes.size())
+                    .arg(transfer::kWriteFrameCount));
+        }
+        return code;
+    });
 }
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
@@ -697,7 +838,40 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                              "password file."));
         return kExitUsage;
     }
-    if (options.isSet(allOption())) return runWriteAll(arguments[0], options);
+    const bool only = options.isSet(onlyOption());
+    if (options.isSet(dryRunOption()) && !only) {
+        printError(trEnglish("trq61ctl",
+                             "--dry-run goes with --only: a whole write does not read the "
+                             "device first."));
+        return kExitUsage;
+    }
+    if (options.isSet(allOption())) {
+        if (const auto problem = fileProblemForAll(arguments[0])) return *problem;
+        const QStringList command =
+            only ? QStringList{QStringLiteral("write"), QStringLiteral("--only"), arguments[0]}
+                 : QStringList{QStringLiteral("write"), arguments[0]};
+        return runAll(command,
+                      only ? QStringLiteral("write --only --all") : QStringLiteral("write --all"),
+                      only ? trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done.")
+                           : trEnglish("trq61ctl", "%1 of %2 TRQ61-7N written."),
+                      options);
+    }
+    if (only) {
+        // The file is checked before the device is touched.
+        const auto file = readConfigurationFile(arguments[0]);
+        if (!file) return kExitBadInput;
+        // A misspelt key changes nothing: in a file of a few keys that is a mistake to tell.
+        for (const QString& key : config::keysOfNoSetting(*file)) {
+            printError(trEnglish("trq61ctl",
+                                 "Warning: %1: %2 is no key of a setting: it changes "
+                                 "nothing.")
+                           .arg(arguments[0], key));
+        }
+        return runUpdate(
+            QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
+                applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);
+            });
+    }
     return runTransfer(QStringLiteral("write"), options,
                        [&arguments](Session& session, TransferSummary& summary) {
                            summary.blocks = transfer::kWriteFrameCount;
@@ -712,6 +886,59 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                            summary.confirmedBlocks = session.guard().confirmedBlocks();
                            return code;
                        });
+}
+
+int runSet(const QStringList& arguments, const QCommandLineParser& options) {
+    // Every value is judged before the device is touched.
+    auto parsed = parseAssignments(arguments);
+    if (const auto* problem = std::get_if<QString>(&parsed)) {
+        printError(*problem);
+        return kExitUsage;
+    }
+    if (options.isSet(changeAllOption())) {
+        return runAll(QStringList{QStringLiteral("set")} + arguments, QStringLiteral("set --all"),
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."), options);
+    }
+    const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
+    return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
+        for (const Assignment& assignment : assignments) {
+            settings::setValue(settings, assignment.id, assignment.value);
+        }
+    });
+}
+
+int runGet(const QStringList& names, const QCommandLineParser& options) {
+    const auto named = namedSettings(names);
+    if (const auto* problem = std::get_if<QString>(&named)) {
+        printError(*problem);
+        return kExitUsage;
+    }
+    const auto& ids = std::get<std::vector<settings::SettingId>>(named);
+    if (options.isSet(getAllOption())) {
+        return runAll(QStringList{QStringLiteral("get")} + names, QStringLiteral("get --all"),
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N read."), options,
+                      [ids](const QJsonObject& summary) {
+                          return valueLines(ids,
+                                            summary.value(QStringLiteral("values")).toObject());
+                      });
+    }
+    const bool json = options.isSet(jsonOption());
+    return runTransfer(
+        QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
+            if (const int code = readEveryBlock(session, &summary.blocks); code != kExitSuccess) {
+                return code;
+            }
+            QJsonObject values;
+            QString text;
+            for (const settings::SettingId id : ids) {
+                const QString& name = settings::catalogue::name(id);
+                values.insert(name, valueJson(settings::valueOf(session.settings(), id)));
+                text += name + u'=' + config::writtenValue(session.settings(), id) + u'\n';
+            }
+            summary.more = {{QStringLiteral("values"), values}};
+            if (!json) printOut(text);
+            return int{kExitSuccess};
+        });
 }
 
 int runPorts(const QStringList&, const QCommandLineParser& options) {
@@ -809,9 +1036,7 @@ int compare(const QStringList& operands, const QCommandLineParser& options, bool
         return tellDifferences(operands, files[0], files[1], json);
     }
     return withSession(options, [&](Session& session) {
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        session.flags().readRequest = 1;
-        if (session.tick() == Step::LinkFailed) return session.linkLost();
+        if (const int code = readDevice(session); code != kExitSuccess) return code;
         compared = true;
         return device == 0 ? tellDifferences(operands, session.settings(), files[1], json)
                            : tellDifferences(operands, files[0], session.settings(), json);
@@ -856,9 +1081,32 @@ std::vector<Command> onlineCommands() {
          runRead},
         {QStringLiteral("write"),
          trEnglish("trq61ctl", "Write a configuration file to the device."),
-         {{QStringLiteral("IN.cfg"), trEnglish("trq61ctl", "The configuration to write.")}},
-         linkOptions({allOption()}),
+         {{QStringLiteral("IN.cfg"),
+           trEnglish("trq61ctl",
+                     "The configuration to write; with --only it may hold some keys.")}},
+         linkOptions({allOption(), onlyOption(), dryRunOption()}),
          runWrite},
+        {QStringLiteral("get"),
+         trEnglish("trq61ctl", "Read the device and print the named settings as NAME=VALUE lines."),
+         {{QStringLiteral("NAME"),
+           trEnglish("trq61ctl",
+                     "A setting's name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, "
+                     "CSpinEditAutoDay or EditPassword."),
+           true}},
+         linkOptions({getAllOption()}),
+         runGet},
+        {QStringLiteral("set"),
+         trEnglish("trq61ctl",
+                   "Change the named settings on the device and keep all others: read, "
+                   "change, write back when anything changes."),
+         {{QStringLiteral("NAME=VALUE"),
+           trEnglish("trq61ctl",
+                     "The value spelt as in a configuration file (as get prints it): 1 or "
+                     "0 for a permission, a number within the field's range, a text the "
+                     "field's keys allow."),
+           true}},
+         linkOptions({changeAllOption(), dryRunOption()}),
+         runSet},
         {QStringLiteral("diff"),
          trEnglish("trq61ctl",
                    "List the settings that differ between two configurations (exit 1 when "

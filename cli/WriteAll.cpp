@@ -62,7 +62,7 @@ void start(Worker& worker, const WriteAllJob& job, const QStringList& target) {
     // Its own process group: a Ctrl-C reaches it once, passed on by this process.
     worker.process->setChildProcessModifier([] { ::setpgid(0, 0); });
     worker.process->start(QCoreApplication::applicationFilePath(),
-                          QStringList{QStringLiteral("write"), job.configuration} + target +
+                          job.command + target +
                               QStringList{QStringLiteral("--password-file"), QStringLiteral("-"),
                                           QStringLiteral("--json")} +
                               job.options);
@@ -78,13 +78,30 @@ QString summaryLine(const Worker& worker) {
                        .arg(worker.label, worker.path,
                             s.isEmpty() ? QStringLiteral("interrupted")
                                         : s.value(QStringLiteral("outcome")).toString());
-    if (!s.isEmpty()) {
-        line += trEnglish("trq61ctl", "  %1 of %2 blocks confirmed  %3 s")
-                    .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
-                    .arg(s.value(QStringLiteral("blocks")).toInt())
-                    .arg(s.value(QStringLiteral("durationMs")).toDouble() / 1000.0, 0, 'f', 1);
+    if (s.isEmpty()) return line;
+    const int blocks = s.value(QStringLiteral("blocks")).toInt();
+    // A set or a write --only that has read the device tells what it changes.
+    if (s.contains(QStringLiteral("changes"))) {
+        const qsizetype changes = s.value(QStringLiteral("changes")).toArray().size();
+        if (changes == 0) {
+            line += trEnglish("trq61ctl", "  no change");
+        } else if (s.value(QStringLiteral("dryRun")).toBool()) {
+            line += trEnglish("trq61ctl", "  %1 settings to change (dry run)").arg(changes);
+        } else if (worker.exitCode != 0) {
+            line += trEnglish("trq61ctl", "  %1 settings to change").arg(changes);
+        } else {
+            line += trEnglish("trq61ctl", "  %1 settings changed").arg(changes);
+        }
     }
-    return line;
+    // A write tells how far it came; a read, or a change that wrote nothing, has no more to say.
+    if (s.contains(QStringLiteral("confirmedBlocks")) &&
+        (blocks > 0 || !s.contains(QStringLiteral("changes")))) {
+        line += trEnglish("trq61ctl", "  %1 of %2 blocks confirmed")
+                    .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
+                    .arg(blocks);
+    }
+    return line + QStringLiteral("  %1 s").arg(
+                      s.value(QStringLiteral("durationMs")).toDouble() / 1000.0, 0, 'f', 1);
 }
 
 }  // namespace
@@ -163,7 +180,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
                 : worker.summary);
     }
     if (job.json) {
-        printJson({{QStringLiteral("command"), QStringLiteral("write --all")},
+        printJson({{QStringLiteral("command"), job.title},
                    {QStringLiteral("devices"), summaries},
                    {QStringLiteral("written"), succeeded},
                    {QStringLiteral("durationMs"), clock.elapsed()},
@@ -171,10 +188,11 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
                    {QStringLiteral("exitCode"), exitCode}});
     } else {
         QString text;
-        for (const Worker& worker : workers) text += summaryLine(worker) + u'\n';
-        printOut(
-            text +
-            trEnglish("trq61ctl", "%1 of %2 TRQ61-7N written.").arg(succeeded).arg(workers.size()));
+        for (const Worker& worker : workers) {
+            text += summaryLine(worker) + u'\n';
+            if (job.details && worker.exitCode == kExitSuccess) text += job.details(worker.summary);
+        }
+        printOut(text + job.succeededLine.arg(succeeded).arg(workers.size()));
     }
     if (interrupts.count() > 0) interrupts.endAsInterrupted();
     return exitCode;

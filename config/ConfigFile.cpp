@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -117,19 +118,6 @@ void forEachSetting(const std::vector<Run>& order, Visit visit) {
     }
 }
 
-QString writtenValue(settings::Settings& settings, FamilyId family, SettingId id) {
-    switch (catalogue::family(family).kind) {
-        case Kind::Text:
-        case Kind::MultiLine:
-            return iniValue(settings.text(id));
-        case Kind::Flag:
-            return settings.flag(id) ? QStringLiteral("1") : QStringLiteral("0");
-        case Kind::Number:
-            return QString::number(settings.number(id));
-    }
-    return {};
-}
-
 QByteArray substituteEncode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -155,7 +143,7 @@ QStringList configurationLines(settings::Settings& settings) {
             section = std::move(own);
             lines << u'[' + section + u']';
         }
-        lines << keyOf(family, id) + u'=' + writtenValue(settings, family, id);
+        lines << keyOf(family, id) + u'=' + writtenValue(settings, id);
     });
     return lines;
 }
@@ -167,20 +155,56 @@ QByteArray configurationBytes(settings::Settings& settings) {
     return substituteEncode(text);
 }
 
+QString configurationKey(SettingId id) { return keyOf(catalogue::locate(id).family->id, id); }
+
+QString writtenValue(settings::Settings& settings, SettingId id) {
+    switch (catalogue::locate(id).family->kind) {
+        case Kind::Text:
+        case Kind::MultiLine:
+            return iniValue(settings.text(id));
+        case Kind::Flag:
+            return settings.flag(id) ? QStringLiteral("1") : QStringLiteral("0");
+        case Kind::Number:
+            return QString::number(settings.number(id));
+    }
+    return {};
+}
+
 bool hasConfigurationType(const IniReader& file) {
     return file.readText(kGeneral, u"Type", QString()) == QLatin1String(kConfigurationType);
 }
 
-QStringList applyConfiguration(const IniReader& file, settings::Settings& settings) {
+QStringList keysOfNoSetting(const IniReader& file) {
+    const auto folded = [](const QString& section, const QString& key) {
+        return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    };
+    QSet<QString> known{folded(kGeneral, QStringLiteral("Type"))};
+    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
+        known.insert(folded(sectionOf(family), keyOf(family, id)));
+    });
+    QStringList strange;
+    for (const IniReader::KeyName& name : file.keys()) {
+        if (!known.contains(folded(name.section, name.key))) {
+            strange << QStringLiteral("[%1] %2").arg(name.section, name.key);
+        }
+    }
+    strange.sort();
+    return strange;
+}
+
+QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,
+                               Missing missing) {
     QStringList refused;
     forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
         const QString section = sectionOf(family);
         const QString key = keyOf(family, id);
-        const settings::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
+        const settings::Value fallbackValue =
+            missing == Missing::AfterNew ? catalogue::initialValue(id, catalogue::Phase::AfterNew)
+                                         : settings::valueOf(settings, id);
         switch (catalogue::family(family).kind) {
             case Kind::Text:
             case Kind::MultiLine: {
-                const QString& fallback = std::get<QString>(afterNew);
+                const QString& fallback = std::get<QString>(fallbackValue);
                 QString text = file.readText(section, key, fallback);
                 // The device ends a text at its first zero byte: such a value would be written
                 // cut short, so it is not taken at all.
@@ -192,10 +216,11 @@ QStringList applyConfiguration(const IniReader& file, settings::Settings& settin
                 break;
             }
             case Kind::Flag:
-                settings.setFlag(id, file.readFlag(section, key, std::get<bool>(afterNew)));
+                settings.setFlag(id, file.readFlag(section, key, std::get<bool>(fallbackValue)));
                 break;
             case Kind::Number:
-                settings.setNumber(id, file.readInteger(section, key, std::get<int>(afterNew)));
+                settings.setNumber(id,
+                                   file.readInteger(section, key, std::get<int>(fallbackValue)));
                 break;
         }
     });

@@ -4,9 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace trq::settings {
-class Settings;
-}
+#include "settings/Settings.h"
 
 namespace trq::config {
 
@@ -27,13 +25,31 @@ QStringList configurationLines(settings::Settings& settings);
 // page lacks (the editor, files and the device give none) is written as "?".
 QByteArray configurationBytes(settings::Settings& settings);
 
+// A setting's key in the file: its name, but "PWD", "DA" and "HA" for the password, the day and
+// the hour.
+QString configurationKey(settings::SettingId id);
+
+// A setting's value as its key line in the file spells it, after the "=".
+QString writtenValue(settings::Settings& settings, settings::SettingId id);
+
 // "Type" in "GENERAL" equals kConfigurationType byte for byte.
 bool hasConfigurationType(const IniReader& file);
 
+// The keys of a file that no setting is read from ("Type" aside), as "[SECTION] KEY", sorted:
+// a misspelt name, or a key in another section than its own.
+QStringList keysOfNoSetting(const IniReader& file);
+
+// What a setting takes when its key is missing from the file, or its flag or number malformed.
+enum class Missing {
+    AfterNew,    // the value after New, as the Open command gives it
+    KeepsValue,  // the value the setting holds: a partial file changes only what it names
+};
+
 // Assigns every configuration setting from a file that passed the type check; a missing key
-// or a malformed flag or number gives the value after New. So does a text that holds a NUL,
-// which no text setting can hold: the keys of such texts are returned, in assigning order, for
-// the caller to report.
-QStringList applyConfiguration(const IniReader& file, settings::Settings& settings);
+// or a malformed flag or number gives the value that `missing` says. So does a text that holds
+// a NUL, which no text setting can hold: the keys of such texts are returned, in assigning
+// order, for the caller to report.
+QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,
+                               Missing missing = Missing::AfterNew);
 
 }  // namespace trq::config

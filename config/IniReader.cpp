@@ -161,6 +161,14 @@ IniReader IniReader::fromFile(const QString& path) {
     return input.problem == InputFile::Problem::None ? IniReader(input.content) : IniReader();
 }
 
+std::vector<IniReader::KeyName> IniReader::keys() const {
+    std::vector<KeyName> names;
+    for (const auto& [section, keys] : sections_) {
+        for (const auto& entry : keys) names.push_back({section, entry.first});
+    }
+    return names;
+}
+
 const QString* IniReader::find(QStringView section, QStringView key) const {
     const auto keys = sections_.find(section);
     if (keys == sections_.end()) return nullptr;
@@ -232,5 +240,7 @@ QString iniValue(QStringView text) {
     value += u'"';
     return value;
 }
+
+QString iniText(QStringView value) { return valueText(trimBlanks(value), IniReader::kValueLength); }
 
 }  // namespace trq::config

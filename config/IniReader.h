@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace trq::config {
 
@@ -43,6 +44,14 @@ class IniReader {
     // An integer read with the default 0 or 1; true when it is not 0.
     bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
 
+    struct KeyName {
+        QString section;
+        QString key;
+    };
+    // Every key that a look-up can find, with its section, as the file spells them; in no
+    // particular order.
+    std::vector<KeyName> keys() const;
+
   private:
     // Names compared without regard to letter case, looked up without building a folded copy.
     struct CaselessHash {
@@ -81,5 +90,8 @@ bool sameIniName(QStringView a, QStringView b);
 //   the start of one of these (or of "\\") is doubled. A text with no line break and no
 //   backslash thus reads the same in any profile reader.
 QString iniValue(QStringView text);
+
+// What readText gives for the value part of a key line: the reverse of iniValue.
+QString iniText(QStringView value);
 
 }  // namespace trq::config

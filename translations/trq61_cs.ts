@@ -1034,7 +1034,7 @@ Volby:
     </message>
     <message>
         <source>%1 takes %2 arguments (%3), not %4.</source>
-        <translation>%1 bere argumenty %2 (%3), ne %4.</translation>
+        <translation>%1 bere %2 argumenty (%3), ne %4.</translation>
     </message>
     <message>
         <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
@@ -1253,10 +1253,6 @@ Volby:
         <translation>Zapíše všechny připojené TRQ61-7N najednou a skončí řádkem pro každý (návratový kód 0, když se zapsaly všechny).</translation>
     </message>
     <message>
-        <source>--all writes every TRQ61-7N: it takes no --%1.</source>
-        <translation>--all zapisuje všechny TRQ61-7N: nebere --%1.</translation>
-    </message>
-    <message>
         <source>--all needs the configuration in a file, not on standard input.</source>
         <translation>--all potřebuje konfiguraci v souboru, ne na standardním vstupu.</translation>
     </message>
@@ -1323,10 +1319,6 @@ Volby:
         <translation>Zapíše konfigurační soubor do zařízení.</translation>
     </message>
     <message>
-        <source>The configuration to write.</source>
-        <translation>Konfigurace k zápisu.</translation>
-    </message>
-    <message>
         <source>List the settings that differ between two configurations (exit 1 when any does, 9 for a usage error).</source>
         <translation>Vypíše nastavení, která se liší mezi dvěma konfiguracemi (návratový kód 1, když se některé liší, 9 při chybě použití).</translation>
     </message>
@@ -1339,10 +1331,6 @@ Volby:
         <translation>Totéž, k porovnání s A.</translation>
     </message>
     <message>
-        <source>  %1 of %2 blocks confirmed  %3 s</source>
-        <translation>  potvrzené bloky: %1 z %2  %3 s</translation>
-    </message>
-    <message>
         <source>%1: cannot start a write: %2</source>
         <translation>%1: nelze spustit zápis: %2</translation>
     </message>
@@ -1353,6 +1341,178 @@ Volby:
     <message>
         <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.</source>
         <translation>Jazyk zpráv, slov hlášení, která posílá zápis, a textů událostí deníku: sk (slovenština), cs (čeština) nebo en (angličtina). Výchozí: jazyk prostředí (LC_ALL, LC_MESSAGES, LANG); v jiném prostředí zůstávají zprávy takové jako vždy, slova a texty slovenské.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or more arguments (%3), not %4.</source>
+        <translation>%1 bere argumenty %3, aspoň %2, ne %4.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 si ponechá svou hodnotu.</translation>
+    </message>
+    <message>
+        <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>
+        <translation>Změní všechny připojené TRQ61-7N najednou, každý nad jeho vlastním nastavením, a skončí řádkem pro každý (návratový kód 0, když se podařily všechny).</translation>
+    </message>
+    <message>
+        <source>Change only the settings whose keys the file holds: read the device, apply the file on top, and write when anything changes.</source>
+        <translation>Změní jen nastavení, jejichž klíče soubor obsahuje: načte zařízení, použije na něj soubor a zapíše, když se něco mění.</translation>
+    </message>
+    <message>
+        <source>Read the device and show what would change; write nothing (write: with --only).</source>
+        <translation>Načte zařízení a ukáže, co by se změnilo; nic nezapíše (write: s --only).</translation>
+    </message>
+    <message>
+        <source>--all names every TRQ61-7N plugged in: it takes no --%1.</source>
+        <translation>--all určuje všechny připojené TRQ61-7N: nebere --%1.</translation>
+    </message>
+    <message>
+        <source>Read every TRQ61-7N plugged in, all at once, and print a line for each with its values below it (exit 0 when all were read).</source>
+        <translation>Načte všechny připojené TRQ61-7N najednou a vypíše řádek pro každý a pod ním jeho hodnoty (návratový kód 0, když se načetly všechny).</translation>
+    </message>
+    <message>
+        <source>The TRQ61-7N sent %1 of its %2 blocks: without all of them its settings are not known, and nothing was changed.</source>
+        <translation>TRQ61-7N poslal %1 z %2 bloků: bez všech nejsou jeho nastavení známá a nic se nezměnilo.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Dry run: nothing was written.</source>
+        <translation>Zkouška nanečisto: nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
+        <translation>Změněná nastavení: %1; TRQ61-7N potvrdil všechny bloky (%2).</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --only: a whole write does not read the device first.</source>
+        <translation>--dry-run patří k --only: celý zápis zařízení nejdřív nenačte.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N done.</source>
+        <translation>Hotové TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 is no key of a setting: it changes nothing.</source>
+        <translation>Upozornění: %1: %2 není klíč žádného nastavení: nic nemění.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N read.</source>
+        <translation>Načtené TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The configuration to write; with --only it may hold some keys.</source>
+        <translation>Konfigurace k zápisu; s --only může obsahovat jen některé klíče.</translation>
+    </message>
+    <message>
+        <source>Read the device and print the named settings as NAME=VALUE lines.</source>
+        <translation>Načte zařízení a vypíše zadaná nastavení jako řádky NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay or EditPassword.</source>
+        <translation>Název nastavení, například PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay nebo EditPassword.</translation>
+    </message>
+    <message>
+        <source>Change the named settings on the device and keep all others: read, change, write back when anything changes.</source>
+        <translation>Změní zadaná nastavení v zařízení a ostatní ponechá: načte, změní a zapíše zpět, když se něco mění.</translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
+        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, text ze znaků, které pole připouští.</translation>
+    </message>
+    <message>
+        <source>a zero byte</source>
+        <translation>nulový bajt</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>mezeru</translation>
+    </message>
+    <message>
+        <source>digits and +</source>
+        <translation>číslice a +</translation>
+    </message>
+    <message>
+        <source>digits, * and #</source>
+        <translation>číslice, * a #</translation>
+    </message>
+    <message>
+        <source>printable ASCII: letters without diacritics, digits, blanks and punctuation</source>
+        <translation>tisknutelné ASCII: písmena bez diakritiky, číslice, mezery a interpunkci</translation>
+    </message>
+    <message>
+        <source>characters of code page 1250</source>
+        <translation>znaky kódové stránky 1250</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>číslice</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: it takes %3.</source>
+        <translation>%1 nemůže obsahovat %2: bere %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, not %3.</source>
+        <translation>%1 má nejvýš %2 znaků, ne %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1 bere celé číslo od %2 do %3, ne „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 (ticked) or 0 (not ticked), not &quot;%2&quot;.</source>
+        <translation>%1 bere 1 (zaškrtnuto) nebo 0 (nezaškrtnuto), ne „%2“.</translation>
+    </message>
+    <message>
+        <source>No setting is named &quot;%1&quot;.</source>
+        <translation>Žádné nastavení se nejmenuje „%1“.</translation>
+    </message>
+    <message>
+        <source> Names are those of the configuration file, such as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</source>
+        <translation> Názvy jsou ty z konfiguračního souboru, například PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Mysleli jste %1?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no NAME=VALUE.</source>
+        <translation>„%1“ není NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>set takes no EditPassword: the command line shows in the process list. Put PWD=... in a file of its own and give it to write --only.</source>
+        <translation>set nebere EditPassword: příkazový řádek je vidět v seznamu procesů. Dejte PWD=... do samostatného souboru a ten zadejte příkazu write --only.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 je zadáno vícekrát.</translation>
+    </message>
+    <message>
+        <source>No change: the TRQ61-7N holds these values.</source>
+        <translation>Beze změny: TRQ61-7N tyto hodnoty už má.</translation>
+    </message>
+    <message>
+        <source>  no change</source>
+        <translation>  beze změny</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change (dry run)</source>
+        <translation>  nastavení ke změně: %1 (nanečisto)</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change</source>
+        <translation>  nastavení ke změně: %1</translation>
+    </message>
+    <message>
+        <source>  %1 settings changed</source>
+        <translation>  změněná nastavení: %1</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 blocks confirmed</source>
+        <translation>  potvrzené bloky: %1 z %2</translation>
     </message>
 </context>
 </TS>

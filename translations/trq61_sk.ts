@@ -146,7 +146,7 @@ Voľby:
     </message>
     <message>
         <source>%1 takes %2 arguments (%3), not %4.</source>
-        <translation>%1 berie argumenty %2 (%3), nie %4.</translation>
+        <translation>%1 berie %2 argumenty (%3), nie %4.</translation>
     </message>
     <message>
         <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
@@ -365,10 +365,6 @@ Voľby:
         <translation>Zapíše všetky pripojené TRQ61-7N naraz a skončí riadkom pre každý (návratový kód 0, keď sa zapísali všetky).</translation>
     </message>
     <message>
-        <source>--all writes every TRQ61-7N: it takes no --%1.</source>
-        <translation>--all zapisuje všetky TRQ61-7N: neberie --%1.</translation>
-    </message>
-    <message>
         <source>--all needs the configuration in a file, not on standard input.</source>
         <translation>--all potrebuje konfiguráciu v súbore, nie na štandardnom vstupe.</translation>
     </message>
@@ -435,10 +431,6 @@ Voľby:
         <translation>Zapíše konfiguračný súbor do zariadenia.</translation>
     </message>
     <message>
-        <source>The configuration to write.</source>
-        <translation>Konfigurácia na zápis.</translation>
-    </message>
-    <message>
         <source>List the settings that differ between two configurations (exit 1 when any does, 9 for a usage error).</source>
         <translation>Vypíše nastavenia, ktoré sa líšia medzi dvoma konfiguráciami (návratový kód 1, keď sa niektoré líši, 9 pri chybe použitia).</translation>
     </message>
@@ -451,10 +443,6 @@ Voľby:
         <translation>To isté, na porovnanie s A.</translation>
     </message>
     <message>
-        <source>  %1 of %2 blocks confirmed  %3 s</source>
-        <translation>  potvrdené bloky: %1 z %2  %3 s</translation>
-    </message>
-    <message>
         <source>%1: cannot start a write: %2</source>
         <translation>%1: nemožno spustiť zápis: %2</translation>
     </message>
@@ -465,6 +453,178 @@ Voľby:
     <message>
         <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.</source>
         <translation>Jazyk správ, slov hlásení, ktoré posiela zápis, a textov udalostí denníka: sk (slovenčina), cs (čeština) alebo en (angličtina). Predvolený: jazyk prostredia (LC_ALL, LC_MESSAGES, LANG); v inom prostredí zostávajú správy také ako vždy, slová a texty slovenské.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or more arguments (%3), not %4.</source>
+        <translation>%1 berie argumenty %3, aspoň %2, nie %4.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 si ponechá svoju hodnotu.</translation>
+    </message>
+    <message>
+        <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>
+        <translation>Zmení všetky pripojené TRQ61-7N naraz, každý nad jeho vlastnými nastaveniami, a skončí riadkom pre každý (návratový kód 0, keď sa podarili všetky).</translation>
+    </message>
+    <message>
+        <source>Change only the settings whose keys the file holds: read the device, apply the file on top, and write when anything changes.</source>
+        <translation>Zmení iba nastavenia, ktorých kľúče súbor obsahuje: načíta zariadenie, použije naň súbor a zapíše, keď sa niečo mení.</translation>
+    </message>
+    <message>
+        <source>Read the device and show what would change; write nothing (write: with --only).</source>
+        <translation>Načíta zariadenie a ukáže, čo by sa zmenilo; nič nezapíše (write: s --only).</translation>
+    </message>
+    <message>
+        <source>--all names every TRQ61-7N plugged in: it takes no --%1.</source>
+        <translation>--all určuje všetky pripojené TRQ61-7N: neberie --%1.</translation>
+    </message>
+    <message>
+        <source>Read every TRQ61-7N plugged in, all at once, and print a line for each with its values below it (exit 0 when all were read).</source>
+        <translation>Načíta všetky pripojené TRQ61-7N naraz a vypíše riadok pre každý a pod ním jeho hodnoty (návratový kód 0, keď sa načítali všetky).</translation>
+    </message>
+    <message>
+        <source>The TRQ61-7N sent %1 of its %2 blocks: without all of them its settings are not known, and nothing was changed.</source>
+        <translation>TRQ61-7N poslal %1 z %2 blokov: bez všetkých nie sú jeho nastavenia známe a nič sa nezmenilo.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nič sa nezapísalo.</translation>
+    </message>
+    <message>
+        <source>Dry run: nothing was written.</source>
+        <translation>Skúška nanečisto: nič sa nezapísalo.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
+        <translation>Zmenené nastavenia: %1; TRQ61-7N potvrdil všetky bloky (%2).</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --only: a whole write does not read the device first.</source>
+        <translation>--dry-run patrí k --only: celý zápis zariadenie najprv nenačíta.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N done.</source>
+        <translation>Hotové TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 is no key of a setting: it changes nothing.</source>
+        <translation>Upozornenie: %1: %2 nie je kľúč žiadneho nastavenia: nič nemení.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N read.</source>
+        <translation>Načítané TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The configuration to write; with --only it may hold some keys.</source>
+        <translation>Konfigurácia na zápis; s --only môže obsahovať len niektoré kľúče.</translation>
+    </message>
+    <message>
+        <source>Read the device and print the named settings as NAME=VALUE lines.</source>
+        <translation>Načíta zariadenie a vypíše zadané nastavenia ako riadky NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay or EditPassword.</source>
+        <translation>Názov nastavenia, napríklad PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay alebo EditPassword.</translation>
+    </message>
+    <message>
+        <source>Change the named settings on the device and keep all others: read, change, write back when anything changes.</source>
+        <translation>Zmení zadané nastavenia v zariadení a ostatné ponechá: načíta, zmení a zapíše späť, keď sa niečo mení.</translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
+        <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, text zo znakov, ktoré pole pripúšťa.</translation>
+    </message>
+    <message>
+        <source>a zero byte</source>
+        <translation>nulový bajt</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>medzeru</translation>
+    </message>
+    <message>
+        <source>digits and +</source>
+        <translation>číslice a +</translation>
+    </message>
+    <message>
+        <source>digits, * and #</source>
+        <translation>číslice, * a #</translation>
+    </message>
+    <message>
+        <source>printable ASCII: letters without diacritics, digits, blanks and punctuation</source>
+        <translation>tlačiteľné ASCII: písmená bez diakritiky, číslice, medzery a interpunkciu</translation>
+    </message>
+    <message>
+        <source>characters of code page 1250</source>
+        <translation>znaky kódovej stránky 1250</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>číslice</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: it takes %3.</source>
+        <translation>%1 nemôže obsahovať %2: berie %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, not %3.</source>
+        <translation>%1 má najviac %2 znakov, nie %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1 berie celé číslo od %2 do %3, nie „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 (ticked) or 0 (not ticked), not &quot;%2&quot;.</source>
+        <translation>%1 berie 1 (zaškrtnuté) alebo 0 (nezaškrtnuté), nie „%2“.</translation>
+    </message>
+    <message>
+        <source>No setting is named &quot;%1&quot;.</source>
+        <translation>Žiadne nastavenie sa nevolá „%1“.</translation>
+    </message>
+    <message>
+        <source> Names are those of the configuration file, such as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</source>
+        <translation> Názvy sú tie z konfiguračného súboru, napríklad PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Mysleli ste %1?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no NAME=VALUE.</source>
+        <translation>„%1“ nie je NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>set takes no EditPassword: the command line shows in the process list. Put PWD=... in a file of its own and give it to write --only.</source>
+        <translation>set neberie EditPassword: príkazový riadok je vidieť v zozname procesov. Dajte PWD=... do samostatného súboru a ten zadajte príkazu write --only.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 je zadané viackrát.</translation>
+    </message>
+    <message>
+        <source>No change: the TRQ61-7N holds these values.</source>
+        <translation>Bez zmeny: TRQ61-7N tieto hodnoty už má.</translation>
+    </message>
+    <message>
+        <source>  no change</source>
+        <translation>  bez zmeny</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change (dry run)</source>
+        <translation>  nastavenia na zmenu: %1 (nanečisto)</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change</source>
+        <translation>  nastavenia na zmenu: %1</translation>
+    </message>
+    <message>
+        <source>  %1 settings changed</source>
+        <translation>  zmenené nastavenia: %1</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 blocks confirmed</source>
+        <translation>  potvrdené bloky: %1 z %2</translation>
     </message>
 </context>
 </TS>

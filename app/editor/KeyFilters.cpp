@@ -2,56 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/Cp1250.h"
-
 namespace trq::app::editor {
-
-using settings::FamilyId;
-
-namespace {
-constexpr qint8 kBackspace = 8;
-constexpr qint8 kFirstPrintable = 32;
-
-bool isDigit(qint8 code) { return code >= '0' && code <= '9'; }
-}  // namespace
-
-bool OnlyNumbers(qint8 code) { return isDigit(code) || code == kBackspace || code == '+'; }
-
-bool OnlyDTMF(qint8 code) {
-    return isDigit(code) || code == kBackspace || code == '*' || code == '#';
-}
-
-bool OnlyDigit(qint8 code) { return isDigit(code) || code == kBackspace; }
-
-bool OnlyText(qint8 code) { return !(code < kFirstPrintable && code != kBackspace); }
-
-bool AnyCharacter(qint8) { return true; }
-
-KeyFilter keyFilterOf(FamilyId family) {
-    switch (family) {
-        case FamilyId::PN:
-            return OnlyNumbers;
-        case FamilyId::DTMF_O:
-            return OnlyDTMF;
-        case FamilyId::Time_IN:
-        case FamilyId::Time_O:
-        case FamilyId::AutoDay:
-        case FamilyId::AutoHour:
-            return OnlyDigit;
-        case FamilyId::SMS_IN:
-        case FamilyId::SMS_O:
-            return OnlyText;
-        case FamilyId::Password:
-            return AnyCharacter;
-        default:
-            return nullptr;
-    }
-}
-
-bool keeps(KeyFilter filter, QChar character) {
-    const auto code = settings::cp1250::codeOf(character);
-    return code && filter(static_cast<qint8>(*code));
-}
 
 QString admitted(KeyFilter filter, QStringView typed, int room) {
     QString kept;

@@ -4,27 +4,19 @@
 #include <limits>
 #include <optional>
 
-#include "settings/SettingsCatalogue.h"
+#include "settings/KeyFilters.h"
 
-// What the user may type or paste into the setting fields. The device stores code page 1250
-// bytes, so a character is judged by its byte; the filters compare that byte as a signed number,
-// which puts the codes 128 to 255 below every printable ASCII character.
+// The typing of the setting fields: the filters themselves are the settings' own rules.
 namespace trq::app::editor {
 
-// True keeps the typed character whose code page 1250 byte is `code`.
-using KeyFilter = bool (*)(qint8 code);
-
-bool OnlyNumbers(qint8 code);   // telephone numbers
-bool OnlyDTMF(qint8 code);      // DTMF codes
-bool OnlyDigit(qint8 code);     // number fields
-bool OnlyText(qint8 code);      // SMS texts
-bool AnyCharacter(qint8 code);  // the access password: only the code page limits it
-
-// The filter of a family's fields; nullptr for the check boxes.
-KeyFilter keyFilterOf(settings::FamilyId family);
-
-// A character that code page 1250 lacks is never kept, whatever the filter.
-bool keeps(KeyFilter filter, QChar character);
+using settings::AnyCharacter;
+using settings::keeps;
+using settings::KeyFilter;
+using settings::keyFilterOf;
+using settings::OnlyDigit;
+using settings::OnlyDTMF;
+using settings::OnlyNumbers;
+using settings::OnlyText;
 
 // What of `typed` reaches a field that has room for `room` more characters: the kept characters
 // in their order, cut to the room.

@@ -27,11 +27,27 @@ _trq61ctl_value() {
     esac
 }
 
+# The names of the settings: the keys of the file that trq61ctl writes for a file of its type
+# alone, where three settings have keys of their own.
+_trq61ctl_setting_names() {
+    printf '[GENERAL]\r\nType=TRQ61-7N\r\n' | "$1" normalize - - 2>/dev/null |
+        sed -nE 's/\r$//; /^Type=/d; s/^PWD=.*/EditPassword/p; s/^DA=.*/CSpinEditAutoDay/p;
+                 s/^HA=.*/CSpinEditAutoHour/p; s/^([A-Za-z0-9_]+)=.*/\1/p'
+}
+
 # Completes the Nth argument by its placeholder in the usage line.
 _trq61ctl_argument() {
     case $1 in
         IMAGE) _filedir img ;;
         A | B) _filedir ;;
+        NAME...) COMPREPLY=($(compgen -W "$(_trq61ctl_setting_names "$2")" -- "$cur")) ;;
+        NAME=VALUE...)
+            # The value is the user's to type.
+            [[ $cur == *=* ]] && return
+            # set leaves the access password to write --only.
+            COMPREPLY=($(compgen -S = -W "$(_trq61ctl_setting_names "$2" | grep -vx EditPassword)" -- "$cur"))
+            compopt -o nospace
+            ;;
         *.*) _filedir "${1##*.}" ;;
     esac
 }
@@ -86,6 +102,9 @@ _trq61ctl() {
     local usage placeholders
     usage=$(sed -n 's/^Usage: .* \[options\] //p' <<<"$help" | head -n 1)
     read -ra placeholders <<<"$usage"
-    [[ -n ${placeholders[position]:-} ]] && _trq61ctl_argument "${placeholders[position]}"
+    # The last placeholder may repeat: "NAME...".
+    local last=$((${#placeholders[@]} - 1))
+    ((last >= 0 && position > last)) && [[ ${placeholders[last]} == *... ]] && position=$last
+    [[ -n ${placeholders[position]:-} ]] && _trq61ctl_argument "${placeholders[position]}" "$program"
 }
 complete -F _trq61ctl trq61ctl

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <map>
 #include <vector>
 
 #include "config/ConfigFile.h"
@@ -569,6 +570,51 @@ TEST(ConfigurationRoundTrip, KeysOfAMissingSectionTakeTheirDefaults) {
                                    : valueOf(written, id);
         EXPECT_EQ(valueOf(read, id), expected) << catalogue::name(id).toStdString();
     }
+}
+
+// A partial file changes what it names and nothing else, whatever the defaults: a key
+// present with a malformed flag or number keeps the value too, an empty text empties.
+TEST(ConfigurationReader, APartialFileChangesOnlyTheSettingsItNames) {
+    SettingsStore settings;
+    fill(settings, 0);
+    SettingsStore before = settings;
+    const QByteArray file =
+        "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\npn7=+421900\r\nPN8=\r\n[IN]\r\nCAIN3_7=1\r\n"
+        "CNIN3_7=word\r\n[SSMS]\r\nHA=\r\nDA=40\r\n[SMS]\r\nPN9=0905\r\n";
+    EXPECT_EQ(applyConfiguration(IniReader(file), settings, Missing::KeepsValue), QStringList());
+    const std::map<QString, Value> changed{{"PN7", Value{QStringLiteral("+421900")}},
+                                           {"PN8", Value{QString()}},
+                                           {"CAIN3_7", Value{true}},
+                                           {"CSpinEditAutoDay", Value{31}}};
+    for (SettingId id = 0; id < catalogue::settingCount(); ++id) {
+        const auto found = changed.find(catalogue::name(id));
+        const Value expected = found != changed.end() ? found->second : valueOf(before, id);
+        EXPECT_EQ(valueOf(settings, id), expected) << catalogue::name(id).toStdString();
+    }
+}
+
+TEST(ConfigurationReader, NamesTheKeysNoSettingIsReadFrom) {
+    const QByteArray file =
+        "[general]\r\ntype=TRQ61-7N\r\nPWD=1\r\nPN1=2\r\n[PN]\r\npn7=1\r\nPN07=1\r\nPN129=1\r\n"
+        "[IN]\r\nCAIN3_7=1\r\nSSOUT1_1=1\r\n[Timers]\r\nTime_O_1=1\r\nHA=1\r\n[Notes]\r\nby=me\r\n";
+    EXPECT_EQ(keysOfNoSetting(IniReader(file)),
+              QStringList({"[IN] SSOUT1_1", "[Notes] by", "[PN] PN07", "[PN] PN129", "[Timers] HA",
+                           "[general] PN1"}));
+    SettingsStore settings;
+    EXPECT_EQ(keysOfNoSetting(IniReader(configurationBytes(settings))), QStringList());
+}
+
+TEST(ConfigurationWriter, WrittenValueIsTheValueOfTheKeyLine) {
+    SettingsStore settings;
+    fill(settings, 1);
+    settings.setText(idOf("SMS_IN2_1"), QStringLiteral(" blank first"));
+    const QStringList lines = configurationLines(settings);
+    for (const char* name : {"PN7", "SMS_IN2_1", "CAIN3_17", "Time_O_1"}) {
+        const QString line = QString::fromLatin1(name) + u'=' + writtenValue(settings, idOf(name));
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    }
+    EXPECT_EQ(writtenValue(settings, idOf("SMS_IN2_1")), QStringLiteral("\" blank first\""));
+    EXPECT_TRUE(lines.contains("DA=" + writtenValue(settings, idOf("CSpinEditAutoDay"))));
 }
 
 }  // namespace

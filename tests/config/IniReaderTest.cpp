@@ -101,6 +101,7 @@ TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
                                "\r\nL=next\r\n");
         EXPECT_EQ(reader.readText(u"S", u"K", kDefault), text) << value.toStdString();
         EXPECT_EQ(reader.readText(u"S", u"L", kDefault), "next") << value.toStdString();
+        EXPECT_EQ(iniText(value), text) << value.toStdString();
     }
 }
 

@@ -39,7 +39,7 @@ check() {
   fi
 }
 
-check 'trq61ctl ' 'decode diff encode normalize ports read status write'
+check 'trq61ctl ' 'decode diff encode get normalize ports read set status write'
 check 'trq61ctl re' 'read'
 check 'trq61ctl --v' '--version'
 check 'trq61ctl read --p' '--password-file --port'
@@ -57,4 +57,11 @@ check 'trq61ctl read --password-file ' 'block.frames device.img events.log folde
 check 'trq61ctl read --wait ' ''
 check 'trq61ctl status --port ./f' './folder'
 check 'trq61ctl diff site.cfg ' 'block.frames device.img events.log folder notes.txt site.cfg'
+check 'trq61ctl get PN12' 'PN12 PN120 PN121 PN122 PN123 PN124 PN125 PN126 PN127 PN128'
+check 'trq61ctl get --serial A1 PN1 CSpin' 'CSpinEditAutoDay CSpinEditAutoHour'
+check 'trq61ctl set Time_O' 'Time_O_1= Time_O_2='
+check 'trq61ctl set PN7=+421 CSpinEditAutoH' 'CSpinEditAutoHour='
+check 'trq61ctl set Edit' ''
+check 'trq61ctl set PN7=' ''
+check 'trq61ctl write --only ' 'folder site.cfg'
 exit $((failures > 0))

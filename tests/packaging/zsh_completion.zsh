@@ -40,4 +40,6 @@ check "(--password-file)--password-file[Read the access password from the first 
 check "1:IN.cfg:_files -g '*.cfg(-.)'" trq61ctl write ''
 check "2:OUT.frames:_files -g '*.frames(-.)'" trq61ctl encode x.cfg ''
 check "1:IMAGE:_files -g '*.img(-.)'" trq61ctl decode ''
+check "*:NAME:_trq61ctl_setting_names trq61ctl" trq61ctl get ''
+check "*:NAME=VALUE:_trq61ctl_setting_names trq61ctl assignable -S = -q" trq61ctl set PN7=1 ''
 exit $(( failures > 0 ))

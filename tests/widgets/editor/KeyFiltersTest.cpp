@@ -4,72 +4,7 @@
 
 namespace trq::app::editor {
 
-using settings::FamilyId;
 namespace {
-
-bool isDigit(int code) { return code >= '0' && code <= '9'; }
-
-TEST(KeyFilters, EachFilterKeepsExactlyItsCodes) {
-    constexpr int kBackspace = 8;
-    const struct {
-        const char* name;
-        KeyFilter filter;
-        bool (*keeps)(int code);
-    } filters[] = {
-        {"OnlyNumbers", OnlyNumbers,
-         [](int c) { return isDigit(c) || c == '+' || c == kBackspace; }},
-        {"OnlyDTMF", OnlyDTMF,
-         [](int c) { return isDigit(c) || c == '*' || c == '#' || c == kBackspace; }},
-        {"OnlyDigit", OnlyDigit, [](int c) { return isDigit(c) || c == kBackspace; }},
-        // 128 to 255 are negative as signed bytes, so below 32: refused like control codes.
-        {"OnlyText", OnlyText, [](int c) { return (c >= 32 && c <= 127) || c == kBackspace; }},
-        {"AnyCharacter", AnyCharacter, [](int) { return true; }},
-    };
-    for (const auto& f : filters) {
-        for (int code = 0; code < 256; ++code) {
-            EXPECT_EQ(f.filter(static_cast<qint8>(code)), f.keeps(code)) << f.name << " " << code;
-        }
-    }
-}
-
-TEST(KeyFilters, CharactersAreJudgedByTheirCodePage1250Byte) {
-    const struct {
-        KeyFilter filter;
-        QChar character;
-        bool kept;
-    } cases[] = {
-        {OnlyText, u'~', true},
-        {OnlyText, u' ', true},
-        {OnlyText, u'á', false},
-        {OnlyText, u'č', false},
-        {OnlyText, u'\u20AC', false},  // euro sign, byte 0x80
-        {OnlyText, u'\u007F', true},   // DEL is 127, still positive
-        {OnlyNumbers, u'+', true},
-        {OnlyNumbers, u'\u00B9', false},  // superscript one
-        {AnyCharacter, u'á', true},
-        {AnyCharacter, u'ž', true},
-        {AnyCharacter, u'\u20AC', true},
-        {AnyCharacter, u'ñ', false},  // not in code page 1250
-        {AnyCharacter, u'\u4E2D', false},
-        {OnlyDigit, u'\u0663', false},  // Arabic-Indic three: a digit, but not a byte "3"
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(keeps(c.filter, c.character), c.kept) << int(c.character.unicode());
-    }
-}
-
-TEST(KeyFilters, FamiliesHaveTheirFilters) {
-    EXPECT_EQ(keyFilterOf(FamilyId::PN), OnlyNumbers);
-    EXPECT_EQ(keyFilterOf(FamilyId::DTMF_O), OnlyDTMF);
-    for (FamilyId number :
-         {FamilyId::Time_IN, FamilyId::Time_O, FamilyId::AutoDay, FamilyId::AutoHour}) {
-        EXPECT_EQ(keyFilterOf(number), OnlyDigit);
-    }
-    EXPECT_EQ(keyFilterOf(FamilyId::SMS_IN), OnlyText);
-    EXPECT_EQ(keyFilterOf(FamilyId::SMS_O), OnlyText);
-    EXPECT_EQ(keyFilterOf(FamilyId::Password), AnyCharacter);
-    EXPECT_EQ(keyFilterOf(FamilyId::CAIN), nullptr);
-}
 
 TEST(KeyFilters, AdmittedTextKeepsTheOrderAndStopsAtTheRoom) {
     EXPECT_EQ(admitted(OnlyNumbers, u"+421 (0)905-123", 15), QStringLiteral("+4210905123"));
