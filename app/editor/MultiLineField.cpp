@@ -52,10 +52,23 @@ QString MultiLineField::text() const {
 }
 
 void MultiLineField::setText(const QString& text) {
+    programText_ = text;
+    documentBehind_ = window()->isVisible() && !isVisible();
+    if (!documentBehind_) putProgramTextInDocument();
+}
+
+void MultiLineField::showEvent(QShowEvent* event) {
+    if (documentBehind_) putProgramTextInDocument();
+    QPlainTextEdit::showEvent(event);
+}
+
+void MultiLineField::putProgramTextInDocument() {
+    const QString text = *programText_;
     QString lines = text;
     lines.replace(kLineBreak, QStringLiteral("\n"));
     setPlainText(lines);
     programText_ = text;
+    documentBehind_ = false;
 }
 
 QString MultiLineField::admittedHere(QStringView typed) const {

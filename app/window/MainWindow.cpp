@@ -18,6 +18,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
+#include "app/window/HiddenPagesDisabled.h"
 #include "app/window/InputLock.h"
 #include "app/window/Look.h"
 #include "app/window/PasswordDialog.h"
@@ -222,6 +223,8 @@ void TForm1::buildPages(QWidget* client) {
 
     diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
     PageControl1->setCurrentIndex(0);
+    // Last, after the editor's filter on the first page, whose show handler takes the focus.
+    new HiddenPagesDisabled(*PageControl1);
 }
 
 void TForm1::buildMenu() {

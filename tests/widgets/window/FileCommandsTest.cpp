@@ -4,14 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "app/editor/MultiLineField.h"
 #include "app/window/MainWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
+#include "config/IniReader.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "support/TestFiles.h"
 
 namespace trq::app::window {
@@ -208,6 +213,53 @@ TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
     EXPECT_EQ(form.eventLines(), QStringList("a line"));
     EXPECT_TRUE(form.isEnabled());
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+// The SMS texts live on the second tab; an Open or a New while another tab is shown must reach
+// them as the user sees them later and as a Save writes them meanwhile.
+TEST_F(FileCommandsTest, TextsOpenedWhileTheirTabIsHiddenAreSavedAndShown) {
+    auto* field = form.findChild<editor::MultiLineField*>(QStringLiteral("SMS_IN2_1"));
+    auto* other = form.findChild<editor::MultiLineField*>(QStringLiteral("SMS_O1_2"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(other, nullptr);
+    form.show();
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("typed"));
+    ASSERT_EQ(field->toPlainText(), QStringLiteral("typed"));
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    ASSERT_FALSE(field->isVisible());
+
+    settings::SettingsStore source;
+    source.setText(id("SMS_IN2_1"), QStringLiteral("line 1\r\nline 2"));
+    source.setText(id("SMS_O1_2"), QStringLiteral("Vypnuté"));
+    writeAll(path("texts.cfg"), config::configurationBytes(source));
+    dialogs.fileAnswers = {path("texts.cfg"), path("saved.cfg")};
+    form.OpenClick();
+    form.SaveClick();
+    settings::SettingsStore saved;
+    config::applyConfiguration(config::IniReader::fromFile(path("saved.cfg")), saved);
+    EXPECT_EQ(saved.text(id("SMS_IN2_1")), QStringLiteral("line 1\r\nline 2"));
+    EXPECT_EQ(saved.text(id("SMS_O1_2")), QStringLiteral("Vypnuté"));
+
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(other->toPlainText(), QStringLiteral("Vypnuté"));
+    // As after any text the program puts in: the user's typing before it cannot be undone.
+    EXPECT_FALSE(field->document()->isUndoAvailable());
+    field->setFocus();
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, QStringLiteral("!"));
+    EXPECT_EQ(settings().text(id("SMS_IN2_1")), QStringLiteral("line 1\r\nline 2!"));
+    field->undo();
+    EXPECT_EQ(settings().text(id("SMS_IN2_1")), QStringLiteral("line 1\r\nline 2"));
+
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    form.NewClick();
+    EXPECT_EQ(settings().text(id("SMS_IN2_1")), QString());
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    EXPECT_TRUE(field->document()->isEmpty());
+    EXPECT_TRUE(other->document()->isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveLogWritesTheLinesInCodePage1250) {

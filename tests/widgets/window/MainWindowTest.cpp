@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "RecordingLink.h"
 #include "ScriptedDialogs.h"
+#include "app/editor/EditorTabs.h"
+#include "app/editor/PermissionGrid.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/MainWindow.h"
@@ -296,6 +300,46 @@ TEST_F(MainWindowTest, NewResetsTheSettingsAndEmptiesOnlyTheLog) {
     EXPECT_EQ(form.diagnostics().EditVoltage->text(), "12,0");
     EXPECT_EQ(form.flags().saved, 0);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// The pages out of view are disabled, so that the window's lock for a command has only the
+// shown page's controls to disable; a page is enabled as it is shown, in time for the focus.
+TEST_F(MainWindowTest, OnlyTheShownPageIsEnabledAndTakesTheFocus) {
+    const auto enabledPages = [this] {
+        QList<QWidget*> pages;
+        for (int index = 0; index < form.PageControl1->count(); ++index) {
+            if (form.PageControl1->widget(index)->isEnabled())
+                pages << form.PageControl1->widget(index);
+        }
+        return pages;
+    };
+    EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet1});
+    // Also before the window is shown.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet2});
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* sms = form.findChild<QWidget*>(QStringLiteral("SMS_IN1_1"));
+    ASSERT_NE(sms, nullptr);
+    sms->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sms);
+    // The first tab gives its grid the focus as it is shown.
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet1});
+    EXPECT_EQ(QApplication::focusWidget(), form.editorTabs().permissionGrid());
+    // The tab widget moves the focus into the page it shows.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    EXPECT_TRUE(form.TabSheet2->isAncestorOf(QApplication::focusWidget()));
+
+    // A command's lock and its end leave the pages out of view as they were.
+    dialogs.fileAnswers = {std::nullopt};
+    form.SaveClick();
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet2});
+    form.hide();
+    EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet2});
 }
 
 }  // namespace
