@@ -193,6 +193,7 @@ void DeviceModel::command(quint8 code, qint64 nowMs) {
         if (code == device::code::kAck) {
             resendDueMs_.reset();
             ++readBlock_;
+            if (faults_.endlessRead && readBlock_ == transfer::kReadBlockCount - 1) readBlock_ = 0;
             if (readBlock_ < transfer::kReadBlockCount) {
                 sendReadBlock(nowMs);
             } else {

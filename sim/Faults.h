@@ -15,6 +15,7 @@ struct Faults {
     int hangupAfter = 0;      // the line drops after N blocks of a transfer
     int shortFrameEvery = 0;  // every Nth block of a read first goes out one byte short
     int longFrameEvery = 0;   // every Nth block of a read first goes out one byte long
+    bool endlessRead = false;  // a read starts over at address 0 instead of sending its last block
 };
 
 }  // namespace trq::sim

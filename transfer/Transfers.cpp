@@ -57,9 +57,15 @@ TransferOutcome Read_Data(const TransferContext& c) {
     BlockReader reader(c.settings, c.eventLog);
     std::vector<quint8> received;
     quint16 lastAddress = 0;
-    // Bad frames and failed reads are skipped, but only until a good frame is overdue.
+    // Bad frames and failed reads are skipped, but only until a good frame is overdue; and a
+    // device whose good frames never reach the last address would keep the window waiting.
     qint64 deadline = c.clock.nowMs() + kFrameWaitMs;
+    int goodFrames = 0;
     while (lastAddress < kTimersReadAddress) {
+        if (goodFrames == kMostReadFrames) {
+            c.connFail();
+            return windUp(c, c.flags.readRequest, TransferOutcome::LinkFailed);
+        }
         quint32 waiting = 0;
         if (!device::waitForBytes(c.link, c.clock, kFrameSize, deadline, &waiting)) {
             c.connFail();
@@ -76,6 +82,7 @@ TransferOutcome Read_Data(const TransferContext& c) {
         BlockFrame frame;
         std::copy_n(received.begin(), kFrameSize, frame.bytes.begin());
         lastAddress = frame.address();
+        ++goodFrames;
         deadline = c.clock.nowMs() + kFrameWaitMs;
         c.ui.setProgress(lastAddress);
         c.ui.processEvents();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "transfer/MemoryMap.h"
+
 namespace trq::settings {
 class Settings;
 }
@@ -22,6 +24,9 @@ struct BlockFrame;
 inline constexpr int kFrameWaitMs = 1000;
 // A block whose echo keeps differing is sent this often before the link counts as lost.
 inline constexpr int kWriteBlockAttempts = 5;
+// A read gives up after this many good frames without the last one: a device that starts
+// over or repeats itself would keep the read going for ever.
+inline constexpr int kMostReadFrames = 4 * kReadBlockCount;
 inline constexpr int kReadCommandPauseMs = 50;
 inline constexpr int kEchoPauseMs = 5;
 

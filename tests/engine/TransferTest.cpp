@@ -157,5 +157,16 @@ TEST_F(TransferTest, HangUpDuringAReadEndsWithinTheBound) {
     EXPECT_LE(clock.nowMs() - start, transfer::kReadCommandPauseMs + transfer::kFrameWaitMs + 100);
 }
 
+TEST_F(TransferTest, AReadThatNeverReachesItsLastBlockFailsAfterItsFrameBound) {
+    startDevice(sim::Faults{.endlessRead = true});
+    connect();
+    read();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
+    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.readRequest, 0);
+    EXPECT_EQ(ui->progress.size(), static_cast<size_t>(transfer::kMostReadFrames));
+    EXPECT_LT(ui->progress.back(), 8192);
+}
+
 }  // namespace
 }  // namespace trq::engine_test
