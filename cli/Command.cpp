@@ -6,8 +6,11 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Language.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -17,14 +20,14 @@ constexpr qsizetype kMostNameWidth = 40;
 
 const QCommandLineOption& helpOption() {
     static const QCommandLineOption option(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                           QStringLiteral("Show this help."));
+                                           trEnglish("trq61ctl", "Show this help."));
     return option;
 }
 
 const QCommandLineOption& versionOption() {
     static const QCommandLineOption option(
         QStringList{QStringLiteral("V"), QStringLiteral("version")},
-        QStringLiteral("Show the version."));
+        trEnglish("trq61ctl", "Show the version."));
     return option;
 }
 
@@ -79,12 +82,12 @@ QString programHelp(const std::vector<Command>& commands) {
     std::vector<std::pair<QString, QString>> rows;
     for (const Command& command : commands) rows.emplace_back(command.name, command.summary);
     const QString name = QCoreApplication::applicationName();
-    return QStringLiteral(
-               "Usage: %1 <command> [options] [arguments]\n"
-               "Programmer of the TRQ61-7N without windows.\n\n"
-               "Commands:\n%2\n"
-               "Options:\n%3\n"
-               "%1 <command> --help tells more of a command.\n")
+    return trEnglish("trq61ctl",
+                     "Usage: %1 <command> [options] [arguments]\n"
+                     "Programmer of the TRQ61-7N without windows.\n\n"
+                     "Commands:\n%2\n"
+                     "Options:\n%3\n"
+                     "%1 <command> --help tells more of a command.\n")
         .arg(name, table(rows), optionTable({helpOption(), versionOption()}));
 }
 
@@ -97,14 +100,15 @@ QString argumentName(const Argument& argument) {
 }
 
 QString usageLine(const Command& command) {
-    QString line = QStringLiteral("Usage: %1 %2 [options]")
+    QString line = trEnglish("trq61ctl", "Usage: %1 %2 [options]")
                        .arg(QCoreApplication::applicationName(), command.name);
     for (const Argument& argument : command.arguments) line += u' ' + argumentName(argument);
     return line;
 }
 
 QString commandHelp(const Command& command) {
-    QString text = usageLine(command) + u'\n' + command.summary + QStringLiteral("\n\nOptions:\n") +
+    QString text = usageLine(command) + u'\n' + command.summary + QStringLiteral("\n\n") +
+                   trEnglish("trq61ctl", "Options:") + u'\n' +
                    optionTable(QList<QCommandLineOption>{helpOption()} + command.options +
                                QList<QCommandLineOption>{languageOption()});
     if (command.arguments.empty()) return text;
@@ -112,12 +116,12 @@ QString commandHelp(const Command& command) {
     for (const Argument& argument : command.arguments) {
         rows.emplace_back(argumentName(argument), argument.description);
     }
-    return text + QStringLiteral("\nArguments:\n") + table(rows);
+    return text + u'\n' + trEnglish("trq61ctl", "Arguments:") + u'\n' + table(rows);
 }
 
 // The problem and the usage line, not the whole help.
 int usageError(const QString& problem, const QString& usage) {
-    printError(problem + u'\n' + usage + QStringLiteral("\n--help tells more."));
+    printError(problem + u'\n' + usage + u'\n' + trEnglish("trq61ctl", "--help tells more."));
     return kExitUsage;
 }
 
@@ -129,21 +133,25 @@ bool argumentCountFits(const Command& command, qsizetype given) {
 QString argumentCountProblem(const Command& command, qsizetype given) {
     const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
     if (wanted == 0)
-        return QStringLiteral("%1 takes no arguments, not %2.").arg(command.name).arg(given);
+        return trEnglish("trq61ctl", "%1 takes no arguments, not %2.").arg(command.name).arg(given);
     QStringList names;
     for (const Argument& argument : command.arguments) names << argumentName(argument);
     if (lastRepeats(command)) {
-        return QStringLiteral("%1 takes %2 or more arguments (%3), not %4.")
+        return trEnglish("trq61ctl", "%1 takes %2 or more arguments (%3), not %4.")
             .arg(command.name)
             .arg(wanted)
             .arg(names.join(u' '))
             .arg(given);
     }
-    return QStringLiteral("%1 takes %2 %3 (%4), not %5.")
+    if (wanted == 1) {
+        return trEnglish("trq61ctl", "%1 takes 1 argument (%2), not %3.")
+            .arg(command.name, names.front())
+            .arg(given);
+    }
+    return trEnglish("trq61ctl", "%1 takes %2 arguments (%3), not %4.")
         .arg(command.name)
         .arg(wanted)
-        .arg(wanted == 1 ? QStringLiteral("argument") : QStringLiteral("arguments"),
-             names.join(u' '))
+        .arg(names.join(u' '))
         .arg(given);
 }
 
@@ -160,7 +168,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
         printOut(commandHelp(command));
         return kExitSuccess;
     }
-    if (const auto problem = chooseLanguage(parser)) {
+    if (const auto problem = languageProblem(parser)) {
         usageError(*problem, usageLine(command));
         return command.usageExitCode;
     }
@@ -175,7 +183,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
 }  // namespace
 
 int runCommandLine(const QStringList& arguments, const std::vector<Command>& commands) {
-    const QString usage = QStringLiteral("Usage: %1 <command> [options] [arguments]")
+    const QString usage = trEnglish("trq61ctl", "Usage: %1 <command> [options] [arguments]")
                               .arg(QCoreApplication::applicationName());
     QCommandLineParser parser;
     parser.addOption(helpOption());
@@ -189,7 +197,7 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
     });
     // An option before any command, or one whose value was taken for the command.
     if (command == commands.end() && !parser.unknownOptionNames().isEmpty()) {
-        return usageError(QStringLiteral("Unknown option '%1'; options follow the command.")
+        return usageError(trEnglish("trq61ctl", "Unknown option '%1'; options follow the command.")
                               .arg(parser.unknownOptionNames().front()),
                           usage);
     }
@@ -203,10 +211,11 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
             printOut(programHelp(commands));
             return kExitSuccess;
         }
-        return usageError(QStringLiteral("No command given."), usage);
+        return usageError(trEnglish("trq61ctl", "No command given."), usage);
     }
     if (command == commands.end()) {
-        return usageError(QStringLiteral("Unknown command \"%1\".").arg(positional.front()), usage);
+        return usageError(trEnglish("trq61ctl", "Unknown command \"%1\".").arg(positional.front()),
+                          usage);
     }
     return runCommand(*command, arguments);
 }

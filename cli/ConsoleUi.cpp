@@ -8,8 +8,11 @@
 #include "cli/Secret.h"
 #include "device/TraceLink.h"
 #include "device/UsbSerial.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 constexpr int kBarWidth = 40;
@@ -45,16 +48,17 @@ void ConsoleUi::step(const QString& message) {
 }
 
 void ConsoleUi::showLinkOpened() {
-    step(QStringLiteral("The port is open; asking the device for its identification."));
+    step(trEnglish("trq61ctl", "The port is open; asking the device for its identification."));
 }
 
 void ConsoleUi::showLoggingIn() {
-    step(QStringLiteral("The device identifies as a TRQ61-7N; sending the access password."));
+    step(
+        trEnglish("trq61ctl", "The device identifies as a TRQ61-7N; sending the access password."));
 }
 
-void ConsoleUi::showConnected() { step(QStringLiteral("Logged in.")); }
+void ConsoleUi::showConnected() { step(trEnglish("trq61ctl", "Logged in.")); }
 
-void ConsoleUi::showDisconnected() { step(QStringLiteral("The link is closed.")); }
+void ConsoleUi::showDisconnected() { step(trEnglish("trq61ctl", "The link is closed.")); }
 
 void ConsoleUi::tell(const QString& message) {
     // A bar drawn on the terminal has no line end yet.
@@ -65,7 +69,7 @@ void ConsoleUi::tell(const QString& message) {
 }
 
 void ConsoleUi::beginTransfer(int maximum) {
-    step(QStringLiteral("The transfer starts."));
+    step(trEnglish("trq61ctl", "The transfer starts."));
     maximum_ = maximum;
     shownStep_ = -1;
     drawProgress(0);
@@ -96,7 +100,7 @@ void ConsoleUi::endTransfer() {
     if (terminal_ && barShown_) std::fputc('\n', stderr);
     barShown_ = false;
     std::fflush(stderr);
-    step(QStringLiteral("The transfer has ended."));
+    step(trEnglish("trq61ctl", "The transfer has ended."));
 }
 
 }  // namespace trq::cli

@@ -13,8 +13,11 @@
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -23,12 +26,14 @@ namespace {
 void tellRefusedTexts(const QString& path, const QStringList& keys, config::Missing missing) {
     for (const QString& key : keys) {
         printError((missing == config::Missing::AfterNew
-                        ? QStringLiteral("Warning: %1: %2 holds a NUL byte, which no text setting "
-                                         "can hold: the value is dropped and %2 takes its "
-                                         "default.")
-                        : QStringLiteral("Warning: %1: %2 holds a NUL byte, which no text setting "
-                                         "can hold: the value is dropped and %2 keeps the value "
-                                         "it has."))
+                        ? trEnglish("trq61ctl",
+                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
+                                    "can hold: the value is dropped and %2 takes its "
+                                    "default.")
+                        : trEnglish("trq61ctl",
+                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
+                                    "can hold: the value is dropped and %2 keeps the value "
+                                    "it has."))
                        .arg(QDir::toNativeSeparators(path), key));
     }
 }
@@ -38,7 +43,7 @@ void tellRefusedTexts(const QString& path, const QStringList& keys, config::Miss
 std::optional<QByteArray> readInputFile(const QString& path) {
     config::InputFile input =
         path == kStandardStream
-            ? config::readInputDescriptor(STDIN_FILENO, QStringLiteral("standard input"))
+            ? config::readInputDescriptor(STDIN_FILENO, trEnglish("trq61ctl", "standard input"))
             : config::readInputFile(path);
     if (input.problem != config::InputFile::Problem::None) {
         printError(input.message);
@@ -50,7 +55,7 @@ std::optional<QByteArray> readInputFile(const QString& path) {
 int writeOutputFile(const QString& path, const QByteArray& content, config::FileAccess access) {
     if (path == kStandardStream) {
         if (const int error = config::writeWhole(STDOUT_FILENO, content)) {
-            printError(QStringLiteral("Cannot write to standard output: %1")
+            printError(trEnglish("trq61ctl", "Cannot write to standard output: %1")
                            .arg(config::systemErrorText(error)));
             return kExitOutputFailed;
         }
@@ -105,7 +110,7 @@ int loadConfiguration(const QString& path, settings::Settings& settings) {
 int takeImage(const QString& path, const QByteArray& image, settings::Settings& settings,
               transfer::EventLogSink& eventLog) {
     if (image.size() != transfer::kImageSize) {
-        printError(QStringLiteral("%1 holds %2 bytes; a memory image holds %3.")
+        printError(trEnglish("trq61ctl", "%1 holds %2 bytes; a memory image holds %3.")
                        .arg(path)
                        .arg(image.size())
                        .arg(transfer::kImageSize));

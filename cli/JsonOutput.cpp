@@ -79,7 +79,7 @@ QJsonObject statusJson(const DeviceName& device, const device::StatusView& statu
             {QStringLiteral("signal"), status.signal},
             {QStringLiteral("signalMaximum"), device::kSignalMaximum},
             {QStringLiteral("sim"),
-             status.simText ? QJsonValue(*status.simText) : QJsonValue(QJsonValue::Null)},
+             status.simState ? QJsonValue(*status.simState) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("inputsClosed"), flags(status.inputClosed)},
             {QStringLiteral("outputsOn"), flags(status.outputOn)}};
 }

@@ -1,17 +1,20 @@
 #include "cli/Language.h"
 
-#include <QStringList>
+#include "translations/English.h"
 
 namespace trq::cli {
 
 using translations::Language;
+using translations::trEnglish;
 
 const QCommandLineOption& languageOption() {
     static const QCommandLineOption option(
         QStringLiteral("lang"),
-        QStringLiteral("Language of the report words a write sends and of the event texts of "
-                       "a log: sk (Slovak), cs (Czech) or en (English). Default: the locale's "
-                       "(LC_ALL, LC_MESSAGES, LANG), else Slovak."),
+        trEnglish("trq61ctl",
+                  "Language of the messages, of the report words a write sends and of the "
+                  "event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the "
+                  "locale's (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay "
+                  "as they always were, the words and texts Slovak."),
         QStringLiteral("sk|cs|en"));
     return option;
 }
@@ -25,19 +28,27 @@ std::optional<Language> localeLanguage(const QProcessEnvironment& environment) {
     return std::nullopt;
 }
 
-std::optional<QString> chooseLanguage(const QCommandLineParser& parser) {
-    // Qt's own texts stay English: scripts read the messages of the option parser.
-    static translations::Translations installed(translations::Translations::QtTexts::English);
-    std::optional<Language> language = localeLanguage(QProcessEnvironment::systemEnvironment());
-    if (parser.isSet(languageOption())) {
-        const QString value = parser.value(languageOption());
-        language = translations::languageOfCode(value);
-        if (!language) {
-            return QStringLiteral("--lang takes sk, cs or en, not \"%1\".").arg(value);
-        }
+void installLanguage(const QStringList& arguments) {
+    static translations::Translations installed;
+    // The command's own options are not known yet; only --lang is looked for.
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("code")));
+    parser.parse(arguments);
+    std::optional<Language> language =
+        translations::languageOfCode(parser.value(QStringLiteral("lang")));
+    if (!language) language = localeLanguage(QProcessEnvironment::systemEnvironment());
+    if (language) {
+        installed.install(*language);
+    } else {
+        installed.installSourceTexts();
     }
-    installed.install(language.value_or(Language::Slovak));
-    return std::nullopt;
+}
+
+std::optional<QString> languageProblem(const QCommandLineParser& parser) {
+    if (!parser.isSet(languageOption())) return std::nullopt;
+    const QString value = parser.value(languageOption());
+    if (translations::languageOfCode(value)) return std::nullopt;
+    return trEnglish("trq61ctl", "--lang takes sk, cs or en, not \"%1\".").arg(value);
 }
 
 }  // namespace trq::cli

@@ -10,8 +10,11 @@
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -40,9 +43,9 @@ int encode(const QStringList& arguments, const QCommandLineParser&) {
 }
 
 const QCommandLineOption& logOption() {
-    static const QCommandLineOption option(QStringLiteral("log"),
-                                           QStringLiteral("Also write the event log to <file>."),
-                                           QStringLiteral("file"));
+    static const QCommandLineOption option(
+        QStringLiteral("log"), trEnglish("trq61ctl", "Also write the event log to <file>."),
+        QStringLiteral("file"));
     return option;
 }
 
@@ -70,27 +73,30 @@ int decode(const QStringList& arguments, const QCommandLineParser& options) {
 
 std::vector<Command> offlineCommands() {
     const Argument configurationIn{QStringLiteral("IN.cfg"),
-                                   QStringLiteral("Configuration file to read.")};
+                                   trEnglish("trq61ctl", "Configuration file to read.")};
     const Argument configurationOut{
         QStringLiteral("OUT.cfg"),
-        QStringLiteral("Configuration file to write (readable by its owner only).")};
+        trEnglish("trq61ctl", "Configuration file to write (readable by its owner only).")};
     return {
-        Command{QStringLiteral("normalize"),
-                QStringLiteral("Read a configuration file and write it as the programmer does."),
-                {configurationIn, configurationOut},
-                {},
-                normalize},
-        Command{QStringLiteral("encode"),
-                QStringLiteral("Write the block frames a write sends for a configuration file."),
-                {configurationIn,
-                 {QStringLiteral("OUT.frames"),
-                  QStringLiteral("The 18-byte frames in sending order, back to back.")}},
-                {},
-                encode},
+        Command{
+            QStringLiteral("normalize"),
+            trEnglish("trq61ctl", "Read a configuration file and write it as the programmer does."),
+            {configurationIn, configurationOut},
+            {},
+            normalize},
+        Command{
+            QStringLiteral("encode"),
+            trEnglish("trq61ctl", "Write the block frames a write sends for a configuration file."),
+            {configurationIn,
+             {QStringLiteral("OUT.frames"),
+              trEnglish("trq61ctl", "The 18-byte frames in sending order, back to back.")}},
+            {},
+            encode},
         Command{QStringLiteral("decode"),
-                QStringLiteral("Take a memory image as a read would and write its configuration."),
+                trEnglish("trq61ctl",
+                          "Take a memory image as a read would and write its configuration."),
                 {{QStringLiteral("IMAGE"),
-                  QStringLiteral("Memory image: %1 bytes, block address = byte offset.")
+                  trEnglish("trq61ctl", "Memory image: %1 bytes, block address = byte offset.")
                       .arg(transfer::kImageSize)},
                  configurationOut},
                 {logOption()},

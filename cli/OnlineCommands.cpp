@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +21,7 @@
 #include "cli/Files.h"
 #include "cli/Interrupts.h"
 #include "cli/JsonOutput.h"
+#include "cli/Language.h"
 #include "cli/Secret.h"
 #include "cli/SettingChanges.h"
 #include "cli/WriteAll.h"
@@ -39,8 +41,11 @@
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -53,14 +58,16 @@ constexpr int kStatusIntervalMs = 2000;
 // A day: longer than anyone waits for a device to be plugged in.
 constexpr int kMostWaitSeconds = 24 * 60 * 60;
 
-const QString kNoAnswer = QStringLiteral("TRQ61-7N neodpovedá.");
-const QString kPasswordRefused = QStringLiteral("Nesprávne heslo!");
+// The device's own messages, as the window shows them.
+QString noAnswer() { return QCoreApplication::translate("MainWindow", "TRQ61-7N neodpovedá."); }
+QString passwordRefused() { return QCoreApplication::translate("MainWindow", "Nesprávne heslo!"); }
 
 const QCommandLineOption& portOption() {
     static const QCommandLineOption option(
         QStringLiteral("port"),
-        QStringLiteral("Device node of the bridge (else TRQ61_PORT, else the port whose USB "
-                       "description is TRQ61-7N)."),
+        trEnglish("trq61ctl",
+                  "Device node of the bridge (else TRQ61_PORT, else the port whose USB "
+                  "description is TRQ61-7N)."),
         QStringLiteral("path"));
     return option;
 }
@@ -68,8 +75,9 @@ const QCommandLineOption& portOption() {
 const QCommandLineOption& serialOption() {
     static const QCommandLineOption option(
         QStringLiteral("serial"),
-        QStringLiteral("The TRQ61-7N whose USB serial number is <serial>, when several are "
-                       "plugged in (trq61ctl ports lists them)."),
+        trEnglish("trq61ctl",
+                  "The TRQ61-7N whose USB serial number is <serial>, when several are "
+                  "plugged in (trq61ctl ports lists them)."),
         QStringLiteral("serial"));
     return option;
 }
@@ -77,8 +85,9 @@ const QCommandLineOption& serialOption() {
 const QCommandLineOption& passwordFileOption() {
     static const QCommandLineOption option(
         QStringLiteral("password-file"),
-        QStringLiteral("Read the access password from the first line of <file> (else it is "
-                       "asked for on the terminal)."),
+        trEnglish("trq61ctl",
+                  "Read the access password from the first line of <file> (else it is "
+                  "asked for on the terminal)."),
         QStringLiteral("file"));
     return option;
 }
@@ -86,7 +95,8 @@ const QCommandLineOption& passwordFileOption() {
 const QCommandLineOption& waitOption() {
     static const QCommandLineOption option(
         QStringLiteral("wait"),
-        QStringLiteral("Keep trying to open and identify the device for <seconds>, every 2 s."),
+        trEnglish("trq61ctl",
+                  "Keep trying to open and identify the device for <seconds>, every 2 s."),
         QStringLiteral("seconds"), QStringLiteral("0"));
     return option;
 }
@@ -94,8 +104,9 @@ const QCommandLineOption& waitOption() {
 const QCommandLineOption& traceOption() {
     static const QCommandLineOption option(
         QStringLiteral("trace"),
-        QStringLiteral("Write a timestamped hex trace of every byte on the link to <file>, or "
-                       "to standard output for - (the password is left out)."),
+        trEnglish("trq61ctl",
+                  "Write a timestamped hex trace of every byte on the link to <file>, or "
+                  "to standard output for - (the password is left out)."),
         QStringLiteral("file"));
     return option;
 }
@@ -103,23 +114,25 @@ const QCommandLineOption& traceOption() {
 const QCommandLineOption& jsonOption() {
     static const QCommandLineOption option(
         QStringLiteral("json"),
-        QStringLiteral("Print the outcome on standard output as JSON, one object per line (the "
-                       "README lists its keys)."));
+        trEnglish("trq61ctl",
+                  "Print the outcome on standard output as JSON, one object per line (the "
+                  "README lists its keys)."));
     return option;
 }
 
 const QCommandLineOption& quietOption() {
     static const QCommandLineOption option(
         QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
-        QStringLiteral("Tell errors only: no progress."));
+        trEnglish("trq61ctl", "Tell errors only: no progress."));
     return option;
 }
 
 const QCommandLineOption& verboseOption() {
     static const QCommandLineOption option(
         QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
-        QStringLiteral("Tell each step on the standard error: the port, the login, the "
-                       "transfer."));
+        trEnglish("trq61ctl",
+                  "Tell each step on the standard error: the port, the login, the "
+                  "transfer."));
     return option;
 }
 
@@ -141,7 +154,7 @@ std::optional<int> waitSeconds(const QCommandLineParser& options) {
     bool isNumber = false;
     const int seconds = text.toInt(&isNumber);
     if (!isNumber || seconds < 0 || seconds > kMostWaitSeconds) {
-        printError(QStringLiteral("--wait takes whole seconds from 0 to %1, not \"%2\".")
+        printError(trEnglish("trq61ctl", "--wait takes whole seconds from 0 to %1, not \"%2\".")
                        .arg(kMostWaitSeconds)
                        .arg(text));
         return std::nullopt;
@@ -154,9 +167,9 @@ std::optional<QString> validPassword(QString password) {
     if (password.size() > device::kPasswordLength || password.contains(QChar(u'\0')) ||
         !settings::cp1250::canEncode(password)) {
         wipe(password);
-        printError(
-            QStringLiteral("The password must be at most 15 characters of code page 1250, "
-                           "none of them a zero byte."));
+        printError(trEnglish("trq61ctl",
+                             "The password must be at most 15 characters of code page 1250, "
+                             "none of them a zero byte."));
         return std::nullopt;
     }
     return password;
@@ -188,7 +201,8 @@ std::optional<QString> passwordFromFile(const QString& path) {
 std::optional<QString> passwordFromTerminal() {
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
-        printError(QStringLiteral("No terminal to ask for the password on: use --password-file."));
+        printError(
+            trEnglish("trq61ctl", "No terminal to ask for the password on: use --password-file."));
         return std::nullopt;
     }
     InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, false);
@@ -197,7 +211,9 @@ std::optional<QString> passwordFromTerminal() {
     termios hidden = saved;
     hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     if (canHide) tcsetattr(tty, TCSAFLUSH, &hidden);
-    const QByteArray prompt = QStringLiteral("Zadajte heslo: ").toUtf8();
+    const QByteArray prompt =
+        (QCoreApplication::translate("PasswordDialog", "Zadajte heslo") + QStringLiteral(": "))
+            .toUtf8();
     (void)!::write(tty, prompt.constData(), prompt.size());
     QByteArray typed;
     bool entered = false;
@@ -221,7 +237,7 @@ std::optional<QString> passwordFromTerminal() {
     }
     if (!entered) {
         wipe(typed);
-        printError(QStringLiteral("No password given: nothing was sent to the TRQ61-7N."));
+        printError(trEnglish("trq61ctl", "No password given: nothing was sent to the TRQ61-7N."));
         return std::nullopt;
     }
     QString password = QString::fromLocal8Bit(typed);
@@ -231,7 +247,7 @@ std::optional<QString> passwordFromTerminal() {
 
 // "SERIAL  /dev/ttyUSB0  /dev/serial/by-id/...", as far as the system knows them.
 QString portLine(const device::PortInfo& port) {
-    QStringList fields{port.serialNumber.isEmpty() ? QStringLiteral("(no serial number)")
+    QStringList fields{port.serialNumber.isEmpty() ? trEnglish("trq61ctl", "(no serial number)")
                                                    : escapedBytes(port.serialNumber.toUtf8()),
                        port.systemPath};
     if (!port.stablePath.isEmpty()) fields << port.stablePath;
@@ -274,12 +290,12 @@ class Session {
             connection_.TimerUSBcommTimer();
             switch (connection_.lastStep()) {
                 case Step::LoggedIn:
-                    ui_.step(
-                        QStringLiteral("Connected on %1%2.")
-                            .arg(serial_.portPath(), serial_.serialNumber().isEmpty()
-                                                         ? QString()
-                                                         : QStringLiteral(" (serial number %1)")
-                                                               .arg(serial_.serialNumber())));
+                    ui_.step(trEnglish("trq61ctl", "Connected on %1%2.")
+                                 .arg(serial_.portPath(),
+                                      serial_.serialNumber().isEmpty()
+                                          ? QString()
+                                          : trEnglish("trq61ctl", " (serial number %1)")
+                                                .arg(serial_.serialNumber())));
                     // The serial number is the device's own bytes.
                     ui_.setProgressLabel(serial_.serialNumber().isEmpty()
                                              ? serial_.portPath()
@@ -288,7 +304,7 @@ class Session {
                 case Step::Opened:
                     continue;
                 case Step::PasswordRefused:
-                    printError(kPasswordRefused);
+                    printError(passwordRefused());
                     return kExitPasswordRefused;
                 case Step::LinkFailed:
                     return linkLost();
@@ -298,8 +314,9 @@ class Session {
             // Waiting does not tell which of them is meant.
             if (!serial_.severalFound().empty()) return severalDevices();
             if (clock_.nowMs() >= deadline) return notConnected();
-            ui_.step(QStringLiteral("%1 Trying again in 2 s.")
-                         .arg(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem()));
+            ui_.step(
+                trEnglish("trq61ctl", "%1 Trying again in 2 s.")
+                    .arg(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem()));
             clock_.sleepMs(kRetryIntervalMs);
         }
     }
@@ -307,7 +324,7 @@ class Session {
     // ConnFail's message, or why the login could not be sent.
     int linkLost() {
         if (ui_.passwordMissing()) return passwordMissingExit_;
-        printError(kNoAnswer);
+        printError(noAnswer());
         return kExitNoAnswer;
     }
 
@@ -326,8 +343,8 @@ class Session {
         guard_.setStopRequest([&] {
             if (interrupts.count() > 0 && !told) {
                 told = true;
-                ui_.tell(
-                    QStringLiteral("Interrupted: the write goes on to its end (a few "
+                ui_.tell(trEnglish("trq61ctl",
+                                   "Interrupted: the write goes on to its end (a few "
                                    "seconds), so that the TRQ61-7N is not left half "
                                    "programmed. Interrupt again to stop it at once."));
             }
@@ -336,21 +353,22 @@ class Session {
         flags_.writeRequest = 1;
         tick();
         guard_.setStopRequest({});
-        if (guard_.stopped()) ui_.tell(QStringLiteral("Stopped by the second interrupt."));
+        if (guard_.stopped()) ui_.tell(trEnglish("trq61ctl", "Stopped by the second interrupt."));
 
         switch (connection_.lastTransfer()) {
             case transfer::TransferOutcome::Completed:
                 if (interrupts.count() > 0) {
-                    ui_.tell(QStringLiteral("The write is complete: the TRQ61-7N confirmed all "
-                                            "%1 blocks.")
+                    ui_.tell(trEnglish("trq61ctl",
+                                       "The write is complete: the TRQ61-7N confirmed all "
+                                       "%1 blocks.")
                                  .arg(transfer::kWriteFrameCount));
                     endInterrupted(interrupts, kExitSuccess);
                 }
                 return kExitSuccess;
             case transfer::TransferOutcome::Refused:
-                printError(
-                    QStringLiteral("The TRQ61-7N refused the write command; nothing was "
-                                   "written."));
+                printError(trEnglish("trq61ctl",
+                                     "The TRQ61-7N refused the write command; nothing was "
+                                     "written."));
                 if (interrupts.count() > 0) endInterrupted(interrupts, kExitWriteRefused);
                 return kExitWriteRefused;
             case transfer::TransferOutcome::LinkFailed:
@@ -358,16 +376,17 @@ class Session {
         }
         if (!guard_.blockSent()) {
             if (guard_.stopped()) {
-                printError(QStringLiteral("Nothing was written."));
+                printError(trEnglish("trq61ctl", "Nothing was written."));
                 endInterrupted(interrupts, kExitNoAnswer);
             }
-            printError(kNoAnswer);
+            printError(noAnswer());
             return kExitNoAnswer;
         }
-        if (!guard_.stopped()) printError(kNoAnswer);
-        printError(QStringLiteral("The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
-                                  "blocks and now holds a mix of old and new settings. Write the "
-                                  "configuration again.")
+        if (!guard_.stopped()) printError(noAnswer());
+        printError(trEnglish("trq61ctl",
+                             "The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
+                             "blocks and now holds a mix of old and new settings. Write the "
+                             "configuration again.")
                        .arg(guard_.confirmedBlocks())
                        .arg(transfer::kWriteFrameCount));
         return kExitWriteUnfinished;
@@ -392,7 +411,7 @@ class Session {
         const bool opened = path == kStandardStream ? traceFile_->open(STDOUT_FILENO, mode)
                                                     : traceFile_->open(mode | QIODevice::Truncate);
         const auto cannotTrace = [&](const QString& reason) -> device::UsbSerial& {
-            printError(QStringLiteral("Cannot write the trace to %1: %2").arg(path, reason));
+            printError(trEnglish("trq61ctl", "Cannot write the trace to %1: %2").arg(path, reason));
             traceFailed_ = true;
             return serial_;
         };
@@ -410,7 +429,7 @@ class Session {
 
     int severalDevices() {
         QString text = serial_.openProblem() +
-                       QStringLiteral(" Name one with --serial SERIAL (or --port PATH):");
+                       trEnglish("trq61ctl", " Name one with --serial SERIAL (or --port PATH):");
         for (const device::PortInfo& port : serial_.severalFound()) {
             text += QStringLiteral("\n  %1").arg(portLine(port));
         }
@@ -421,15 +440,16 @@ class Session {
     int notConnected() {
         switch (connection_.lastStep()) {
             case Step::OpenFailed:
-                printError(serial_.openProblem().isEmpty() ? kNoAnswer : serial_.openProblem());
+                printError(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem());
                 return kExitNoAnswer;
             case Step::OtherModel:
-                printError(QStringLiteral("Another device answers (it calls itself \"%1\"), not "
-                                          "a TRQ61-7N.")
+                printError(trEnglish("trq61ctl",
+                                     "Another device answers (it calls itself \"%1\"), not "
+                                     "a TRQ61-7N.")
                                .arg(escapedBytes(connection_.lastIdentification())));
                 return kExitOtherDevice;
             default:
-                printError(kNoAnswer);
+                printError(noAnswer());
                 return kExitNoAnswer;
         }
     }
@@ -458,15 +478,16 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
     if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
-        printError(QStringLiteral("--json and --trace - cannot share standard output."));
+        printError(trEnglish("trq61ctl", "--json and --trace - cannot share standard output."));
         return kExitUsage;
     }
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
-        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
     if (options.isSet(portOption()) && options.isSet(serialOption())) {
-        printError(QStringLiteral("--port and --serial each name the device: give one of them."));
+        printError(
+            trEnglish("trq61ctl", "--port and --serial each name the device: give one of them."));
         return kExitUsage;
     }
     Session session(options, *wait);
@@ -474,27 +495,35 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     return command(session);
 }
 
-QString lampText(bool lit, const char* on, const char* off) {
-    return QString::fromUtf8(lit ? on : off);
-}
-
+// The diagnostics, worded like the window's diagnostics tab.
 void printStatus(const device::Frame& frame) {
     const device::StatusView view = device::decodeStatusFrame(frame);
-    QString text = QStringLiteral("Systémový dátum a čas: %1\n").arg(view.dateTime);
-    text += QStringLiteral("Napájanie: %1%2\n")
+    QString text =
+        QCoreApplication::translate("StatusLines", "Systémový dátum a čas: %1").arg(view.dateTime) +
+        u'\n';
+    text += QCoreApplication::translate("StatusLines", "Napájanie: %1%2")
                 .arg(view.voltage,
-                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V"));
-    text += QStringLiteral("Signál: %1 z %2\n").arg(view.signal).arg(device::kSignalMaximum);
+                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V")) +
+            u'\n';
+    text += QCoreApplication::translate("StatusLines", "Signál: %1 z %2")
+                .arg(view.signal)
+                .arg(device::kSignalMaximum) +
+            u'\n';
     text += QStringLiteral("SIM: %1\n").arg(view.simText.value_or(QStringLiteral("?")));
     for (int n = 0; n < device::kStatusInputs; ++n) {
-        text += QStringLiteral("Vstup %1: %2\n")
+        text += QCoreApplication::translate("StatusLines", "Vstup %1: %2")
                     .arg(n + 1)
-                    .arg(lampText(view.inputClosed[n], "Zopnutý", "Rozopnutý"));
+                    .arg(view.inputClosed[n]
+                             ? QCoreApplication::translate("StatusLines", "Zopnutý")
+                             : QCoreApplication::translate("StatusLines", "Rozopnutý")) +
+                u'\n';
     }
     for (int k = 0; k < device::kStatusOutputs; ++k) {
-        text += QStringLiteral("Výstup %1: %2\n")
+        text += QCoreApplication::translate("StatusLines", "Výstup %1: %2")
                     .arg(k + 1)
-                    .arg(lampText(view.outputOn[k], "Zapnutý", "Vypnutý"));
+                    .arg(view.outputOn[k] ? QCoreApplication::translate("StatusLines", "Zapnutý")
+                                          : QCoreApplication::translate("StatusLines", "Vypnutý")) +
+                u'\n';
     }
     printOut(text);
 }
@@ -552,13 +581,13 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {
-        printError(QStringLiteral("read needs -o OUT.cfg."));
+        printError(trEnglish("trq61ctl", "read needs -o OUT.cfg."));
         return kExitUsage;
     }
     if (options.isSet(jsonOption())) {
         for (const char* output : {"output", "log", "image"}) {
             if (options.value(QString::fromLatin1(output)) == kStandardStream) {
-                printError(QStringLiteral("--json and --%1 - cannot share standard output.")
+                printError(trEnglish("trq61ctl", "--json and --%1 - cannot share standard output.")
                                .arg(QString::fromLatin1(output)));
                 return kExitUsage;
             }
@@ -605,32 +634,36 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
 const QCommandLineOption& allOption() {
     static const QCommandLineOption option(
         QStringLiteral("all"),
-        QStringLiteral("Write every TRQ61-7N plugged in, all at once, and end with a line for "
-                       "each (exit 0 when all were written)."));
+        trEnglish("trq61ctl",
+                  "Write every TRQ61-7N plugged in, all at once, and end with a line for "
+                  "each (exit 0 when all were written)."));
     return option;
 }
 
 const QCommandLineOption& changeAllOption() {
     static const QCommandLineOption option(
         QStringLiteral("all"),
-        QStringLiteral("Change every TRQ61-7N plugged in, all at once, each on top of its own "
-                       "settings, and end with a line for each (exit 0 when all succeeded)."));
+        trEnglish("trq61ctl",
+                  "Change every TRQ61-7N plugged in, all at once, each on top of its own "
+                  "settings, and end with a line for each (exit 0 when all succeeded)."));
     return option;
 }
 
 const QCommandLineOption& onlyOption() {
     static const QCommandLineOption option(
         QStringLiteral("only"),
-        QStringLiteral("Change only the settings whose keys the file holds: read the device, "
-                       "apply the file on top, and write when anything changes."));
+        trEnglish("trq61ctl",
+                  "Change only the settings whose keys the file holds: read the device, "
+                  "apply the file on top, and write when anything changes."));
     return option;
 }
 
 const QCommandLineOption& dryRunOption() {
     static const QCommandLineOption option(
         QStringLiteral("dry-run"),
-        QStringLiteral("Read the device and show what would change; write nothing (write: "
-                       "with --only)."));
+        trEnglish("trq61ctl",
+                  "Read the device and show what would change; write nothing (write: "
+                  "with --only)."));
     return option;
 }
 
@@ -641,23 +674,24 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
            std::function<QString(const QJsonObject&)> details = {}) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
-            printError(QStringLiteral("--all names every TRQ61-7N plugged in: it takes no --%1.")
-                           .arg(named.names().front()));
+            printError(
+                trEnglish("trq61ctl", "--all names every TRQ61-7N plugged in: it takes no --%1.")
+                    .arg(named.names().front()));
             return kExitUsage;
         }
     }
     if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
-        printError(QStringLiteral("--quiet and --verbose contradict each other: give one."));
+        printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
     const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
     const std::vector<device::PortInfo> devices =
         device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
     if (devices.empty()) {
-        printError(
-            QStringLiteral("No serial port with the USB description \"TRQ61-7N\" is "
-                           "connected."));
+        printError(trEnglish("trq61ctl",
+                             "No serial port with the USB description \"TRQ61-7N\" is "
+                             "connected."));
         return kExitNoAnswer;
     }
     const bool fromFile = options.isSet(passwordFileOption());
@@ -673,6 +707,10 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
     wipe(*password);
     if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
     if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
+    // The report words each sends, and the language of its messages.
+    if (options.isSet(languageOption())) {
+        job.options << QStringLiteral("--lang") << options.value(languageOption());
+    }
     if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
     job.details = std::move(details);
     const int code = writeAll(devices, job);
@@ -683,8 +721,9 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
 const QCommandLineOption& getAllOption() {
     static const QCommandLineOption option(
         QStringLiteral("all"),
-        QStringLiteral("Read every TRQ61-7N plugged in, all at once, and print a line for each "
-                       "with its values below it (exit 0 when all were read)."));
+        trEnglish("trq61ctl",
+                  "Read every TRQ61-7N plugged in, all at once, and print a line for each "
+                  "with its values below it (exit 0 when all were read)."));
     return option;
 }
 
@@ -710,8 +749,8 @@ QString valueLines(const std::vector<settings::SettingId>& ids, const QJsonObjec
 // Each worker reads the file itself: it must be one, and sound, before any device is touched.
 std::optional<int> fileProblemForAll(const QString& configuration) {
     if (configuration == kStandardStream) {
-        printError(
-            QStringLiteral("--all needs the configuration in a file, not on standard input."));
+        printError(trEnglish("trq61ctl",
+                             "--all needs the configuration in a file, not on standard input."));
         return kExitUsage;
     }
     if (!readConfigurationFile(configuration)) return kExitBadInput;
@@ -742,8 +781,9 @@ int readEveryBlock(Session& session, int* blocks) {
     if (code != kExitSuccess) return code;
     const auto received = std::count(seen.begin(), seen.end(), true);
     if (received < transfer::kReadBlockCount) {
-        printError(QStringLiteral("The TRQ61-7N sent %1 of its %2 blocks: without all of them its "
-                                  "settings are not known, and nothing was changed.")
+        printError(trEnglish("trq61ctl",
+                             "The TRQ61-7N sent %1 of its %2 blocks: without all of them its "
+                             "settings are not known, and nothing was changed.")
                        .arg(received)
                        .arg(transfer::kReadBlockCount));
         return kExitNoAnswer;
@@ -771,9 +811,9 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
         if (changes.empty() || dryRun) {
             if (!json) {
                 printOut(changes.empty()
-                             ? changesText(changes) + QStringLiteral(" Nothing was written.")
+                             ? changesText(changes) + trEnglish("trq61ctl", " Nothing was written.")
                              : changesText(changes) +
-                                   QStringLiteral("Dry run: nothing was written."));
+                                   trEnglish("trq61ctl", "Dry run: nothing was written."));
             }
             return int{kExitSuccess};
         }
@@ -781,10 +821,11 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
         const int code = session.write();
         summary.confirmedBlocks = session.guard().confirmedBlocks();
         if (code == kExitSuccess && !json) {
-            printOut(changesText(changes) +
-                     QStringLiteral("%1 settings changed; the TRQ61-7N confirmed all %2 blocks.")
-                         .arg(changes.size())
-                         .arg(transfer::kWriteFrameCount));
+            printOut(
+                changesText(changes) +
+                trEnglish("trq61ctl", "%1 settings changed; the TRQ61-7N confirmed all %2 blocks.")
+                    .arg(changes.size())
+                    .arg(transfer::kWriteFrameCount));
         }
         return code;
     });
@@ -792,16 +833,16 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
 
 int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
     if (arguments[0] == kStandardStream && options.value(passwordFileOption()) == kStandardStream) {
-        printError(
-            QStringLiteral("Standard input cannot be both the configuration and the "
-                           "password file."));
+        printError(trEnglish("trq61ctl",
+                             "Standard input cannot be both the configuration and the "
+                             "password file."));
         return kExitUsage;
     }
     const bool only = options.isSet(onlyOption());
     if (options.isSet(dryRunOption()) && !only) {
-        printError(
-            QStringLiteral("--dry-run goes with --only: a whole write does not read the "
-                           "device first."));
+        printError(trEnglish("trq61ctl",
+                             "--dry-run goes with --only: a whole write does not read the "
+                             "device first."));
         return kExitUsage;
     }
     if (options.isSet(allOption())) {
@@ -811,8 +852,8 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                  : QStringList{QStringLiteral("write"), arguments[0]};
         return runAll(command,
                       only ? QStringLiteral("write --only --all") : QStringLiteral("write --all"),
-                      only ? QStringLiteral("%1 of %2 TRQ61-7N done.")
-                           : QStringLiteral("%1 of %2 TRQ61-7N written."),
+                      only ? trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done.")
+                           : trEnglish("trq61ctl", "%1 of %2 TRQ61-7N written."),
                       options);
     }
     if (only) {
@@ -821,8 +862,9 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
         if (!file) return kExitBadInput;
         // A misspelt key changes nothing: in a file of a few keys that is a mistake to tell.
         for (const QString& key : config::keysOfNoSetting(*file)) {
-            printError(QStringLiteral("Warning: %1: %2 is no key of a setting: it changes "
-                                      "nothing.")
+            printError(trEnglish("trq61ctl",
+                                 "Warning: %1: %2 is no key of a setting: it changes "
+                                 "nothing.")
                            .arg(arguments[0], key));
         }
         return runUpdate(
@@ -855,7 +897,7 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
     }
     if (options.isSet(changeAllOption())) {
         return runAll(QStringList{QStringLiteral("set")} + arguments, QStringLiteral("set --all"),
-                      QStringLiteral("%1 of %2 TRQ61-7N done."), options);
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."), options);
     }
     const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
     return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
@@ -873,11 +915,12 @@ int runGet(const QStringList& names, const QCommandLineParser& options) {
     }
     const auto& ids = std::get<std::vector<settings::SettingId>>(named);
     if (options.isSet(getAllOption())) {
-        return runAll(
-            QStringList{QStringLiteral("get")} + names, QStringLiteral("get --all"),
-            QStringLiteral("%1 of %2 TRQ61-7N read."), options, [ids](const QJsonObject& summary) {
-                return valueLines(ids, summary.value(QStringLiteral("values")).toObject());
-            });
+        return runAll(QStringList{QStringLiteral("get")} + names, QStringLiteral("get --all"),
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N read."), options,
+                      [ids](const QJsonObject& summary) {
+                          return valueLines(ids,
+                                            summary.value(QStringLiteral("values")).toObject());
+                      });
     }
     const bool json = options.isSet(jsonOption());
     return runTransfer(
@@ -903,7 +946,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
     const std::vector<device::PortInfo> list = source.ports();
     const bool json = options.isSet(jsonOption());
     QJsonArray ports;
-    if (list.empty() && !json) printOut(QStringLiteral("No serial ports.\n"));
+    if (list.empty() && !json) printOut(trEnglish("trq61ctl", "No serial ports.\n"));
     bool found = false;
     for (const device::PortInfo& port : list) {
         const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
@@ -921,7 +964,8 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
                         .arg(*port.productId, 4, 16, QLatin1Char('0'));
         }
         if (!port.serialNumber.isEmpty()) {
-            line += QStringLiteral("  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
+            line +=
+                trEnglish("trq61ctl", "  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
         }
         if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
         if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
@@ -934,7 +978,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
     }
     if (json) printJson({{QStringLiteral("ports"), ports}});
     if (!found) {
-        printError(QStringLiteral("No serial port with the USB description \"TRQ61-7N\"."));
+        printError(trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\"."));
         return kExitNoAnswer;
     }
     return kExitSuccess;
@@ -958,7 +1002,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                    {QStringLiteral("equal"), found.empty()},
                    {QStringLiteral("differences"), list}});
     } else if (found.empty()) {
-        printOut(QStringLiteral("No setting differs."));
+        printOut(trEnglish("trq61ctl", "No setting differs."));
     } else {
         QString text;
         for (const Difference& difference : found) {
@@ -966,7 +1010,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                         .arg(difference.name, valueText(difference.first),
                              valueText(difference.second));
         }
-        printOut(text + QStringLiteral("%1 settings differ.").arg(found.size()));
+        printOut(text + trEnglish("trq61ctl", "%1 settings differ.").arg(found.size()));
     }
     return found.empty() ? kExitSuccess : kExitDiffers;
 }
@@ -974,7 +1018,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
 // The exit code of tellDifferences, or of what kept the comparison from being made.
 int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
     if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
-        printError(QStringLiteral("diff compares two different sources."));
+        printError(trEnglish("trq61ctl", "diff compares two different sources."));
         return kExitUsage;
     }
     const bool json = options.isSet(jsonOption());
@@ -1008,63 +1052,69 @@ int runDiff(const QStringList& operands, const QCommandLineParser& options) {
 }  // namespace
 
 std::vector<Command> onlineCommands() {
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the configuration file to <file>."),
-                                    QStringLiteral("file"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        trEnglish("trq61ctl", "Write the configuration file to <file>."), QStringLiteral("file"));
     const QCommandLineOption log(QStringLiteral("log"),
-                                 QStringLiteral("Also write the event log to <file>."),
+                                 trEnglish("trq61ctl", "Also write the event log to <file>."),
                                  QStringLiteral("file"));
     const QCommandLineOption image(QStringLiteral("image"),
-                                   QStringLiteral("Also write the memory image to <file>."),
+                                   trEnglish("trq61ctl", "Also write the memory image to <file>."),
                                    QStringLiteral("file"));
     const QCommandLineOption watch(QStringLiteral("watch"),
-                                   QStringLiteral("Poll every 2 s until interrupted."));
+                                   trEnglish("trq61ctl", "Poll every 2 s until interrupted."));
     return {
         {QStringLiteral("ports"),
-         QStringLiteral("List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
+         trEnglish("trq61ctl", "List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
          {},
          {jsonOption()},
          runPorts},
         {QStringLiteral("status"),
-         QStringLiteral("Connect, log in and show the device's diagnostics."),
+         trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
          {},
          linkOptions({watch}),
          runStatus},
         {QStringLiteral("read"),
-         QStringLiteral("Read the configuration and the event log from the device."),
+         trEnglish("trq61ctl", "Read the configuration and the event log from the device."),
          {},
          linkOptions({output, log, image}),
          runRead},
         {QStringLiteral("write"),
-         QStringLiteral("Write a configuration file to the device."),
+         trEnglish("trq61ctl", "Write a configuration file to the device."),
          {{QStringLiteral("IN.cfg"),
-           QStringLiteral("The configuration to write; with --only it may hold some keys.")}},
+           trEnglish("trq61ctl",
+                     "The configuration to write; with --only it may hold some keys.")}},
          linkOptions({allOption(), onlyOption(), dryRunOption()}),
          runWrite},
         {QStringLiteral("get"),
-         QStringLiteral("Read the device and print the named settings as NAME=VALUE lines."),
+         trEnglish("trq61ctl", "Read the device and print the named settings as NAME=VALUE lines."),
          {{QStringLiteral("NAME"),
-           QStringLiteral("A setting's name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, "
-                          "CSpinEditAutoDay or EditPassword."),
+           trEnglish("trq61ctl",
+                     "A setting's name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, "
+                     "CSpinEditAutoDay or EditPassword."),
            true}},
          linkOptions({getAllOption()}),
          runGet},
         {QStringLiteral("set"),
-         QStringLiteral("Change the named settings on the device and keep all others: read, "
-                        "change, write back when anything changes."),
+         trEnglish("trq61ctl",
+                   "Change the named settings on the device and keep all others: read, "
+                   "change, write back when anything changes."),
          {{QStringLiteral("NAME=VALUE"),
-           QStringLiteral("The value spelt as in a configuration file (as get prints it): 1 or "
-                          "0 for a permission, a number within the field's range, a text the "
-                          "field's keys allow."),
+           trEnglish("trq61ctl",
+                     "The value spelt as in a configuration file (as get prints it): 1 or "
+                     "0 for a permission, a number within the field's range, a text the "
+                     "field's keys allow."),
            true}},
          linkOptions({changeAllOption(), dryRunOption()}),
          runSet},
         {QStringLiteral("diff"),
-         QStringLiteral("List the settings that differ between two configurations (exit 1 when "
-                        "any does, 9 for a usage error)."),
+         trEnglish("trq61ctl",
+                   "List the settings that differ between two configurations (exit 1 when "
+                   "any does, 9 for a usage error)."),
          {{QStringLiteral("A"),
-           QStringLiteral("A configuration file, a memory image, or \"device\" for the device.")},
-          {QStringLiteral("B"), QStringLiteral("The same, to compare with A.")}},
+           trEnglish("trq61ctl",
+                     "A configuration file, a memory image, or \"device\" for the device.")},
+          {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
          linkOptions(),
          runDiff,
          kExitDiffUsage},

@@ -8,8 +8,11 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "settings/KeyFilters.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -46,8 +49,8 @@ QString withoutLeadingZeros(QStringView typed) {
 
 // A refused character as the message names it.
 QString shown(QChar character) {
-    if (character == u'\0') return QStringLiteral("a zero byte");
-    if (character == u' ') return QStringLiteral("a blank");
+    if (character == u'\0') return trEnglish("trq61ctl", "a zero byte");
+    if (character == u' ') return trEnglish("trq61ctl", "a blank");
     if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
     return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
@@ -56,18 +59,18 @@ QString shown(QChar character) {
 QString admittedCharacters(settings::FamilyId family) {
     switch (family) {
         case settings::FamilyId::PN:
-            return QStringLiteral("digits and +");
+            return trEnglish("trq61ctl", "digits and +");
         case settings::FamilyId::DTMF_O:
-            return QStringLiteral("digits, * and #");
+            return trEnglish("trq61ctl", "digits, * and #");
         case settings::FamilyId::SMS_IN:
         case settings::FamilyId::SMS_O:
-            return QStringLiteral(
-                "printable ASCII: letters without diacritics, digits, blanks "
-                "and punctuation");
+            return trEnglish("trq61ctl",
+                             "printable ASCII: letters without diacritics, digits, blanks "
+                             "and punctuation");
         case settings::FamilyId::Password:
-            return QStringLiteral("characters of code page 1250");
+            return trEnglish("trq61ctl", "characters of code page 1250");
         default:
-            return QStringLiteral("digits");
+            return trEnglish("trq61ctl", "digits");
     }
 }
 
@@ -76,22 +79,22 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
     const settings::Family& family = *catalogue::locate(id).family;
     switch (entered.refusal) {
         case Refusal::Character:
-            return QStringLiteral("%1 cannot hold %2: it takes %3.")
+            return trEnglish("trq61ctl", "%1 cannot hold %2: it takes %3.")
                 .arg(name, shown(entered.character), admittedCharacters(family.id));
         case Refusal::TooLong:
-            return QStringLiteral("%1 holds at most %2 characters, not %3.")
+            return trEnglish("trq61ctl", "%1 holds at most %2 characters, not %3.")
                 .arg(name)
                 .arg(family.maxLength)
                 .arg(text.size());
         case Refusal::NotNumber:
         case Refusal::OutOfRange:
-            return QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\".")
+            return trEnglish("trq61ctl", "%1 takes a whole number from %2 to %3, not \"%4\".")
                 .arg(name)
                 .arg(family.minimum)
                 .arg(family.maximum)
                 .arg(text);
         case Refusal::NotFlag:
-            return QStringLiteral("%1 takes 1 (ticked) or 0 (not ticked), not \"%2\".")
+            return trEnglish("trq61ctl", "%1 takes 1 (ticked) or 0 (not ticked), not \"%2\".")
                 .arg(name, text);
         case Refusal::None:
             break;
@@ -137,14 +140,15 @@ QStringList nearestNames(QStringView typed) {
 
 QString unknownSettingProblem(QStringView typed) {
     const QStringList near = nearestNames(typed);
-    const QString problem = QStringLiteral("No setting is named \"%1\".").arg(typed);
+    const QString problem = trEnglish("trq61ctl", "No setting is named \"%1\".").arg(typed);
     if (near.isEmpty()) {
-        return problem + QStringLiteral(
-                             " Names are those of the configuration file, such as "
-                             "PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, "
-                             "EditPassword.");
+        return problem + trEnglish("trq61ctl",
+                                   " Names are those of the configuration file, such as "
+                                   "PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, "
+                                   "EditPassword.");
     }
-    return problem + QStringLiteral(" Did you mean %1?").arg(near.join(QStringLiteral(", ")));
+    return problem +
+           trEnglish("trq61ctl", " Did you mean %1?").arg(near.join(QStringLiteral(", ")));
 }
 
 std::variant<std::vector<SettingId>, QString> namedSettings(const QStringList& names) {
@@ -168,7 +172,7 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf(u'=');
         if (equals < 0) {
-            problems << QStringLiteral("\"%1\" is no NAME=VALUE.").arg(argument);
+            problems << trEnglish("trq61ctl", "\"%1\" is no NAME=VALUE.").arg(argument);
             continue;
         }
         const QString name = argument.left(equals);
@@ -180,14 +184,14 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
         // Every other way in keeps the access password off the command line, which any user
         // of the machine can read in the process list.
         if (catalogue::locate(*id).family->id == settings::FamilyId::Password) {
-            problems << QStringLiteral(
-                "set takes no EditPassword: the command line shows in the "
-                "process list. Put PWD=... in a file of its own and give "
-                "it to write --only.");
+            problems << trEnglish("trq61ctl",
+                                  "set takes no EditPassword: the command line shows in the "
+                                  "process list. Put PWD=... in a file of its own and give "
+                                  "it to write --only.");
             continue;
         }
         if (!named.insert(*id).second) {
-            problems << QStringLiteral("%1 is given more than once.").arg(name);
+            problems << trEnglish("trq61ctl", "%1 is given more than once.").arg(name);
             continue;
         }
         const QString text = config::iniText(QStringView(argument).sliced(equals + 1));
@@ -203,7 +207,8 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
 }
 
 QString changesText(const std::vector<Difference>& changes) {
-    if (changes.empty()) return QStringLiteral("No change: the TRQ61-7N holds these values.");
+    if (changes.empty())
+        return trEnglish("trq61ctl", "No change: the TRQ61-7N holds these values.");
     QString text;
     for (const Difference& change : changes) {
         text += QStringLiteral("%1: %2 → %3\n")

@@ -19,8 +19,11 @@
 #include "cli/JsonOutput.h"
 #include "cli/Secret.h"
 #include "device/PortDiscovery.h"
+#include "translations/English.h"
 
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -81,19 +84,19 @@ QString summaryLine(const Worker& worker) {
     if (s.contains(QStringLiteral("changes"))) {
         const qsizetype changes = s.value(QStringLiteral("changes")).toArray().size();
         if (changes == 0) {
-            line += QStringLiteral("  no change");
+            line += trEnglish("trq61ctl", "  no change");
         } else if (s.value(QStringLiteral("dryRun")).toBool()) {
-            line += QStringLiteral("  %1 settings to change (dry run)").arg(changes);
+            line += trEnglish("trq61ctl", "  %1 settings to change (dry run)").arg(changes);
         } else if (worker.exitCode != 0) {
-            line += QStringLiteral("  %1 settings to change").arg(changes);
+            line += trEnglish("trq61ctl", "  %1 settings to change").arg(changes);
         } else {
-            line += QStringLiteral("  %1 settings changed").arg(changes);
+            line += trEnglish("trq61ctl", "  %1 settings changed").arg(changes);
         }
     }
     // A write tells how far it came; a read, or a change that wrote nothing, has no more to say.
     if (s.contains(QStringLiteral("confirmedBlocks")) &&
         (blocks > 0 || !s.contains(QStringLiteral("changes")))) {
-        line += QStringLiteral("  %1 of %2 blocks confirmed")
+        line += trEnglish("trq61ctl", "  %1 of %2 blocks confirmed")
                     .arg(s.value(QStringLiteral("confirmedBlocks")).toInt())
                     .arg(blocks);
     }
@@ -138,7 +141,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
         QObject::connect(worker.process.get(), &QProcess::errorOccurred, &loop,
                          [&worker, &running, &loop](QProcess::ProcessError error) {
                              if (error != QProcess::FailedToStart) return;
-                             printError(QStringLiteral("%1: cannot start a write: %2")
+                             printError(trEnglish("trq61ctl", "%1: cannot start a write: %2")
                                             .arg(worker.label, worker.process->errorString()));
                              worker.exitCode = kExitUsage;
                              if (--running == 0) loop.quit();

@@ -20,7 +20,7 @@ struct WriteAllJob {
     QString title;          // the summary's "command": "write --all", "set --all"
     QString succeededLine;  // "%1 of %2 TRQ61-7N written."
     QString password;
-    QStringList options;  // passed on to each worker: -q, -v, --wait
+    QStringList options;  // passed on to each worker: -q, -v, --wait, --lang
     bool json = false;
     // Lines to print below a device's line, from its worker's --json summary (get: the values).
     std::function<QString(const QJsonObject& summary)> details = {};

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "cli/Command.h"
+#include "cli/Language.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
+    // The help texts are made with the commands.
+    trq::cli::installLanguage(QCoreApplication::arguments());
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
     for (trq::cli::Command& command : trq::cli::onlineCommands())
         commands.push_back(std::move(command));

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+
+#include "translations/English.h"
 
 namespace trq::config {
 
@@ -60,12 +63,16 @@ Resolved resolveLinks(QByteArray path) {
     return {path, ELOOP};
 }
 
+// The toolkit's words, which the Slovak program has always shown in English: they are among
+// its Slovak texts, kept as they are.
 QString cannotCreate(const QString& shownPath, int error) {
-    return QStringLiteral("Cannot create file %1: %2").arg(shownPath, systemErrorText(error));
+    return QCoreApplication::translate("ToolkitErrors", "Cannot create file %1: %2")
+        .arg(shownPath, systemErrorText(error));
 }
 
 QString cannotWrite(const QString& shownPath, int error) {
-    return QStringLiteral("Cannot write file %1: %2").arg(shownPath, systemErrorText(error));
+    return translations::trEnglish("Files", "Cannot write file %1: %2")
+        .arg(shownPath, systemErrorText(error));
 }
 
 // Fills the open file and closes it: 0, or the errno of the first failure.
@@ -143,9 +150,9 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView c
 
     const Resolved target = resolveLinks(encodedPath);
     if (target.planted) {
-        return QStringLiteral(
-                   "Cannot create file %1: it is a symbolic link of another user in "
-                   "a shared folder.")
+        return QCoreApplication::translate("ToolkitErrors",
+                                           "Cannot create file %1: it is a symbolic link of "
+                                           "another user in a shared folder.")
             .arg(shownPath);
     }
     if (target.error != 0) return cannotCreate(shownPath, target.error);

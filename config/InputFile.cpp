@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "config/AtomicFile.h"
+#include "translations/English.h"
 
 namespace trq::config {
 
@@ -19,14 +20,16 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 InputFile unreadable(const QString& shownName, int error) {
     return {{},
             InputFile::Problem::Unreadable,
-            QStringLiteral("Cannot read file %1: %2").arg(shownName, systemErrorText(error))};
+            translations::trEnglish("Files", "Cannot read file %1: %2")
+                .arg(shownName, systemErrorText(error))};
 }
 
 InputFile tooLarge(const QString& shownName, qint64 limitBytes) {
     return {{},
             InputFile::Problem::TooLarge,
-            QStringLiteral("Cannot read file %1: it holds more than %2 MB, far more than any "
-                           "TRQ61-7N file.")
+            translations::trEnglish("Files",
+                                    "Cannot read file %1: it holds more than %2 MB, far more "
+                                    "than any TRQ61-7N file.")
                 .arg(shownName)
                 .arg(limitBytes / (1024 * 1024))};
 }

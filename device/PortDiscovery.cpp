@@ -11,6 +11,8 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+#include "translations/English.h"
+
 namespace trq::device {
 
 namespace {
@@ -136,40 +138,59 @@ AccessFacts accessFacts(const QString& path, bool isTrq61) {
 
 namespace {
 
-// What the group that owns the node means for this user, and what to do about it.
-QString groupText(const AccessFacts& facts) {
-    const QString owner =
-        QStringLiteral(": the port belongs to the group \"%1\"").arg(facts.groupName);
-    if (facts.groupName == QLatin1String("root")) return owner + QStringLiteral(".");
+// Why the node cannot be opened: what the group that owns it means for this user, and what to
+// do about it.
+QString refusalText(const AccessFacts& facts) {
+    if (facts.groupName.isEmpty()) {
+        return translations::trEnglish("Ports", "No permission to open %1.").arg(facts.path);
+    }
+    if (facts.groupName == QLatin1String("root")) {
+        return translations::trEnglish("Ports",
+                                       "No permission to open %1: the port belongs to the group "
+                                       "\"%2\".")
+            .arg(facts.path, facts.groupName);
+    }
     if (!facts.groupMayReadWrite) {
-        return owner + QStringLiteral(", which may not read and write it.");
+        return translations::trEnglish("Ports",
+                                       "No permission to open %1: the port belongs to the group "
+                                       "\"%2\", which may not read and write it.")
+            .arg(facts.path, facts.groupName);
     }
     if (facts.processHasGroup) {
-        return owner + QStringLiteral(
-                           ", and this program runs with that group: the system refuses the "
-                           "access for another reason.");
+        return translations::trEnglish(
+                   "Ports",
+                   "No permission to open %1: the port belongs to the group \"%2\", and this "
+                   "program runs with that group: the system refuses the access for another "
+                   "reason.")
+            .arg(facts.path, facts.groupName);
     }
     if (facts.userListedInGroup) {
-        return owner + QStringLiteral(
-                           ". User \"%1\" is in that group, but this session started before the "
-                           "user was added: log out and log in again.")
-                           .arg(facts.userName);
+        return translations::trEnglish(
+                   "Ports",
+                   "No permission to open %1: the port belongs to the group \"%2\". User \"%3\" "
+                   "is in that group, but this session started before the user was added: log "
+                   "out and log in again.")
+            .arg(facts.path, facts.groupName, facts.userName);
     }
-    return owner + QStringLiteral(
-                       ", and user \"%1\" is not in it. Add the user to the group (sudo usermod "
-                       "-aG %2 %1), then log out and log in again.")
-                       .arg(facts.userName, facts.groupName);
+    return translations::trEnglish(
+               "Ports",
+               "No permission to open %1: the port belongs to the group \"%2\", and user \"%3\" "
+               "is not in it. Add the user to the group (sudo usermod -aG %2 %3), then log out "
+               "and log in again.")
+        .arg(facts.path, facts.groupName, facts.userName);
 }
 
 // The udev rule serves the TRQ61-7N alone, and the user at the desktop alone.
 QString ruleText(const AccessFacts& facts) {
     if (facts.ruleInstalled) {
-        return QStringLiteral(
+        return translations::trEnglish(
+                   "Ports",
                    "The udev rule %1 is installed: it gives the TRQ61-7N to the user logged in "
                    "at the desktop (not over ssh) once the device is plugged in again.")
             .arg(udevRulePath());
     }
-    return QStringLiteral(
+    return translations::trEnglish(
+               "Ports",
                "Without a new login: install the udev rule %1, which gives the TRQ61-7N to the "
                "user logged in at the desktop, with the trq61-programmer package or by hand: %2")
         .arg(udevRulePath(), QString::fromLatin1(kRuleInstall));
@@ -178,8 +199,7 @@ QString ruleText(const AccessFacts& facts) {
 }  // namespace
 
 QString accessProblemText(const AccessFacts& facts) {
-    QString text = QStringLiteral("No permission to open %1").arg(facts.path);
-    text += facts.groupName.isEmpty() ? QStringLiteral(".") : groupText(facts);
+    QString text = refusalText(facts);
     if (facts.isTrq61) text += u' ' + ruleText(facts);
     return text;
 }

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "device/PortDiscovery.h"
+#include "translations/English.h"
 
 namespace trq::device {
 
@@ -123,19 +124,22 @@ int SerialPortLink::openPort(const QByteArray& description) {
     portPath_ = choice.path.value_or(QString());
     serialNumber_ = choice.serialNumber;
     if (!severalFound_.empty()) {
-        openProblem_ = QStringLiteral(
-                           "%1 serial ports with the USB description \"%2\" are "
-                           "connected.")
-                           .arg(severalFound_.size())
-                           .arg(QString::fromLatin1(description));
+        openProblem_ =
+            translations::trEnglish("Ports",
+                                    "%1 serial ports with the USB description \"%2\" are "
+                                    "connected.")
+                .arg(severalFound_.size())
+                .arg(QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
     if (!choice.path) {
         openProblem_ =
             filter_.serialNumber.isEmpty()
-                ? QStringLiteral("No serial port with the USB description \"%1\" is connected.")
+                ? translations::trEnglish(
+                      "Ports", "No serial port with the USB description \"%1\" is connected.")
                       .arg(QString::fromLatin1(description))
-                : QStringLiteral(
+                : translations::trEnglish(
+                      "Ports",
                       "No serial port with the USB description \"%1\" and the serial "
                       "number \"%2\" is connected.")
                       .arg(QString::fromLatin1(description), filter_.serialNumber);
@@ -151,23 +155,25 @@ int SerialPortLink::openPort(const QByteArray& description) {
                 openProblem_ = accessProblemText(accessFacts(portPath, true));
                 return status::kDeviceNotOpened;
             case EBUSY:
-                openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);
+                openProblem_ = translations::trEnglish("Ports", "%1 is in use by another program.")
+                                   .arg(portPath);
                 return status::kDeviceNotOpened;
             default:
-                openProblem_ = QStringLiteral("Cannot open %1: %2.")
+                openProblem_ = translations::trEnglish("Ports", "Cannot open %1: %2.")
                                    .arg(portPath, QString::fromLocal8Bit(strerror(errno)));
                 return status::kDeviceNotFound;
         }
     }
     termios mode{};
     if (tcgetattr(fd_, &mode) != 0) {
-        openProblem_ = QStringLiteral("%1 is not a serial port.").arg(portPath);
+        openProblem_ = translations::trEnglish("Ports", "%1 is not a serial port.").arg(portPath);
         return fail(status::kDeviceNotOpened);
     }
     // TIOCEXCL keeps other programs off the open port; the lock also keeps off a second copy
     // of this program running as root, which TIOCEXCL lets through.
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0 || ioctl(fd_, TIOCEXCL) != 0) {
-        openProblem_ = QStringLiteral("%1 is in use by another program.").arg(portPath);
+        openProblem_ =
+            translations::trEnglish("Ports", "%1 is in use by another program.").arg(portPath);
         return fail(status::kDeviceNotOpened);
     }
     makeRaw(mode);
@@ -175,7 +181,7 @@ int SerialPortLink::openPort(const QByteArray& description) {
     cfsetispeed(&mode, *speedOf(kOpeningBaud));
     cfsetospeed(&mode, *speedOf(kOpeningBaud));
     if (tcsetattr(fd_, TCSANOW, &mode) != 0) {
-        openProblem_ = QStringLiteral("Cannot set up %1 as a serial line: %2.")
+        openProblem_ = translations::trEnglish("Ports", "Cannot set up %1 as a serial line: %2.")
                            .arg(portPath, QString::fromLocal8Bit(strerror(errno)));
         ioctl(fd_, TIOCNXCL);
         return fail(status::kDeviceNotOpened);

@@ -60,6 +60,7 @@ StatusView decodeStatusFrame(std::span<const quint8, kFrameLength> frame) {
     const quint8 sim = frame[kSimByte];
     view.simColour = sim == kSimOk ? Colour::Green : Colour::Red;
     if (sim < kSimStates.size()) {
+        view.simState = QString::fromLatin1(kSimStates[sim]);
         view.simText = QCoreApplication::translate("StatusFrame", kSimStates[sim]);
     }
     return view;

@@ -23,7 +23,10 @@ struct StatusView {
     QString voltage;                                // "USB" or volts with a decimal comma
     int signal = 0;                                 // 0 to kSignalMaximum
     Colour signalColour = Colour::Red;
-    std::optional<QString> simText;  // nullopt: an unknown SIM state leaves the text as it was
+    // As the device names it ("OK", "NO SIM", "NO LTE SIM", "PIN") in every language; nullopt
+    // for an unknown one, which leaves the text as it was.
+    std::optional<QString> simState;
+    std::optional<QString> simText;  // the state in the current language
     Colour simColour = Colour::Red;
 };
 

@@ -65,8 +65,7 @@ void Translations::install(Language language) {
     remove();
     language_ = language;
     const QString code = languageCode(language);
-    if (language != Language::Slovak &&
-        program_.load(QStringLiteral("trq61_") + code, kProgramTranslations)) {
+    if (program_.load(QStringLiteral("trq61_") + code, kProgramTranslations)) {
         programInstalled_ = QCoreApplication::installTranslator(&program_);
     }
     if (qtTexts_ == QtTexts::Translated && language != Language::English &&
@@ -83,6 +82,11 @@ void Translations::install(Language language) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     }
+}
+
+void Translations::installSourceTexts() {
+    remove();
+    language_ = Language::Slovak;
 }
 
 void Translations::remove() {

@@ -5,8 +5,8 @@
 #include <QTranslator>
 #include <optional>
 
-// The program's languages: Slovak, the language its texts are written in, and the ones
-// translated from it with Qt Linguist.
+// The program's languages: Slovak, the language its texts are written in (but for those of
+// English.h), and the ones translated from it with Qt Linguist.
 namespace trq::translations {
 
 // The values are the language index the program settings file keeps.
@@ -30,11 +30,11 @@ std::optional<Language> languageOfLocaleName(QStringView name);
 // The name the "Jazyk" menu lists, in the language itself: "Slovensky", "Česky", "English".
 QString languageName(Language language);
 
-// The translations of one language installed in the application: the program's own (none for
-// Slovak) and, for a program with windows, Qt's (none for English) with the program's own
-// translation of what Qt's lacks. Qt's texts stay English when its translation is not
-// installed on the system. Installing another language replaces
-// them and sends every widget a LanguageChange event.
+// The translations of one language installed in the application: the program's own (for
+// English and Slovak, of the texts written in the other language) and, for a program with
+// windows, Qt's (none for English) with the program's own translation of what Qt's lacks. Qt's
+// texts stay English when its translation is not installed on the system. Installing another
+// language replaces them and sends every widget a LanguageChange event.
 class Translations {
   public:
     enum class QtTexts { Translated, English };
@@ -45,6 +45,9 @@ class Translations {
     Translations& operator=(const Translations&) = delete;
 
     void install(Language language);
+    // No translation: the texts as the sources write them, Slovak and English (English.h), and
+    // the Slovak report words and event texts.
+    void installSourceTexts();
     Language language() const { return language_; }
 
   private:

@@ -1,7 +1,27 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="en">
-<!-- The button texts of Qt's message boxes and dialogs, which Debian's qtbase_sk lacks. -->
+<!-- The button texts of Qt's message boxes and dialogs and the errors of its command line parser,
+     which Debian's qtbase_sk lacks. -->
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznáma voľba „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme voľby: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Chýba hodnota po „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Neočakávaná hodnota po „%1“.</translation>
+    </message>
+</context>
 <context>
     <name>QPlatformTheme</name>
     <message>

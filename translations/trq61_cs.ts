@@ -561,6 +561,21 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Nelze zapsat soubor %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Nelze číst soubor %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 MB, far more than any TRQ61-7N file.</source>
+        <translation>Nelze číst soubor %1: má víc než %2 MB, mnohem víc než jakýkoli soubor TRQ61-7N.</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Tel. čísla pre hlásenie udalostí a ovládanie výstupov</source>
@@ -758,6 +773,69 @@
     </message>
 </context>
 <context>
+    <name>Ports</name>
+    <message>
+        <source>No permission to open %1.</source>
+        <translation>Chybí oprávnění otevřít %1.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: the port belongs to the group &quot;%2&quot;.</source>
+        <translation>Chybí oprávnění otevřít %1: port patří skupině „%2“.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: the port belongs to the group &quot;%2&quot;, which may not read and write it.</source>
+        <translation>Chybí oprávnění otevřít %1: port patří skupině „%2“, která z něj nesmí číst ani do něj zapisovat.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: the port belongs to the group &quot;%2&quot;, and this program runs with that group: the system refuses the access for another reason.</source>
+        <translation>Chybí oprávnění otevřít %1: port patří skupině „%2“ a tento program běží s touto skupinou: systém odmítá přístup z jiného důvodu.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: the port belongs to the group &quot;%2&quot;. User &quot;%3&quot; is in that group, but this session started before the user was added: log out and log in again.</source>
+        <translation>Chybí oprávnění otevřít %1: port patří skupině „%2“. Uživatel „%3“ v této skupině je, ale toto přihlášení začalo dřív, než byl přidán: odhlaste se a znovu se přihlaste.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: the port belongs to the group &quot;%2&quot;, and user &quot;%3&quot; is not in it. Add the user to the group (sudo usermod -aG %2 %3), then log out and log in again.</source>
+        <translation>Chybí oprávnění otevřít %1: port patří skupině „%2“ a uživatel „%3“ v ní není. Přidejte uživatele do skupiny (sudo usermod -aG %2 %3), pak se odhlaste a znovu přihlaste.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed: it gives the TRQ61-7N to the user logged in at the desktop (not over ssh) once the device is plugged in again.</source>
+        <translation>Pravidlo udev %1 je nainstalované: jakmile se zařízení znovu připojí, dá TRQ61-7N uživateli přihlášenému u pracovní plochy (ne přes ssh).</translation>
+    </message>
+    <message>
+        <source>Without a new login: install the udev rule %1, which gives the TRQ61-7N to the user logged in at the desktop, with the trq61-programmer package or by hand: %2</source>
+        <translation>Bez nového přihlášení: nainstalujte pravidlo udev %1, které dá TRQ61-7N uživateli přihlášenému u pracovní plochy, balíčkem trq61-programmer nebo ručně: %2</translation>
+    </message>
+    <message>
+        <source>%1 serial ports with the USB description &quot;%2&quot; are connected.</source>
+        <translation>Připojených sériových portů s popisem USB „%2“: %1.</translation>
+    </message>
+    <message>
+        <source>No serial port with the USB description &quot;%1&quot; is connected.</source>
+        <translation>Není připojen žádný sériový port s popisem USB „%1“.</translation>
+    </message>
+    <message>
+        <source>No serial port with the USB description &quot;%1&quot; and the serial number &quot;%2&quot; is connected.</source>
+        <translation>Není připojen žádný sériový port s popisem USB „%1“ a sériovým číslem „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 používá jiný program.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Nelze otevřít %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 není sériový port.</translation>
+    </message>
+    <message>
+        <source>Cannot set up %1 as a serial line: %2.</source>
+        <translation>Nelze nastavit %1 jako sériovou linku: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>Prenášajú sa dáta. Prosím, čakajte.</source>
@@ -844,6 +922,597 @@
     <message>
         <source>PIN</source>
         <translation>PIN</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLines</name>
+    <message>
+        <source>Systémový dátum a čas: %1</source>
+        <translation>Systémové datum a čas: %1</translation>
+    </message>
+    <message>
+        <source>Napájanie: %1%2</source>
+        <translation>Napájení: %1%2</translation>
+    </message>
+    <message>
+        <source>Signál: %1 z %2</source>
+        <translation>Signál: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Vstup %1: %2</source>
+        <translation>Vstup %1: %2</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Sepnutý</translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Rozepnutý</translation>
+    </message>
+    <message>
+        <source>Výstup %1: %2</source>
+        <translation>Výstup %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapnutý</source>
+        <translation>Zapnutý</translation>
+    </message>
+    <message>
+        <source>Vypnutý</source>
+        <translation>Vypnutý</translation>
+    </message>
+</context>
+<context>
+    <name>ToolkitErrors</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Nelze vytvořit soubor %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link of another user in a shared folder.</source>
+        <translation>Nelze vytvořit soubor %1: je to symbolický odkaz jiného uživatele ve sdílené složce.</translation>
+    </message>
+</context>
+<context>
+    <name>trq61ctl</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Zobrazí tuto nápovědu.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Zobrazí verzi.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]
+Programmer of the TRQ61-7N without windows.
+
+Commands:
+%2
+Options:
+%3
+%1 &lt;command&gt; --help tells more of a command.
+</source>
+        <translation>Použití: %1 &lt;příkaz&gt; [volby] [argumenty]
+Programátor TRQ61-7N bez oken.
+
+Příkazy:
+%2
+Volby:
+%3
+%1 &lt;příkaz&gt; --help řekne víc o příkazu.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Použití: %1 %2 [volby]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>--help tells more.</source>
+        <translation>--help řekne víc.</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, not %2.</source>
+        <translation>%1 nebere žádné argumenty, ne %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 argument (%2), not %3.</source>
+        <translation>%1 bere 1 argument (%2), ne %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments (%3), not %4.</source>
+        <translation>%1 bere %2 argumenty (%3), ne %4.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Použití: %1 &lt;příkaz&gt; [volby] [argumenty]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;; options follow the command.</source>
+        <translation>Neznámá volba „%1“; volby následují za příkazem.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Není zadán příkaz.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Neznámý příkaz „%1“.</translation>
+    </message>
+    <message>
+        <source>The port is open; asking the device for its identification.</source>
+        <translation>Port je otevřený; od zařízení se žádá jeho identifikace.</translation>
+    </message>
+    <message>
+        <source>The device identifies as a TRQ61-7N; sending the access password.</source>
+        <translation>Zařízení se hlásí jako TRQ61-7N; posílá se přístupové heslo.</translation>
+    </message>
+    <message>
+        <source>Logged in.</source>
+        <translation>Přihlášeno.</translation>
+    </message>
+    <message>
+        <source>The link is closed.</source>
+        <translation>Spojení je uzavřené.</translation>
+    </message>
+    <message>
+        <source>The transfer starts.</source>
+        <translation>Přenos začíná.</translation>
+    </message>
+    <message>
+        <source>The transfer has ended.</source>
+        <translation>Přenos skončil.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
+        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 dostane výchozí hodnotu.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardní vstup</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Nelze zapisovat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes; a memory image holds %3.</source>
+        <translation>%1 má %2 bajtů; obraz paměti má %3.</translation>
+    </message>
+    <message>
+        <source>--lang takes sk, cs or en, not &quot;%1&quot;.</source>
+        <translation>--lang bere sk, cs nebo en, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>Also write the event log to &lt;file&gt;.</source>
+        <translation>Zapíše také deník událostí do &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Configuration file to read.</source>
+        <translation>Konfigurační soubor ke čtení.</translation>
+    </message>
+    <message>
+        <source>Configuration file to write (readable by its owner only).</source>
+        <translation>Konfigurační soubor k zápisu (čitelný jen pro vlastníka).</translation>
+    </message>
+    <message>
+        <source>Read a configuration file and write it as the programmer does.</source>
+        <translation>Načte konfigurační soubor a zapíše ho tak, jak to dělá programátor.</translation>
+    </message>
+    <message>
+        <source>Write the block frames a write sends for a configuration file.</source>
+        <translation>Zapíše rámce bloků, které zápis posílá pro konfigurační soubor.</translation>
+    </message>
+    <message>
+        <source>The 18-byte frames in sending order, back to back.</source>
+        <translation>18bajtové rámce v pořadí odesílání, jeden za druhým.</translation>
+    </message>
+    <message>
+        <source>Take a memory image as a read would and write its configuration.</source>
+        <translation>Převezme obraz paměti jako čtení a zapíše jeho konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Memory image: %1 bytes, block address = byte offset.</source>
+        <translation>Obraz paměti: %1 bajtů, adresa bloku = posun bajtu.</translation>
+    </message>
+    <message>
+        <source>Device node of the bridge (else TRQ61_PORT, else the port whose USB description is TRQ61-7N).</source>
+        <translation>Uzel zařízení můstku (jinak TRQ61_PORT, jinak port s popisem USB TRQ61-7N).</translation>
+    </message>
+    <message>
+        <source>The TRQ61-7N whose USB serial number is &lt;serial&gt;, when several are plugged in (trq61ctl ports lists them).</source>
+        <translation>TRQ61-7N se sériovým číslem USB &lt;serial&gt;, když jich je připojeno víc (vypíše je trq61ctl ports).</translation>
+    </message>
+    <message>
+        <source>Read the access password from the first line of &lt;file&gt; (else it is asked for on the terminal).</source>
+        <translation>Přečte přístupové heslo z prvního řádku &lt;file&gt; (jinak se na něj ptá na terminálu).</translation>
+    </message>
+    <message>
+        <source>Keep trying to open and identify the device for &lt;seconds&gt;, every 2 s.</source>
+        <translation>Zkouší otevřít a identifikovat zařízení po dobu &lt;seconds&gt;, každé 2 s.</translation>
+    </message>
+    <message>
+        <source>Write a timestamped hex trace of every byte on the link to &lt;file&gt;, or to standard output for - (the password is left out).</source>
+        <translation>Zapíše hexadecimální záznam každého bajtu spojení s časem do &lt;file&gt;, pro - na standardní výstup (bez hesla).</translation>
+    </message>
+    <message>
+        <source>Print the outcome on standard output as JSON, one object per line (the README lists its keys).</source>
+        <translation>Vypíše výsledek na standardní výstup jako JSON, jeden objekt na řádek (klíče uvádí README).</translation>
+    </message>
+    <message>
+        <source>Tell errors only: no progress.</source>
+        <translation>Hlásí jen chyby: bez průběhu.</translation>
+    </message>
+    <message>
+        <source>Tell each step on the standard error: the port, the login, the transfer.</source>
+        <translation>Hlásí každý krok na standardní chybový výstup: port, přihlášení, přenos.</translation>
+    </message>
+    <message>
+        <source>--wait takes whole seconds from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>--wait bere celé sekundy od 0 do %1, ne „%2“.</translation>
+    </message>
+    <message>
+        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte.</source>
+        <translation>Heslo smí mít nejvýš 15 znaků kódové stránky 1250, žádný z nich nulový bajt.</translation>
+    </message>
+    <message>
+        <source>No terminal to ask for the password on: use --password-file.</source>
+        <translation>Není terminál, na kterém se zeptat na heslo: použijte --password-file.</translation>
+    </message>
+    <message>
+        <source>No password given: nothing was sent to the TRQ61-7N.</source>
+        <translation>Heslo nebylo zadáno: do TRQ61-7N se nic neposlalo.</translation>
+    </message>
+    <message>
+        <source>(no serial number)</source>
+        <translation>(bez sériového čísla)</translation>
+    </message>
+    <message>
+        <source>Connected on %1%2.</source>
+        <translation>Připojeno na %1%2.</translation>
+    </message>
+    <message>
+        <source> (serial number %1)</source>
+        <translation> (sériové číslo %1)</translation>
+    </message>
+    <message>
+        <source>%1 Trying again in 2 s.</source>
+        <translation>%1 Nový pokus za 2 s.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write goes on to its end (a few seconds), so that the TRQ61-7N is not left half programmed. Interrupt again to stop it at once.</source>
+        <translation>Přerušeno: zápis pokračuje do konce (několik sekund), aby TRQ61-7N nezůstal naprogramovaný jen napůl. Další přerušení ho zastaví hned.</translation>
+    </message>
+    <message>
+        <source>Stopped by the second interrupt.</source>
+        <translation>Zastaveno druhým přerušením.</translation>
+    </message>
+    <message>
+        <source>The write is complete: the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>Zápis je úplný: TRQ61-7N potvrdil všechny bloky (%1).</translation>
+    </message>
+    <message>
+        <source>The TRQ61-7N refused the write command; nothing was written.</source>
+        <translation>TRQ61-7N odmítl příkaz zápisu; nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>The write is unfinished: the TRQ61-7N confirmed %1 of the %2 blocks and now holds a mix of old and new settings. Write the configuration again.</source>
+        <translation>Zápis je nedokončený: TRQ61-7N potvrdil %1 z %2 bloků a teď má směs starých a nových nastavení. Zapište konfiguraci znovu.</translation>
+    </message>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>Nelze zapsat záznam do %1: %2</translation>
+    </message>
+    <message>
+        <source> Name one with --serial SERIAL (or --port PATH):</source>
+        <translation> Určete jeden pomocí --serial SERIAL (nebo --port PATH):</translation>
+    </message>
+    <message>
+        <source>Another device answers (it calls itself &quot;%1&quot;), not a TRQ61-7N.</source>
+        <translation>Odpovídá jiné zařízení (hlásí se jako „%1“), ne TRQ61-7N.</translation>
+    </message>
+    <message>
+        <source>--json and --trace - cannot share standard output.</source>
+        <translation>--json a --trace - nemohou sdílet standardní výstup.</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose contradict each other: give one.</source>
+        <translation>--quiet a --verbose si odporují: zadejte jednu z nich.</translation>
+    </message>
+    <message>
+        <source>--port and --serial each name the device: give one of them.</source>
+        <translation>--port i --serial určují zařízení: zadejte jednu z nich.</translation>
+    </message>
+    <message>
+        <source>read needs -o OUT.cfg.</source>
+        <translation>read potřebuje -o OUT.cfg.</translation>
+    </message>
+    <message>
+        <source>--json and --%1 - cannot share standard output.</source>
+        <translation>--json a --%1 - nemohou sdílet standardní výstup.</translation>
+    </message>
+    <message>
+        <source>Write every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all were written).</source>
+        <translation>Zapíše všechny připojené TRQ61-7N najednou a skončí řádkem pro každý (návratový kód 0, když se zapsaly všechny).</translation>
+    </message>
+    <message>
+        <source>--all needs the configuration in a file, not on standard input.</source>
+        <translation>--all potřebuje konfiguraci v souboru, ne na standardním vstupu.</translation>
+    </message>
+    <message>
+        <source>No serial port with the USB description &quot;TRQ61-7N&quot; is connected.</source>
+        <translation>Není připojen žádný sériový port s popisem USB „TRQ61-7N“.</translation>
+    </message>
+    <message>
+        <source>Standard input cannot be both the configuration and the password file.</source>
+        <translation>Standardní vstup nemůže být zároveň konfigurace i soubor s heslem.</translation>
+    </message>
+    <message>
+        <source>No serial ports.
+</source>
+        <translation>Žádné sériové porty.
+</translation>
+    </message>
+    <message>
+        <source>  serial %1</source>
+        <translation>  sériové číslo %1</translation>
+    </message>
+    <message>
+        <source>No serial port with the USB description &quot;TRQ61-7N&quot;.</source>
+        <translation>Žádný sériový port s popisem USB „TRQ61-7N“.</translation>
+    </message>
+    <message>
+        <source>No setting differs.</source>
+        <translation>Žádné nastavení se neliší.</translation>
+    </message>
+    <message>
+        <source>%1 settings differ.</source>
+        <translation>Rozdílná nastavení: %1.</translation>
+    </message>
+    <message>
+        <source>diff compares two different sources.</source>
+        <translation>diff porovnává dva různé zdroje.</translation>
+    </message>
+    <message>
+        <source>Write the configuration file to &lt;file&gt;.</source>
+        <translation>Zapíše konfigurační soubor do &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Also write the memory image to &lt;file&gt;.</source>
+        <translation>Zapíše také obraz paměti do &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Poll every 2 s until interrupted.</source>
+        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší.</translation>
+    </message>
+    <message>
+        <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
+        <translation>Vypíše sériové porty a označí TRQ61-7N (návratový kód 3, když žádný není).</translation>
+    </message>
+    <message>
+        <source>Connect, log in and show the device&apos;s diagnostics.</source>
+        <translation>Připojí se, přihlásí a zobrazí diagnostiku zařízení.</translation>
+    </message>
+    <message>
+        <source>Read the configuration and the event log from the device.</source>
+        <translation>Načte konfiguraci a deník událostí ze zařízení.</translation>
+    </message>
+    <message>
+        <source>Write a configuration file to the device.</source>
+        <translation>Zapíše konfigurační soubor do zařízení.</translation>
+    </message>
+    <message>
+        <source>List the settings that differ between two configurations (exit 1 when any does, 9 for a usage error).</source>
+        <translation>Vypíše nastavení, která se liší mezi dvěma konfiguracemi (návratový kód 1, když se některé liší, 9 při chybě použití).</translation>
+    </message>
+    <message>
+        <source>A configuration file, a memory image, or &quot;device&quot; for the device.</source>
+        <translation>Konfigurační soubor, obraz paměti nebo „device“ pro zařízení.</translation>
+    </message>
+    <message>
+        <source>The same, to compare with A.</source>
+        <translation>Totéž, k porovnání s A.</translation>
+    </message>
+    <message>
+        <source>%1: cannot start a write: %2</source>
+        <translation>%1: nelze spustit zápis: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N written.</source>
+        <translation>Zapsané TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale&apos;s (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.</source>
+        <translation>Jazyk zpráv, slov hlášení, která posílá zápis, a textů událostí deníku: sk (slovenština), cs (čeština) nebo en (angličtina). Výchozí: jazyk prostředí (LC_ALL, LC_MESSAGES, LANG); v jiném prostředí zůstávají zprávy takové jako vždy, slova a texty slovenské.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or more arguments (%3), not %4.</source>
+        <translation>%1 bere argumenty %3, aspoň %2, ne %4.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 si ponechá svou hodnotu.</translation>
+    </message>
+    <message>
+        <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>
+        <translation>Změní všechny připojené TRQ61-7N najednou, každý nad jeho vlastním nastavením, a skončí řádkem pro každý (návratový kód 0, když se podařily všechny).</translation>
+    </message>
+    <message>
+        <source>Change only the settings whose keys the file holds: read the device, apply the file on top, and write when anything changes.</source>
+        <translation>Změní jen nastavení, jejichž klíče soubor obsahuje: načte zařízení, použije na něj soubor a zapíše, když se něco mění.</translation>
+    </message>
+    <message>
+        <source>Read the device and show what would change; write nothing (write: with --only).</source>
+        <translation>Načte zařízení a ukáže, co by se změnilo; nic nezapíše (write: s --only).</translation>
+    </message>
+    <message>
+        <source>--all names every TRQ61-7N plugged in: it takes no --%1.</source>
+        <translation>--all určuje všechny připojené TRQ61-7N: nebere --%1.</translation>
+    </message>
+    <message>
+        <source>Read every TRQ61-7N plugged in, all at once, and print a line for each with its values below it (exit 0 when all were read).</source>
+        <translation>Načte všechny připojené TRQ61-7N najednou a vypíše řádek pro každý a pod ním jeho hodnoty (návratový kód 0, když se načetly všechny).</translation>
+    </message>
+    <message>
+        <source>The TRQ61-7N sent %1 of its %2 blocks: without all of them its settings are not known, and nothing was changed.</source>
+        <translation>TRQ61-7N poslal %1 z %2 bloků: bez všech nejsou jeho nastavení známá a nic se nezměnilo.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Dry run: nothing was written.</source>
+        <translation>Zkouška nanečisto: nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
+        <translation>Změněná nastavení: %1; TRQ61-7N potvrdil všechny bloky (%2).</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --only: a whole write does not read the device first.</source>
+        <translation>--dry-run patří k --only: celý zápis zařízení nejdřív nenačte.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N done.</source>
+        <translation>Hotové TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 is no key of a setting: it changes nothing.</source>
+        <translation>Upozornění: %1: %2 není klíč žádného nastavení: nic nemění.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N read.</source>
+        <translation>Načtené TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The configuration to write; with --only it may hold some keys.</source>
+        <translation>Konfigurace k zápisu; s --only může obsahovat jen některé klíče.</translation>
+    </message>
+    <message>
+        <source>Read the device and print the named settings as NAME=VALUE lines.</source>
+        <translation>Načte zařízení a vypíše zadaná nastavení jako řádky NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name, as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay or EditPassword.</source>
+        <translation>Název nastavení, například PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay nebo EditPassword.</translation>
+    </message>
+    <message>
+        <source>Change the named settings on the device and keep all others: read, change, write back when anything changes.</source>
+        <translation>Změní zadaná nastavení v zařízení a ostatní ponechá: načte, změní a zapíše zpět, když se něco mění.</translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
+        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, text ze znaků, které pole připouští.</translation>
+    </message>
+    <message>
+        <source>a zero byte</source>
+        <translation>nulový bajt</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>mezeru</translation>
+    </message>
+    <message>
+        <source>digits and +</source>
+        <translation>číslice a +</translation>
+    </message>
+    <message>
+        <source>digits, * and #</source>
+        <translation>číslice, * a #</translation>
+    </message>
+    <message>
+        <source>printable ASCII: letters without diacritics, digits, blanks and punctuation</source>
+        <translation>tisknutelné ASCII: písmena bez diakritiky, číslice, mezery a interpunkci</translation>
+    </message>
+    <message>
+        <source>characters of code page 1250</source>
+        <translation>znaky kódové stránky 1250</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>číslice</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: it takes %3.</source>
+        <translation>%1 nemůže obsahovat %2: bere %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, not %3.</source>
+        <translation>%1 má nejvýš %2 znaků, ne %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1 bere celé číslo od %2 do %3, ne „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 (ticked) or 0 (not ticked), not &quot;%2&quot;.</source>
+        <translation>%1 bere 1 (zaškrtnuto) nebo 0 (nezaškrtnuto), ne „%2“.</translation>
+    </message>
+    <message>
+        <source>No setting is named &quot;%1&quot;.</source>
+        <translation>Žádné nastavení se nejmenuje „%1“.</translation>
+    </message>
+    <message>
+        <source> Names are those of the configuration file, such as PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</source>
+        <translation> Názvy jsou ty z konfiguračního souboru, například PN7, CAIN3_17, SMS_IN1_2, Time_O_1, CSpinEditAutoDay, EditPassword.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Mysleli jste %1?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no NAME=VALUE.</source>
+        <translation>„%1“ není NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>set takes no EditPassword: the command line shows in the process list. Put PWD=... in a file of its own and give it to write --only.</source>
+        <translation>set nebere EditPassword: příkazový řádek je vidět v seznamu procesů. Dejte PWD=... do samostatného souboru a ten zadejte příkazu write --only.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 je zadáno vícekrát.</translation>
+    </message>
+    <message>
+        <source>No change: the TRQ61-7N holds these values.</source>
+        <translation>Beze změny: TRQ61-7N tyto hodnoty už má.</translation>
+    </message>
+    <message>
+        <source>  no change</source>
+        <translation>  beze změny</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change (dry run)</source>
+        <translation>  nastavení ke změně: %1 (nanečisto)</translation>
+    </message>
+    <message>
+        <source>  %1 settings to change</source>
+        <translation>  nastavení ke změně: %1</translation>
+    </message>
+    <message>
+        <source>  %1 settings changed</source>
+        <translation>  změněná nastavení: %1</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 blocks confirmed</source>
+        <translation>  potvrzené bloky: %1 z %2</translation>
     </message>
 </context>
 </TS>

@@ -76,17 +76,6 @@
     </message>
 </context>
 <context>
-    <name>Dialogs</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-</context>
-<context>
     <name>Editor</name>
     <message>
         <source>Vstup%1</source>
@@ -844,6 +833,60 @@
     <message>
         <source>PIN</source>
         <translation>PIN</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLines</name>
+    <message>
+        <source>Systémový dátum a čas: %1</source>
+        <translation>System date and time: %1</translation>
+    </message>
+    <message>
+        <source>Napájanie: %1%2</source>
+        <translation>Supply: %1%2</translation>
+    </message>
+    <message>
+        <source>Signál: %1 z %2</source>
+        <translation>Signal: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Vstup %1: %2</source>
+        <translation>Input %1: %2</translation>
+    </message>
+    <message>
+        <source>Zopnutý</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Rozopnutý</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Výstup %1: %2</source>
+        <translation>Output %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapnutý</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Vypnutý</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ToolkitErrors</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Cannot create file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link of another user in a shared folder.</source>
+        <translation>Cannot create file %1: it is a symbolic link of another user in a shared folder.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/window/ProgramSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -120,7 +121,9 @@ int readLanguageIndex(const QString& path) {
 }
 
 std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex) {
-    const QString failure = QStringLiteral("Unable to write to %1").arg(path);
+    // The toolkit's words, kept in the Slovak program as it has always shown them.
+    const QString failure =
+        QCoreApplication::translate("ToolkitErrors", "Unable to write to %1").arg(path);
     QByteArray content;
     if (QFileInfo::exists(path)) {
         // A file that cannot be read is not replaced: its other sections would be lost.

@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "translations/English.h"
+
 namespace trq::app::window {
 
 namespace {
-const char* const kErrorCaption = QT_TRANSLATE_NOOP("Dialogs", "Error");
-const char* const kConfirmCaption = QT_TRANSLATE_NOOP("Dialogs", "Confirm");
+// The toolkit's captions, in the toolkit's language as its buttons are.
+const char* const kErrorCaption = TRQ_ENGLISH_NOOP("Dialogs", "Error");
+const char* const kConfirmCaption = TRQ_ENGLISH_NOOP("Dialogs", "Confirm");
 
 QString caption(const char* source) { return QCoreApplication::translate("Dialogs", source); }
 }  // namespace

@@ -1,6 +1,7 @@
 # bash completion for trq61ctl. The commands, their options and their arguments are read from
 # trq61ctl's own --help, so that the completion follows the program; a file argument offers the
-# files of the extension its placeholder names (IN.cfg, OUT.frames).
+# files of the extension its placeholder names (IN.cfg, OUT.frames). The help is read in English,
+# its headings as they are without a locale.
 
 # The ports a TRQ61-7N may be on, with their stable names.
 _trq61ctl_ports() {
@@ -60,7 +61,7 @@ _trq61ctl() {
     done
     if [[ -z $command ]]; then
         local help
-        help=$("$program" --help 2>/dev/null) || return
+        help=$(LC_ALL=C.UTF-8 "$program" --help 2>/dev/null) || return
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "$(_trq61ctl_options "$help" | cut -d' ' -f1 | tr , ' ')" -- "$cur"))
         else
@@ -70,7 +71,7 @@ _trq61ctl() {
     fi
 
     local help options
-    help=$("$program" "$command" --help 2>/dev/null) || return
+    help=$(LC_ALL=C.UTF-8 "$program" "$command" --help 2>/dev/null) || return
     options=$(_trq61ctl_options "$help")
     # Options that take a value, as "|-o|--output|".
     local valued="|$(grep ' <' <<<"$options" | cut -d' ' -f1 | tr ',\n' '||')"

@@ -430,6 +430,101 @@ TEST_F(Trq61ctl, AFullDiskIsNamed) {
     EXPECT_EQ(result.error, "Cannot write file /dev/full: No space left on device\n");
 }
 
+// Without a locale of its languages trq61ctl writes the texts of before it had languages, byte
+// for byte; with one, or with --lang, every message is of that language; what a script parses
+// never changes.
+TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
+    settings::SettingsStore settings;
+    put("base.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN2"), QStringLiteral("0905"));
+    settings.setText(idOf("PN3"), QStringLiteral("0906"));
+    put("changed.cfg", configurationBytes(settings));
+    const QByteArray unknownC =
+        "Unknown command \"bogus\".\nUsage: trq61ctl <command> [options] [arguments]\n"
+        "--help tells more.\n";
+    const QByteArray unknownSk =
+        "Neznámy príkaz „bogus“.\nPoužitie: trq61ctl <príkaz> [voľby] [argumenty]\n"
+        "--help povie viac.\n";
+    const QByteArray unknownCs =
+        "Neznámý příkaz „bogus“.\nPoužití: trq61ctl <příkaz> [volby] [argumenty]\n"
+        "--help řekne víc.\n";
+    const QByteArray portC = "/dev/null is not a serial port.\n";
+    const QByteArray countC =
+        "read takes no arguments, not 1.\nUsage: trq61ctl read [options]\n"
+        "--help tells more.\n";
+    const QByteArray countSk =
+        "read neberie žiadne argumenty, nie 1.\nPoužitie: trq61ctl read "
+        "[voľby]\n--help povie viac.\n";
+    const struct Case {
+        QStringList arguments;
+        const char* locale;
+        QByteArray error;
+        QByteArray outEnd;  // how stdout ends
+    } cases[] = {
+        {{"bogus"}, "C", unknownC, ""},
+        {{"bogus"}, "C.UTF-8", unknownC, ""},
+        {{"bogus"}, "POSIX", unknownC, ""},
+        {{"bogus"}, "en_US.UTF-8", unknownC, ""},
+        {{"bogus"}, "sk_SK.UTF-8", unknownSk, ""},
+        {{"bogus"}, "cs_CZ.UTF-8", unknownCs, ""},
+        {{"read", "x"}, "C", countC, ""},
+        {{"read", "x"}, "sk_SK.UTF-8", countSk, ""},
+        {{"read", "x", "--lang", "sk"}, "C", countSk, ""},
+        {{"read", "x", "--lang=cs"},
+         "sk_SK.UTF-8",
+         "read nebere žádné argumenty, ne 1.\nPoužití: trq61ctl read [volby]\n--help řekne "
+         "víc.\n",
+         ""},
+        {{"read", "x", "--lang", "en"}, "cs_CZ.UTF-8", countC, ""},
+        {{"status", "--port", "/dev/null", "--password-file", "/dev/null"}, "C", portC, ""},
+        {{"status", "--port", "/dev/null", "--password-file", "/dev/null"},
+         "en_GB.UTF-8",
+         portC,
+         ""},
+        {{"status", "--port", "/dev/null", "--password-file", "/dev/null"},
+         "sk_SK.UTF-8",
+         "/dev/null nie je sériový port.\n",
+         ""},
+        {{"status", "--port", "/dev/null", "--password-file", "/dev/null", "--lang", "cs"},
+         "C",
+         "/dev/null není sériový port.\n",
+         ""},
+        {{"set", "PNX=1"},
+         "C",
+         "No setting is named \"PNX\". Did you mean PN1, PN2, PN3, PN4, PN5?\n",
+         ""},
+        {{"set", "PNX=1"},
+         "sk_SK.UTF-8",
+         "Žiadne nastavenie sa nevolá „PNX“. Mysleli ste PN1, PN2, PN3, PN4, PN5?\n",
+         ""},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "C", "", "2 settings differ.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "sk_SK.UTF-8", "", "Rozdielne nastavenia: 2.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "cs_CZ.UTF-8", "", "Rozdílná nastavení: 2.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg", "--lang", "en"},
+         "sk_SK.UTF-8",
+         "",
+         "2 settings differ.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.locale + (u' ' + c.arguments.join(u' '))).toStdString());
+        const Outcome result = run(c.arguments, {}, QString::fromLatin1(c.locale));
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_TRUE(result.out.endsWith(c.outEnd)) << result.out.toStdString();
+    }
+    // The exit code and the JSON are the same in every language.
+    const QStringList diff{"diff", "@base.cfg", "@changed.cfg", "--json"};
+    const Outcome plain = run(diff);
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_TRUE(plain.out.startsWith("{\"differences\":[")) << plain.out.toStdString();
+    for (const char* locale : {"sk_SK.UTF-8", "cs_CZ.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const Outcome json = run(diff, {}, QString::fromLatin1(locale));
+        EXPECT_EQ(json.exitCode, plain.exitCode);
+        EXPECT_EQ(json.out, plain.out);
+        EXPECT_EQ(json.error, plain.error);
+    }
+}
+
 TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     settings::SettingsStore settings;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);

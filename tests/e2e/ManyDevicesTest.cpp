@@ -194,6 +194,23 @@ TEST_F(EndToEndManyDevices, WriteAllSumsUpInJsonAndIsZeroWhenAllAreWritten) {
     EXPECT_EQ(named.exitCode, 1);
 }
 
+TEST_F(EndToEndManyDevices, WriteAllSendsTheReportWordsOfItsLanguage) {
+    SimulatedDevice first(deviceOptions("A1"));
+    SimulatedDevice second(deviceOptions("B2"));
+    ASSERT_FALSE(second.port().isEmpty());
+    const ProgramRun all =
+        run({QStringLiteral("write"), QStringLiteral("--all"), kConfiguration, QStringLiteral("-q"),
+             QStringLiteral("--lang"), QStringLiteral("en")});
+    EXPECT_EQ(all.exitCode, 0) << all.error.toStdString();
+    ASSERT_TRUE(first.stop());
+    ASSERT_TRUE(second.stop());
+    for (const char* image : {"A1.img", "B2.img"}) {
+        // The second report word.
+        EXPECT_TRUE(contentOf(image).contains("Voltage")) << image;
+        EXPECT_FALSE(contentOf(image).contains("Napatie")) << image;
+    }
+}
+
 TEST_F(EndToEndManyDevices, DiffComparesTheDeviceWithAFile) {
     SimulatedDevice device(deviceOptions("A1"));
     ASSERT_FALSE(device.port().isEmpty());

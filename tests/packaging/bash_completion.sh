@@ -2,6 +2,9 @@
 # What the bash completion offers after each command line, in a folder of files of each kind.
 #   bash_completion.sh COMPLETION TRQ61CTL
 set -uo pipefail
+# In a Slovak locale, where trq61ctl's help is Slovak: the completion still reads its headings.
+unset LC_ALL LC_MESSAGES
+export LANG=sk_SK.UTF-8
 completion=$1
 PATH=$(cd "$(dirname "$2")" && pwd):$PATH
 source /usr/share/bash-completion/bash_completion

@@ -2,6 +2,9 @@
 # completion functions are stand-ins that print what they are given.
 #   zsh -f zsh_completion.zsh COMPLETION TRQ61CTL
 completion=$1
+# In a Slovak locale, where trq61ctl's help is Slovak: the completion still reads its headings.
+unset LC_ALL LC_MESSAGES
+export LANG=sk_SK.UTF-8
 path=(${2:h} $path)
 
 _arguments() { print -rl -- "$@" }

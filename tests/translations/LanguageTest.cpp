@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include "TransferTestSupport.h"
+#include "cli/JsonOutput.h"
 #include "cli/Language.h"
+#include "device/StatusFrame.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
@@ -121,6 +123,23 @@ TEST_F(Languages, EventTextsFollowTheLanguage) {
         auto event = record;
         event[15] = 0;
         EXPECT_TRUE(transfer::eventLine(event)->endsWith(transfer::eventText(0)));
+    }
+}
+
+// The diagnostics speak the language; what trq61ctl's JSON tells of them does not.
+TEST_F(Languages, TheSimStateOfTheJsonIsTheDevicesNameInEveryLanguage) {
+    device::Frame frame{};
+    frame[9] = 1;  // no SIM card
+    const struct {
+        Language language;
+        const char* text;
+    } cases[] = {
+        {Language::Slovak, "NO SIM"}, {Language::Czech, "BEZ SIM"}, {Language::English, "NO SIM"}};
+    for (const auto& c : cases) {
+        translations_.install(c.language);
+        const device::StatusView view = device::decodeStatusFrame(frame);
+        EXPECT_EQ(view.simText, QString::fromLatin1(c.text));
+        EXPECT_EQ(cli::statusJson({}, view).value(QStringLiteral("sim")), QStringLiteral("NO SIM"));
     }
 }
 

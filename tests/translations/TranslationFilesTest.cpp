@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
+#include <set>
+#include <vector>
 
 // The .ts files of the tree against the texts of the sources, as lupdate finds them.
 namespace {
@@ -48,10 +50,47 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
-QStringList treeTsFiles() { return QStringLiteral(TRQ61_TS_FILES).split(u','); }
+QStringList listOf(const char* joined) { return QString::fromUtf8(joined).split(u'|'); }
+
+// The translations of one kind: of every text, of the Slovak ones or of the English ones, with
+// the options that make lupdate find exactly those.
+struct Kind {
+    const char* name;
+    QStringList tsFiles;
+    QStringList lupdateOptions;
+};
+
+std::vector<Kind> kinds() {
+    return {{"both", listOf(TRQ61_TS_FROM_BOTH), listOf(TRQ61_LUPDATE_BOTH)},
+            {"Slovak", listOf(TRQ61_TS_FROM_SLOVAK), listOf(TRQ61_LUPDATE_SLOVAK)},
+            {"English", listOf(TRQ61_TS_FROM_ENGLISH), listOf(TRQ61_LUPDATE_ENGLISH)}};
+}
+
+// The texts lupdate finds in the sources with the options of a kind.
+Messages sourceTexts(const Kind& kind) {
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
+    const QStringList arguments =
+        listOf(TRQ61_TRANSLATED_FOLDERS) + kind.lupdateOptions +
+        QStringList{QStringLiteral("-silent"), QStringLiteral("-ts"), fresh};
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TRQ61_LUPDATE), arguments);
+    EXPECT_TRUE(lupdate.waitForFinished(120000));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    return readTs(fresh);
+}
+
+std::set<QString> contextsOf(const Messages& messages) {
+    std::set<QString> contexts;
+    for (const auto& [key, message] : messages) contexts.insert(key.first);
+    return contexts;
+}
 
 TEST(TranslationFiles, EveryTextHasAFinishedTranslation) {
-    for (const QString& path : treeTsFiles() + QStringLiteral(TRQ61_QT_GAPS_TS_FILES).split(u',')) {
+    QStringList files = listOf(TRQ61_QT_GAPS_TS_FILES);
+    for (const Kind& kind : kinds()) files += kind.tsFiles;
+    for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         const Messages messages = readTs(path);
         EXPECT_FALSE(messages.empty());
@@ -65,29 +104,36 @@ TEST(TranslationFiles, EveryTextHasAFinishedTranslation) {
 }
 
 TEST(TranslationFiles, HoldExactlyTheTextsOfTheSources) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString fresh = folder.filePath(QStringLiteral("fresh_cs.ts"));
-    QStringList arguments = QStringLiteral(TRQ61_TRANSLATED_FOLDERS).split(u',');
-    arguments << QStringLiteral("-silent") << QStringLiteral("-source-language")
-              << QStringLiteral("sk") << QStringLiteral("-ts") << fresh;
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(TRQ61_LUPDATE), arguments);
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-
-    std::vector<Key> sources;
-    for (const auto& [key, message] : readTs(fresh)) sources.push_back(key);
-    ASSERT_GT(sources.size(), 100u);
-    for (const QString& path : treeTsFiles()) {
-        SCOPED_TRACE(path.toStdString());
-        const Messages tree = readTs(path);
-        for (const Key& key : sources) {
-            EXPECT_TRUE(tree.count(key)) << "no translation of " << key.first.toStdString() << ": "
-                                         << key.second.toStdString();
+    std::map<std::string, Messages> found;
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        const Messages sources = sourceTexts(kind);
+        found[kind.name] = sources;
+        ASSERT_FALSE(sources.empty());
+        for (const QString& path : kind.tsFiles) {
+            SCOPED_TRACE(path.toStdString());
+            const Messages tree = readTs(path);
+            for (const auto& [key, message] : sources) {
+                EXPECT_TRUE(tree.count(key)) << "no translation of " << key.first.toStdString()
+                                             << ": " << key.second.toStdString();
+            }
+            for (const auto& [key, message] : tree) {
+                EXPECT_TRUE(sources.count(key))
+                    << "a text the sources do not have: " << key.first.toStdString() << ": "
+                    << key.second.toStdString();
+            }
         }
-        EXPECT_EQ(tree.size(), sources.size()) << "texts the sources no longer have";
     }
+    // Each context is written in one language, and every text is in one of them.
+    const Messages& slovak = found["Slovak"];
+    const Messages& english = found["English"];
+    EXPECT_GT(slovak.size(), 100u);
+    EXPECT_GT(english.size(), 50u);
+    for (const QString& context : contextsOf(english)) {
+        EXPECT_FALSE(contextsOf(slovak).count(context))
+            << context.toStdString() << " holds texts of both languages";
+    }
+    EXPECT_EQ(slovak.size() + english.size(), found["both"].size());
 }
 
 }  // namespace

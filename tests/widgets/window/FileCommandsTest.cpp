@@ -131,7 +131,8 @@ TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
         {"disk full",
          QStringLiteral("/dev/full"),
          0,
-         {QStringLiteral("Cannot write file /dev/full: %1").arg(config::systemErrorText(ENOSPC))}},
+         {QStringLiteral("Nemožno zapísať súbor /dev/full: %1")
+              .arg(config::systemErrorText(ENOSPC))}},
     };
     for (const auto& c : cases) {
         form.flags().saved = 0;
@@ -191,9 +192,8 @@ TEST_F(FileCommandsTest, OpenRefusesAFileTooLargeToBeAConfiguration) {
         dialogs.fileAnswers = {name};
         form.OpenClick();
         ASSERT_EQ(dialogs.errors().size(), 1) << name.toStdString();
-        EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot read file %1: it holds "
-                                                                  "more than 4 MB")
-                                                       .arg(name)))
+        EXPECT_TRUE(dialogs.errors()[0].startsWith(
+            QStringLiteral("Nemožno čítať súbor %1: má viac ako 4 MB").arg(name)))
             << dialogs.errors()[0].toStdString();
         EXPECT_EQ(settings().text(id("PN1")), "0900");
         EXPECT_TRUE(form.isEnabled());

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 #include "ScriptedDialogs.h"
 #include "app/editor/EditorTabs.h"
@@ -18,6 +22,8 @@
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
+#include "app/window/QtDialogs.h"
+#include "config/AtomicFile.h"
 #include "settings/SettingsCatalogue.h"
 
 namespace trq::app::window {
@@ -219,6 +225,54 @@ TEST_F(LanguageSwitch, AWriteShowsTheLanguageOfItsReportWords) {
     EXPECT_FALSE(form.Form3->LabelReportWords->isVisible());
     EXPECT_EQ(form.Form3->size(), QSize(314, 76));
     form.endTransfer();
+}
+
+// The title and the text of the box a QtDialogs call opens, which it closes.
+std::pair<QString, QString> shownBox(const std::function<void()>& open) {
+    std::pair<QString, QString> shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        shown = {box->windowTitle(), box->text()};
+        box->reject();
+    });
+    open();
+    return shown;
+}
+
+TEST_F(LanguageSwitch, TheFileErrorsAndTheirBoxesFollow) {
+    const QString missingFolder = folder.filePath(QStringLiteral("none/x.cfg"));
+    const struct {
+        Language language;
+        const char* error;
+        const char* confirm;
+        const char* cannotWrite;
+        const char* cannotCreate;  // the toolkit's words, kept in Slovak as they were
+    } cases[] = {
+        {Language::Slovak, "Chyba", "Potvrdenie",
+         "Nemožno zapísať súbor /dev/full: ", "Cannot create file "},
+        {Language::Czech, "Chyba", "Potvrzení",
+         "Nelze zapsat soubor /dev/full: ", "Nelze vytvořit soubor "},
+        {Language::English, "Error", "Confirm",
+         "Cannot write file /dev/full: ", "Cannot create file "},
+    };
+    QtDialogs boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        choose(c.language);
+        const auto full = config::writeFileAtomically(QStringLiteral("/dev/full"), "x");
+        ASSERT_TRUE(full);
+        const auto shown = shownBox([&] { boxes.showError(&form, *full); });
+        EXPECT_EQ(shown.first, QString::fromUtf8(c.error));
+        EXPECT_TRUE(shown.second.startsWith(QString::fromUtf8(c.cannotWrite)))
+            << shown.second.toStdString();
+        const auto created = config::writeFileAtomically(missingFolder, "x");
+        ASSERT_TRUE(created);
+        EXPECT_TRUE(created->startsWith(QString::fromUtf8(c.cannotCreate) + missingFolder))
+            << created->toStdString();
+        EXPECT_EQ(shownBox([&] { boxes.confirm(&form, QStringLiteral("?")); }).first,
+                  QString::fromUtf8(c.confirm));
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(OpenRefusal, APortHeldByAnotherProgramIsNamed) {
     form.TimerUSBcommTimer();
     form.TimerUSBcommTimer();
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().front().contains(QStringLiteral("in use by another program")))
+    EXPECT_TRUE(dialogs.errors().front().contains(QStringLiteral("používa iný program")))
         << dialogs.errors().front().toStdString();
     EXPECT_TRUE(dialogs.errors().front().contains(port));
     EXPECT_TRUE(form.Image_Disconn->toolTip().contains(dialogs.errors().front()));
