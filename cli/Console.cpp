@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "translations/English.h"
+
 namespace trq::cli {
+
+using translations::trEnglish;
 
 namespace {
 
@@ -29,6 +33,22 @@ QString escapedBytes(const QByteArray& bytes) {
         }
     }
     return text;
+}
+
+QString listedPort(const device::PortInfo& port, bool isTrq61) {
+    QString line =
+        QStringLiteral("%1  %2").arg(port.systemPath, escapedBytes(port.description.toUtf8()));
+    if (port.vendorId && port.productId) {
+        line += QStringLiteral("  %1:%2")
+                    .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
+                    .arg(*port.productId, 4, 16, QLatin1Char('0'));
+    }
+    if (!port.serialNumber.isEmpty()) {
+        line += trEnglish("trq61ctl", "  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
+    }
+    if (isTrq61) line += QStringLiteral("  <- TRQ61-7N");
+    if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
+    return line;
 }
 
 }  // namespace trq::cli

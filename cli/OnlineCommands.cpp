@@ -957,19 +957,7 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
             ports.append(portJson(port, isDevice, accessible));
             continue;
         }
-        QString line = QStringLiteral("%1  %2").arg(port.systemPath, port.description);
-        if (port.vendorId && port.productId) {
-            line += QStringLiteral("  %1:%2")
-                        .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
-                        .arg(*port.productId, 4, 16, QLatin1Char('0'));
-        }
-        if (!port.serialNumber.isEmpty()) {
-            line +=
-                trEnglish("trq61ctl", "  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
-        }
-        if (isDevice) line += QStringLiteral("  <- TRQ61-7N");
-        if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
-        printOut(line + u'\n');
+        printOut(listedPort(port, isDevice) + u'\n');
         if (!accessible) {
             printOut(QStringLiteral("  ") +
                      device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
