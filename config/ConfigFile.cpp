@@ -130,6 +130,30 @@ QString writtenValue(settings::Settings& settings, FamilyId family, SettingId id
     return {};
 }
 
+// How a file assigns one setting.
+struct Assignment {
+    SettingId id;
+    Kind kind;
+    QString section;
+    QString key;
+    settings::Value afterNew;  // for a key the file lacks or holds malformed
+};
+
+// Every setting in assigning order, walked by each reading of a file.
+const std::vector<Assignment>& assignments() {
+    static const std::vector<Assignment> all = [] {
+        std::vector<Assignment> order;
+        order.reserve(catalogue::settingCount());
+        forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
+            order.push_back({id, catalogue::family(family).kind, sectionOf(family),
+                             keyOf(family, id),
+                             catalogue::initialValue(id, catalogue::Phase::AfterNew)});
+        });
+        return order;
+    }();
+    return all;
+}
+
 QByteArray substituteEncode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -173,32 +197,38 @@ bool hasConfigurationType(const IniReader& file) {
 
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings) {
     QStringList refused;
-    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
-        const QString section = sectionOf(family);
-        const QString key = keyOf(family, id);
-        const settings::Value afterNew = catalogue::initialValue(id, catalogue::Phase::AfterNew);
-        switch (catalogue::family(family).kind) {
+    QString sectionName;
+    IniReader::Section section;
+    for (const Assignment& setting : assignments()) {
+        // Runs of settings share a section: it is looked up again only when it changes.
+        if (setting.section != sectionName) {
+            sectionName = setting.section;
+            section = file.section(sectionName);
+        }
+        switch (setting.kind) {
             case Kind::Text:
             case Kind::MultiLine: {
-                const QString& fallback = std::get<QString>(afterNew);
-                QString text = file.readText(section, key, fallback);
+                const QString& fallback = std::get<QString>(setting.afterNew);
+                QString text = section.readText(setting.key, fallback);
                 // The device ends a text at its first zero byte: such a value would be written
                 // cut short, so it is not taken at all.
                 if (text.contains(QChar(u'\0'))) {
-                    refused << key;
+                    refused << setting.key;
                     text = fallback;
                 }
-                settings.setText(id, text);
+                settings.setText(setting.id, text);
                 break;
             }
             case Kind::Flag:
-                settings.setFlag(id, file.readFlag(section, key, std::get<bool>(afterNew)));
+                settings.setFlag(setting.id,
+                                 section.readFlag(setting.key, std::get<bool>(setting.afterNew)));
                 break;
             case Kind::Number:
-                settings.setNumber(id, file.readInteger(section, key, std::get<int>(afterNew)));
+                settings.setNumber(
+                    setting.id, section.readInteger(setting.key, std::get<int>(setting.afterNew)));
                 break;
         }
-    });
+    }
     return refused;
 }
 
