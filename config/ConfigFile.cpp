@@ -135,7 +135,9 @@ struct Assignment {
     SettingId id;
     Kind kind;
     QString section;
+    bool startsSection;  // the one before is in another section
     QString key;
+    IniReader::Key foldedKey;
     settings::Value afterNew;  // for a key the file lacks or holds malformed
 };
 
@@ -145,8 +147,11 @@ const std::vector<Assignment>& assignments() {
         std::vector<Assignment> order;
         order.reserve(catalogue::settingCount());
         forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
-            order.push_back({id, catalogue::family(family).kind, sectionOf(family),
-                             keyOf(family, id),
+            const QString key = keyOf(family, id);
+            QString section = sectionOf(family);
+            const bool starts = order.empty() || order.back().section != section;
+            order.push_back({id, catalogue::family(family).kind, std::move(section), starts, key,
+                             IniReader::Key(key),
                              catalogue::initialValue(id, catalogue::Phase::AfterNew)});
         });
         return order;
@@ -197,19 +202,15 @@ bool hasConfigurationType(const IniReader& file) {
 
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings) {
     QStringList refused;
-    QString sectionName;
     IniReader::Section section;
     for (const Assignment& setting : assignments()) {
         // Runs of settings share a section: it is looked up again only when it changes.
-        if (setting.section != sectionName) {
-            sectionName = setting.section;
-            section = file.section(sectionName);
-        }
+        if (setting.startsSection) section = file.section(setting.section);
         switch (setting.kind) {
             case Kind::Text:
             case Kind::MultiLine: {
                 const QString& fallback = std::get<QString>(setting.afterNew);
-                QString text = section.readText(setting.key, fallback);
+                QString text = section.readText(setting.foldedKey, fallback);
                 // The device ends a text at its first zero byte: such a value would be written
                 // cut short, so it is not taken at all.
                 if (text.contains(QChar(u'\0'))) {
@@ -220,12 +221,13 @@ QStringList applyConfiguration(const IniReader& file, settings::Settings& settin
                 break;
             }
             case Kind::Flag:
-                settings.setFlag(setting.id,
-                                 section.readFlag(setting.key, std::get<bool>(setting.afterNew)));
+                settings.setFlag(setting.id, section.readFlag(setting.foldedKey,
+                                                              std::get<bool>(setting.afterNew)));
                 break;
             case Kind::Number:
                 settings.setNumber(
-                    setting.id, section.readInteger(setting.key, std::get<int>(setting.afterNew)));
+                    setting.id,
+                    section.readInteger(setting.foldedKey, std::get<int>(setting.afterNew)));
                 break;
         }
     }

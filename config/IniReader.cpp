@@ -213,25 +213,53 @@ IniReader::Section IniReader::section(QStringView name) const {
     return Section(keys == sections_.end() ? nullptr : &keys->second);
 }
 
-const QString* IniReader::Section::find(QStringView key) const {
-    if (keys_ == nullptr) return nullptr;
-    const auto value = keys_->find(FoldedName(key).view());
+IniReader::Key::Key(QStringView name) : folded_(foldedCopy(name)) {}
+
+const QString* IniReader::Section::findFolded(QStringView foldedKey) const {
+    const auto value = keys_->find(foldedKey);
     return value == keys_->end() ? nullptr : &value->second;
 }
 
-QString IniReader::Section::readText(QStringView key, const QString& defaultValue) const {
-    const QString* value = find(key);
+const QString* IniReader::Section::find(QStringView key) const {
+    return keys_ == nullptr ? nullptr : findFolded(FoldedName(key).view());
+}
+
+namespace {
+
+QString textOr(const QString* value, const QString& defaultValue) {
     return value ? *value : defaultValue;
 }
 
+qint32 integerOr(const QString* value, qint32 defaultValue) {
+    return value ? parseInteger(*value).value_or(defaultValue) : defaultValue;
+}
+
+qint32 flagDefault(bool defaultValue) { return defaultValue ? 1 : 0; }
+
+}  // namespace
+
+QString IniReader::Section::readText(QStringView key, const QString& defaultValue) const {
+    return textOr(find(key), defaultValue);
+}
+
+QString IniReader::Section::readText(const Key& key, const QString& defaultValue) const {
+    return textOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
+}
+
 qint32 IniReader::Section::readInteger(QStringView key, qint32 defaultValue) const {
-    const QString* value = find(key);
-    if (!value) return defaultValue;
-    return parseInteger(*value).value_or(defaultValue);
+    return integerOr(find(key), defaultValue);
+}
+
+qint32 IniReader::Section::readInteger(const Key& key, qint32 defaultValue) const {
+    return integerOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
 }
 
 bool IniReader::Section::readFlag(QStringView key, bool defaultValue) const {
-    return readInteger(key, defaultValue ? 1 : 0) != 0;
+    return readInteger(key, flagDefault(defaultValue)) != 0;
+}
+
+bool IniReader::Section::readFlag(const Key& key, bool defaultValue) const {
+    return readInteger(key, flagDefault(defaultValue)) != 0;
 }
 
 QString IniReader::readText(QStringView section, QStringView key,

@@ -34,6 +34,16 @@ class IniReader {
   public:
     static constexpr qsizetype kValueLength = 2047;
 
+    // A key name folded once, for a reader that looks up the same names in every file.
+    class Key {
+      public:
+        explicit Key(QStringView name);
+
+      private:
+        friend class IniReader;
+        QString folded_;
+    };
+
     // The keys of one section, valid while its reader lives. A section that the file lacks
     // (and a default-made handle) has no keys: every look-up gives its default.
     class Section {
@@ -42,17 +52,21 @@ class IniReader {
 
         // An empty value gives empty text, not the default.
         QString readText(QStringView key, const QString& defaultValue) const;
+        QString readText(const Key& key, const QString& defaultValue) const;
         // Optional sign, then decimal digits, or hexadecimal digits after "0x" or "$". A number
         // outside the 32-bit signed range, an empty value and anything else give the default.
         qint32 readInteger(QStringView key, qint32 defaultValue) const;
+        qint32 readInteger(const Key& key, qint32 defaultValue) const;
         // An integer read with the default 0 or 1; true when it is not 0.
         bool readFlag(QStringView key, bool defaultValue) const;
+        bool readFlag(const Key& key, bool defaultValue) const;
 
       private:
         friend class IniReader;
         explicit Section(const Keys* keys) : keys_(keys) {}
 
         const QString* find(QStringView key) const;
+        const QString* findFolded(QStringView foldedKey) const;
 
         const Keys* keys_ = nullptr;
     };

@@ -72,6 +72,8 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         const QString key = settings::cp1250::decode(c.key);
         EXPECT_EQ(reader.readText(section, key, kDefault), c.expected) << c.what;
         EXPECT_EQ(reader.section(section).readText(key, kDefault), c.expected) << c.what;
+        EXPECT_EQ(reader.section(section).readText(IniReader::Key(key), kDefault), c.expected)
+            << c.what;
     }
 }
 
@@ -83,12 +85,17 @@ TEST(IniReader, ReadsThroughASectionHandleWhileTheReaderLives) {
     EXPECT_EQ(section.readInteger(u"N", 7), 16);
     EXPECT_TRUE(section.readFlag(u"F", false));
     EXPECT_EQ(section.readText(u"X", kDefault), kDefault);
+    EXPECT_EQ(section.readText(IniReader::Key(u"T"), kDefault), "text");
+    EXPECT_EQ(section.readInteger(IniReader::Key(u"n"), 7), 16);
+    EXPECT_TRUE(section.readFlag(IniReader::Key(u"f"), false));
+    EXPECT_EQ(section.readText(IniReader::Key(u"X"), kDefault), kDefault);
     EXPECT_EQ(reader.section(u"other").readText(u"T", kDefault), "other");
 
     for (const IniReader::Section& empty : {reader.section(u"Missing"), IniReader::Section()}) {
         EXPECT_EQ(empty.readText(u"T", kDefault), kDefault);
         EXPECT_EQ(empty.readInteger(u"N", 7), 7);
         EXPECT_TRUE(empty.readFlag(u"F", true));
+        EXPECT_EQ(empty.readInteger(IniReader::Key(u"N"), 7), 7);
     }
 }
 
