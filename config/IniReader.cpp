@@ -178,11 +178,14 @@ std::size_t IniReader::NameHash::operator()(QStringView name) const {
 
 IniReader::IniReader(QByteArrayView bytes) {
     const QString text = settings::cp1250::decode(bytes);
-    foldedText_ = foldedCopy(text);
     const QStringView all(text);
-    // A name of the text, as it stands in the folded text.
+    foldedText_ = text;
+    char16_t* const folded = reinterpret_cast<char16_t*>(foldedText_.data());  // a copy now
+    // A name of the text, folded in its place in the copy.
     const auto foldedName = [&](QStringView name) {
-        return QStringView(foldedText_).sliced(name.data() - all.data(), name.size());
+        const qsizetype at = name.data() - all.data();
+        fold(name, folded + at);
+        return QStringView(folded + at, name.size());
     };
     Keys* current = nullptr;  // no section yet: such lines are never read
     for (qsizetype start = 0; start < all.size();) {

@@ -87,8 +87,9 @@ class IniReader {
     bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
 
   private:
-    // The names of sections_ and their keys are views of this text, which is never changed:
-    // a moved or copied reader keeps them valid, sharing it.
+    // The file's text with its names folded: the names of sections_ and their keys are views
+    // of it. It is not changed once indexed, so a moved or copied reader keeps them valid,
+    // sharing it.
     QString foldedText_;
     std::unordered_map<QStringView, Keys, NameHash> sections_;
 };
