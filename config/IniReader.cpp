@@ -16,11 +16,18 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QStringView trimBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
-    return text.sliced(begin, end - begin);
+    const QChar* begin = text.data();
+    const QChar* end = begin + text.size();
+    while (begin != end && isBlank(*begin)) ++begin;
+    while (end != begin && isBlank(end[-1])) --end;
+    return QStringView(begin, end);
+}
+
+// The key of a line that is not a head: what stands before its first "=", without blanks.
+std::optional<QStringView> keyBeforeEquals(QStringView line) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0) return std::nullopt;
+    return trimBlanks(line.first(equals));
 }
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
@@ -197,7 +204,7 @@ IniReader::IniReader(QByteArrayView bytes) {
             current = added ? &section->second : nullptr;
             continue;
         }
-        const auto key = iniKey(line);
+        const auto key = keyBeforeEquals(line);
         if (current == nullptr || !key) continue;
         const auto [entry, added] = current->try_emplace(foldedName(*key));
         if (!added) continue;
@@ -287,9 +294,8 @@ std::optional<QStringView> iniSectionName(QStringView line) {
 }
 
 std::optional<QStringView> iniKey(QStringView line) {
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0 || iniSectionName(line)) return std::nullopt;
-    return trimBlanks(line.first(equals));
+    if (iniSectionName(line)) return std::nullopt;
+    return keyBeforeEquals(line);
 }
 
 bool sameIniName(QStringView a, QStringView b) {
