@@ -118,6 +118,35 @@ void forEachSetting(const std::vector<Run>& order, Visit visit) {
     }
 }
 
+// How a file assigns one setting.
+struct Assignment {
+    SettingId id;
+    Kind kind;
+    QString section;
+    bool startsSection;  // the one before is in another section
+    QString key;
+    IniReader::Key foldedKey;
+    settings::Value afterNew;  // for a key the file lacks or holds malformed
+};
+
+// Every setting in assigning order, walked by each reading of a file.
+const std::vector<Assignment>& assignments() {
+    static const std::vector<Assignment> all = [] {
+        std::vector<Assignment> order;
+        order.reserve(catalogue::settingCount());
+        forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
+            const QString key = keyOf(family, id);
+            QString section = sectionOf(family);
+            const bool starts = order.empty() || order.back().section != section;
+            order.push_back({id, catalogue::family(family).kind, std::move(section), starts, key,
+                             IniReader::Key(key),
+                             catalogue::initialValue(id, catalogue::Phase::AfterNew)});
+        });
+        return order;
+    }();
+    return all;
+}
+
 QByteArray substituteEncode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -179,9 +208,8 @@ QStringList keysOfNoSetting(const IniReader& file) {
         return section.toCaseFolded() + u'\n' + key.toCaseFolded();
     };
     QSet<QString> known{folded(kGeneral, QStringLiteral("Type"))};
-    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
-        known.insert(folded(sectionOf(family), keyOf(family, id)));
-    });
+    for (const Assignment& setting : assignments())
+        known.insert(folded(setting.section, setting.key));
     QStringList strange;
     for (const IniReader::KeyName& name : file.keys()) {
         if (!known.contains(folded(name.section, name.key))) {
@@ -195,35 +223,37 @@ QStringList keysOfNoSetting(const IniReader& file) {
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,
                                Missing missing) {
     QStringList refused;
-    forEachSetting(assigningOrder(), [&](FamilyId family, SettingId id) {
-        const QString section = sectionOf(family);
-        const QString key = keyOf(family, id);
-        const settings::Value fallbackValue =
-            missing == Missing::AfterNew ? catalogue::initialValue(id, catalogue::Phase::AfterNew)
-                                         : settings::valueOf(settings, id);
-        switch (catalogue::family(family).kind) {
+    IniReader::Section section;
+    for (const Assignment& setting : assignments()) {
+        // Runs of settings share a section: it is looked up again only when it changes.
+        if (setting.startsSection) section = file.section(setting.section);
+        const settings::Value fallbackValue = missing == Missing::AfterNew
+                                                  ? setting.afterNew
+                                                  : settings::valueOf(settings, setting.id);
+        switch (setting.kind) {
             case Kind::Text:
             case Kind::MultiLine: {
                 const QString& fallback = std::get<QString>(fallbackValue);
-                QString text = file.readText(section, key, fallback);
+                QString text = section.readText(setting.foldedKey, fallback);
                 // The device ends a text at its first zero byte: such a value would be written
                 // cut short, so it is not taken at all.
                 if (text.contains(QChar(u'\0'))) {
-                    refused << key;
+                    refused << setting.key;
                     text = fallback;
                 }
-                settings.setText(id, text);
+                settings.setText(setting.id, text);
                 break;
             }
             case Kind::Flag:
-                settings.setFlag(id, file.readFlag(section, key, std::get<bool>(fallbackValue)));
+                settings.setFlag(
+                    setting.id, section.readFlag(setting.foldedKey, std::get<bool>(fallbackValue)));
                 break;
             case Kind::Number:
-                settings.setNumber(id,
-                                   file.readInteger(section, key, std::get<int>(fallbackValue)));
+                settings.setNumber(setting.id, section.readInteger(setting.foldedKey,
+                                                                   std::get<int>(fallbackValue)));
                 break;
         }
-    });
+    }
     return refused;
 }
 

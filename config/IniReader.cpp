@@ -1,8 +1,8 @@
 #include "config/IniReader.h"
 
 #include <QHashFunctions>
-#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -16,11 +16,18 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QStringView trimBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
-    return text.sliced(begin, end - begin);
+    const QChar* begin = text.data();
+    const QChar* end = begin + text.size();
+    while (begin != end && isBlank(*begin)) ++begin;
+    while (end != begin && isBlank(end[-1])) --end;
+    return QStringView(begin, end);
+}
+
+// The key of a line that is not a head: what stands before its first "=", without blanks.
+std::optional<QStringView> keyBeforeEquals(QStringView line) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0) return std::nullopt;
+    return trimBlanks(line.first(equals));
 }
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
@@ -109,50 +116,101 @@ std::optional<qint32> parseInteger(QStringView value) {
     return static_cast<qint32>(number);
 }
 
-// Names are mostly ASCII, which needs no look-up in the Unicode tables.
+// Names are mostly ASCII, which needs no look-up in the Unicode tables. One UTF-16 unit to
+// one, so a folded text keeps the places of its lines and names.
+constexpr std::array<char16_t, 0x80> kFoldedAscii = [] {
+    std::array<char16_t, 0x80> table{};
+    for (char16_t u = 0; u < table.size(); ++u) {
+        table[u] = u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+    }
+    return table;
+}();
+
 char16_t folded(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= 0x80) return c.toCaseFolded().unicode();
-    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+    return u < kFoldedAscii.size() ? kFoldedAscii[u] : c.toCaseFolded().unicode();
 }
 
-constexpr qsizetype kShortName = 64;
+void fold(QStringView text, char16_t* out) {
+    for (const QChar *at = text.data(), *end = at + text.size(); at != end; ++at) {
+        *out++ = folded(*at);
+    }
+}
+
+QString foldedCopy(QStringView text) {
+    QString copy(text.size(), Qt::Uninitialized);
+    fold(text, reinterpret_cast<char16_t*>(copy.data()));
+    return copy;
+}
+
+// A name to look up, folded on the stack when it is short, as ours are.
+class FoldedName {
+  public:
+    explicit FoldedName(QStringView name) : size_(name.size()) {
+        if (size_ > kShortName) {
+            long_ = foldedCopy(name);
+            begin_ = reinterpret_cast<const char16_t*>(long_.constData());
+        } else {
+            fold(name, short_.data());
+        }
+    }
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+
+    QStringView view() const { return QStringView(begin_, size_); }
+
+  private:
+    static constexpr qsizetype kShortName = 64;
+    std::array<char16_t, kShortName> short_;
+    QString long_;
+    qsizetype size_;
+    const char16_t* begin_ = short_.data();
+};
+
+// The line that starts at `start`: up to the next CR or LF, or to the end.
+QStringView lineAt(QStringView text, qsizetype start) {
+    const QChar* const begin = text.data() + start;
+    const QChar* const end = text.data() + text.size();
+    const QChar* at = begin;
+    while (at != end && *at != u'\r' && *at != u'\n') ++at;
+    return QStringView(begin, at);
+}
 
 }  // namespace
 
-std::size_t IniReader::CaselessHash::operator()(QStringView name) const {
+std::size_t IniReader::NameHash::operator()(QStringView name) const {
     // Qt's seeded hash, so that no file can be made of names that all collide.
-    QVarLengthArray<char16_t, kShortName> folding;
-    folding.reserve(name.size());
-    for (QChar c : name) folding.append(folded(c));
-    return qHashBits(folding.constData(), sizeof(char16_t) * folding.size(),
-                     QHashSeed::globalSeed());
-}
-
-bool IniReader::CaselessEqual::operator()(QStringView a, QStringView b) const {
-    return sameIniName(a, b);
+    return qHash(name, QHashSeed::globalSeed());
 }
 
 IniReader::IniReader(QByteArrayView bytes) {
     const QString text = settings::cp1250::decode(bytes);
     const QStringView all(text);
-    Section* current = nullptr;  // no section yet: such lines are never read
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = start;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n') ++end;
-        const QStringView line = all.sliced(start, end - start);
-        start = end + 1;
+    text_ = text;
+    foldedText_ = text;
+    char16_t* const folded = reinterpret_cast<char16_t*>(foldedText_.data());  // a copy now
+    // A name of the text, folded in its place in the copy.
+    const auto foldedName = [&](QStringView name) {
+        const qsizetype at = name.data() - all.data();
+        fold(name, folded + at);
+        return QStringView(folded + at, name.size());
+    };
+    Keys* current = nullptr;  // no section yet: such lines are never read
+    for (qsizetype start = 0; start < all.size();) {
+        const QStringView line = lineAt(all, start);
+        start += line.size() + 1;
 
         if (const auto name = iniSectionName(line)) {
-            const auto [section, added] = sections_.try_emplace(name->toString());
+            const auto [section, added] = sections_.try_emplace(foldedName(*name));
             current = added ? &section->second : nullptr;
             continue;
         }
-        const auto key = iniKey(line);
-        if (current == nullptr || !key || current->find(*key) != current->end()) continue;
+        const auto key = keyBeforeEquals(line);
+        if (current == nullptr || !key) continue;
+        const auto [entry, added] = current->try_emplace(foldedName(*key));
+        if (!added) continue;
         const QStringView value = line.sliced(line.indexOf(u'=') + 1);
-        current->emplace(key->toString(), valueText(trimBlanks(value), kValueLength));
+        entry->second = valueText(trimBlanks(value), kValueLength);
     }
 }
 
@@ -162,34 +220,84 @@ IniReader IniReader::fromFile(const QString& path) {
 }
 
 std::vector<IniReader::KeyName> IniReader::keys() const {
+    // The folded names are views of the folded text; the same places of the text spell them.
+    const auto spelt = [this](QStringView folded) {
+        return QStringView(text_)
+            .sliced(folded.data() - foldedText_.constData(), folded.size())
+            .toString();
+    };
     std::vector<KeyName> names;
     for (const auto& [section, keys] : sections_) {
-        for (const auto& entry : keys) names.push_back({section, entry.first});
+        for (const auto& entry : keys) names.push_back({spelt(section), spelt(entry.first)});
     }
     return names;
 }
 
-const QString* IniReader::find(QStringView section, QStringView key) const {
-    const auto keys = sections_.find(section);
-    if (keys == sections_.end()) return nullptr;
-    const auto value = keys->second.find(key);
-    return value == keys->second.end() ? nullptr : &value->second;
+IniReader::Section IniReader::section(QStringView name) const {
+    const auto keys = sections_.find(FoldedName(name).view());
+    return Section(keys == sections_.end() ? nullptr : &keys->second);
+}
+
+IniReader::Key::Key(QStringView name) : folded_(foldedCopy(name)) {}
+
+const QString* IniReader::Section::findFolded(QStringView foldedKey) const {
+    const auto value = keys_->find(foldedKey);
+    return value == keys_->end() ? nullptr : &value->second;
+}
+
+const QString* IniReader::Section::find(QStringView key) const {
+    return keys_ == nullptr ? nullptr : findFolded(FoldedName(key).view());
+}
+
+namespace {
+
+QString textOr(const QString* value, const QString& defaultValue) {
+    return value ? *value : defaultValue;
+}
+
+qint32 integerOr(const QString* value, qint32 defaultValue) {
+    return value ? parseInteger(*value).value_or(defaultValue) : defaultValue;
+}
+
+qint32 flagDefault(bool defaultValue) { return defaultValue ? 1 : 0; }
+
+}  // namespace
+
+QString IniReader::Section::readText(QStringView key, const QString& defaultValue) const {
+    return textOr(find(key), defaultValue);
+}
+
+QString IniReader::Section::readText(const Key& key, const QString& defaultValue) const {
+    return textOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
+}
+
+qint32 IniReader::Section::readInteger(QStringView key, qint32 defaultValue) const {
+    return integerOr(find(key), defaultValue);
+}
+
+qint32 IniReader::Section::readInteger(const Key& key, qint32 defaultValue) const {
+    return integerOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
+}
+
+bool IniReader::Section::readFlag(QStringView key, bool defaultValue) const {
+    return readInteger(key, flagDefault(defaultValue)) != 0;
+}
+
+bool IniReader::Section::readFlag(const Key& key, bool defaultValue) const {
+    return readInteger(key, flagDefault(defaultValue)) != 0;
 }
 
 QString IniReader::readText(QStringView section, QStringView key,
                             const QString& defaultValue) const {
-    const QString* value = find(section, key);
-    return value ? *value : defaultValue;
+    return this->section(section).readText(key, defaultValue);
 }
 
 qint32 IniReader::readInteger(QStringView section, QStringView key, qint32 defaultValue) const {
-    const QString* value = find(section, key);
-    if (!value) return defaultValue;
-    return parseInteger(*value).value_or(defaultValue);
+    return this->section(section).readInteger(key, defaultValue);
 }
 
 bool IniReader::readFlag(QStringView section, QStringView key, bool defaultValue) const {
-    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return this->section(section).readFlag(key, defaultValue);
 }
 
 std::optional<QStringView> iniSectionName(QStringView line) {
@@ -201,9 +309,8 @@ std::optional<QStringView> iniSectionName(QStringView line) {
 }
 
 std::optional<QStringView> iniKey(QStringView line) {
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0 || iniSectionName(line)) return std::nullopt;
-    return trimBlanks(line.first(equals));
+    if (iniSectionName(line)) return std::nullopt;
+    return keyBeforeEquals(line);
 }
 
 bool sameIniName(QStringView a, QStringView b) {

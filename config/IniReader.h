@@ -23,10 +23,54 @@ namespace trq::config {
 // "\r", "\n" and "\\" stand for CR, LF and one backslash (see iniValue). A backslash before any
 // other character stands for itself, and a value in single quotation marks or in none is taken
 // as it stands.
-// The file is indexed once, so each look-up is a hash look-up.
+// The file is indexed once, with its names folded to one letter case, so that each look-up
+// is a hash look-up; a reader that asks for many keys of one section takes the section once.
 class IniReader {
+    // Names folded to one letter case, as views of the file's folded text.
+    struct NameHash {
+        std::size_t operator()(QStringView name) const;
+    };
+    using Keys = std::unordered_map<QStringView, QString, NameHash>;
+
   public:
     static constexpr qsizetype kValueLength = 2047;
+
+    // A key name folded once, for a reader that looks up the same names in every file.
+    class Key {
+      public:
+        explicit Key(QStringView name);
+
+      private:
+        friend class IniReader;
+        QString folded_;
+    };
+
+    // The keys of one section, valid while its reader lives. A section that the file lacks
+    // (and a default-made handle) has no keys: every look-up gives its default.
+    class Section {
+      public:
+        Section() = default;
+
+        // An empty value gives empty text, not the default.
+        QString readText(QStringView key, const QString& defaultValue) const;
+        QString readText(const Key& key, const QString& defaultValue) const;
+        // Optional sign, then decimal digits, or hexadecimal digits after "0x" or "$". A number
+        // outside the 32-bit signed range, an empty value and anything else give the default.
+        qint32 readInteger(QStringView key, qint32 defaultValue) const;
+        qint32 readInteger(const Key& key, qint32 defaultValue) const;
+        // An integer read with the default 0 or 1; true when it is not 0.
+        bool readFlag(QStringView key, bool defaultValue) const;
+        bool readFlag(const Key& key, bool defaultValue) const;
+
+      private:
+        friend class IniReader;
+        explicit Section(const Keys* keys) : keys_(keys) {}
+
+        const QString* find(QStringView key) const;
+        const QString* findFolded(QStringView foldedKey) const;
+
+        const Keys* keys_ = nullptr;
+    };
 
     // An empty file: every look-up gives its default.
     IniReader() = default;
@@ -36,12 +80,11 @@ class IniReader {
     // empty file.
     static IniReader fromFile(const QString& path);
 
-    // An empty value gives empty text, not the default.
+    Section section(QStringView name) const;
+
+    // One look-up in `section`, as section(section) gives it.
     QString readText(QStringView section, QStringView key, const QString& defaultValue) const;
-    // Optional sign, then decimal digits, or hexadecimal digits after "0x" or "$". A number
-    // outside the 32-bit signed range, an empty value and anything else give the default.
     qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
-    // An integer read with the default 0 or 1; true when it is not 0.
     bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
 
     struct KeyName {
@@ -53,22 +96,12 @@ class IniReader {
     std::vector<KeyName> keys() const;
 
   private:
-    // Names compared without regard to letter case, looked up without building a folded copy.
-    struct CaselessHash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView name) const;
-    };
-    struct CaselessEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const;
-    };
-    template <typename Value>
-    using ByName = std::unordered_map<QString, Value, CaselessHash, CaselessEqual>;
-    using Section = ByName<QString>;
-
-    const QString* find(QStringView section, QStringView key) const;
-
-    ByName<Section> sections_;
+    // The file's text with its names folded: the names of sections_ and their keys are views
+    // of it. It is not changed once indexed, so a moved or copied reader keeps them valid,
+    // sharing it. text_ is the file's text as it stands, at the same places.
+    QString text_;
+    QString foldedText_;
+    std::unordered_map<QStringView, Keys, NameHash> sections_;
 };
 
 // The reading rules of a single line, for a writer that changes one line of a profile file and

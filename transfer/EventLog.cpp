@@ -122,8 +122,14 @@ std::optional<QString> eventLine(std::span<const quint8, kBlockSize> record) {
     if (year == 0 || year >= kFirstEmptyYear || code >= kEventTextCount) return std::nullopt;
     QString line = dateTimeText(record.first<kClockBytes>(), kDateTimeBlanks);
     const QString number = unpackTelephoneNumber(record.subspan<kNumberByte, kNumberBytes>());
-    if (!number.isEmpty()) line += QLatin1String(kNumberSeparator) + number;
-    return line + eventText(code);
+    const QString text = eventText(code);
+    line.reserve(line.size() + sizeof kNumberSeparator + number.size() + text.size());
+    if (!number.isEmpty()) {
+        line += QLatin1String(kNumberSeparator);
+        line += number;
+    }
+    line += text;
+    return line;
 }
 
 void takeEventRecord(EventLogSink& log, quint16 address,
@@ -137,9 +143,9 @@ void EventLogSink::appendEvent(std::span<const quint8, kBlockSize> record) {
 }
 
 QByteArray eventLogFileBytes(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += deviceBytes(line) + "\r\n";
-    return bytes;
+    if (lines.isEmpty()) return {};
+    // One text, converted at once: the code page maps character by character.
+    return deviceBytes(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 }  // namespace trq::transfer

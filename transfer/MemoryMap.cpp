@@ -92,6 +92,7 @@ std::array<quint8, kNumberBytes> packTelephoneNumber(QStringView number) {
 
 QString unpackTelephoneNumber(std::span<const quint8, kNumberBytes> packed) {
     QString number;
+    number.reserve(kNumberCodes);
     for (int position = 0; position < kNumberCodes; ++position) {
         const quint8 byte = packed[position / 2];
         const quint8 code = position % 2 == 0 ? byte >> 4 : byte & 0x0F;
@@ -111,19 +112,39 @@ quint8 toBcd(int value) {
 
 int fromBcd(quint8 bcd) { return (bcd >> 4) * 10 + (bcd & 0x0F); }
 
+namespace {
+
+void appendBcd(QString& text, quint8 bcd) {
+    text += QChar(kDigitBase + (bcd >> 4));
+    text += QChar(kDigitBase + (bcd & 0x0F));
+}
+
+}  // namespace
+
 QString bcdText(quint8 bcd) {
-    const std::array<QChar, 2> digits{QChar(kDigitBase + (bcd >> 4)),
-                                      QChar(kDigitBase + (bcd & 0x0F))};
-    return QString(digits.data(), digits.size());
+    QString text;
+    appendBcd(text, bcd);
+    return text;
 }
 
 QString dateTimeText(std::span<const quint8, kClockBytes> clock, int blanks) {
     const quint8 year = clock[0];
-    const QString century =
-        year == kCenturyNineteenYear ? QStringLiteral("19") : QStringLiteral("20");
-    return bcdText(clock[2]) + u'.' + bcdText(clock[1]) + u'.' + century + bcdText(year) +
-           QString(blanks, u' ') + bcdText(clock[3]) + u':' + bcdText(clock[4]) + u':' +
-           bcdText(clock[5]);
+    // Built in place: an event read makes 256 of these.
+    QString text;
+    text.reserve(std::max(blanks, 0) + 18);
+    appendBcd(text, clock[2]);
+    text += u'.';
+    appendBcd(text, clock[1]);
+    text += u'.';
+    text += year == kCenturyNineteenYear ? u"19" : u"20";
+    appendBcd(text, year);
+    for (int blank = 0; blank < blanks; ++blank) text += u' ';
+    appendBcd(text, clock[3]);
+    text += u':';
+    appendBcd(text, clock[4]);
+    text += u':';
+    appendBcd(text, clock[5]);
+    return text;
 }
 
 std::array<quint8, 2> toBigEndian16(int value) {

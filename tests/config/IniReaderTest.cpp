@@ -15,8 +15,8 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
     const struct {
         const char* what;
         QByteArray file;
-        const char* section;
-        const char* key;
+        QByteArray section;
+        QByteArray key;
         QString expected;
     } cases[] = {
         {"plain", "[S]\r\nK=v\r\n", "S", "K", "v"},
@@ -60,13 +60,42 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         {"repeated head keeps the first", "[S]\r\nK=v\r\n[S]\r\nK=w\r\n", "S", "K", "v"},
         {"no comment syntax", "[S]\r\n;K=v\r\n", "S", ";K", "v"},
         {"empty file", "", "S", "K", kDefault},
+        {"names in other case beyond ASCII", "[\xC8as]\r\n\x9Eiv\xC9=v\r\n", "\xE8AS", "\x8EIV\xE9",
+         "v"},
+        {"long names in other case",
+         "[" + QByteArray(70, 's') + "]\r\n" + QByteArray(80, 'k') + "=v\r\n", QByteArray(70, 'S'),
+         QByteArray(80, 'K'), "v"},
     };
     for (const auto& c : cases) {
         const IniReader reader(c.file);
-        EXPECT_EQ(
-            reader.readText(QString::fromLatin1(c.section), QString::fromLatin1(c.key), kDefault),
-            c.expected)
+        const QString section = settings::cp1250::decode(c.section);
+        const QString key = settings::cp1250::decode(c.key);
+        EXPECT_EQ(reader.readText(section, key, kDefault), c.expected) << c.what;
+        EXPECT_EQ(reader.section(section).readText(key, kDefault), c.expected) << c.what;
+        EXPECT_EQ(reader.section(section).readText(IniReader::Key(key), kDefault), c.expected)
             << c.what;
+    }
+}
+
+TEST(IniReader, ReadsThroughASectionHandleWhileTheReaderLives) {
+    IniReader moved("[S]\r\nT=text\r\nN=0x10\r\nF=1\r\n[Other]\r\nT=other\r\n");
+    const IniReader reader = std::move(moved);
+    const IniReader::Section section = reader.section(u"s");
+    EXPECT_EQ(section.readText(u"t", kDefault), "text");
+    EXPECT_EQ(section.readInteger(u"N", 7), 16);
+    EXPECT_TRUE(section.readFlag(u"F", false));
+    EXPECT_EQ(section.readText(u"X", kDefault), kDefault);
+    EXPECT_EQ(section.readText(IniReader::Key(u"T"), kDefault), "text");
+    EXPECT_EQ(section.readInteger(IniReader::Key(u"n"), 7), 16);
+    EXPECT_TRUE(section.readFlag(IniReader::Key(u"f"), false));
+    EXPECT_EQ(section.readText(IniReader::Key(u"X"), kDefault), kDefault);
+    EXPECT_EQ(reader.section(u"other").readText(u"T", kDefault), "other");
+
+    for (const IniReader::Section& empty : {reader.section(u"Missing"), IniReader::Section()}) {
+        EXPECT_EQ(empty.readText(u"T", kDefault), kDefault);
+        EXPECT_EQ(empty.readInteger(u"N", 7), 7);
+        EXPECT_TRUE(empty.readFlag(u"F", true));
+        EXPECT_EQ(empty.readInteger(IniReader::Key(u"N"), 7), 7);
     }
 }
 

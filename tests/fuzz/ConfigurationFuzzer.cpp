@@ -24,8 +24,13 @@ constexpr qsizetype kLinesOfFile = 3621;
 std::optional<settings::SettingsStore> open(QByteArrayView bytes) {
     const config::IniReader file(bytes);
     if (!config::hasConfigurationType(file)) return std::nullopt;
-    settings::SettingsStore settings;
-    settings::applyInitial(settings, catalogue::Phase::AfterNew);
+    // Made once: making the settings after New takes longer than a copy.
+    static const settings::SettingsStore kAfterNew = [] {
+        settings::SettingsStore afterNew;
+        settings::applyInitial(afterNew, catalogue::Phase::AfterNew);
+        return afterNew;
+    }();
+    settings::SettingsStore settings = kAfterNew;
     config::applyConfiguration(file, settings);
     return settings;
 }
@@ -42,19 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<settings::SettingsStore> reopened = open(written);
     require(reopened.has_value(), "a written file passes the type check");
-    for (settings::SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const QString& name = catalogue::name(id);
+    static const int count = catalogue::settingCount();
+    for (settings::SettingId id = 0; id < count; ++id) {
+        // The name only for a report.
+        const auto check = [id](bool holds, const char* invariant) {
+            if (!holds) require(holds, invariant, catalogue::name(id));
+        };
         switch (catalogue::locate(id).family->kind) {
             case settings::Kind::Text:
             case settings::Kind::MultiLine:
-                require(!opened->text(id).contains(QChar(u'\0')), "a text holds no NUL", name);
-                require(reopened->text(id) == opened->text(id), "a text reads back whole", name);
+                check(!opened->text(id).contains(QChar(u'\0')), "a text holds no NUL");
+                check(reopened->text(id) == opened->text(id), "a text reads back whole");
                 break;
             case settings::Kind::Flag:
-                require(reopened->flag(id) == opened->flag(id), "a flag reads back", name);
+                check(reopened->flag(id) == opened->flag(id), "a flag reads back");
                 break;
             case settings::Kind::Number:
-                require(reopened->number(id) == opened->number(id), "a number reads back", name);
+                check(reopened->number(id) == opened->number(id), "a number reads back");
                 break;
         }
     }

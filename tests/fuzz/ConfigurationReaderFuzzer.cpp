@@ -28,32 +28,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static settings::SettingsStore settings;
     const QStringList refused = config::applyConfiguration(file, settings);
 
-    static const std::vector<const settings::Family*> familyOf = [] {
-        std::vector<const settings::Family*> all;
+    // The settings that can leave their range, with their family, found once.
+    struct Checked {
+        settings::SettingId id;
+        const settings::Family* family;
+    };
+    static const std::vector<Checked> checked = [] {
+        std::vector<Checked> all;
         for (settings::SettingId id = 0; id < catalogue::settingCount(); ++id) {
-            all.push_back(catalogue::locate(id).family);
+            const settings::Family* family = catalogue::locate(id).family;
+            if (family->kind != settings::Kind::Flag) all.push_back({id, family});
         }
         return all;
     }();
-    for (settings::SettingId id = 0; id < catalogue::settingCount(); ++id) {
-        const settings::Family& family = *familyOf[id];
-        const QString& name = catalogue::name(id);
-        switch (family.kind) {
-            case settings::Kind::Text:
-            case settings::Kind::MultiLine: {
-                const QString text = settings.text(id);
-                require(!text.contains(QChar(u'\0')), "a text holds no NUL", name);
-                require(settings::cp1250::canEncode(text), "a text is in code page 1250", name);
-                break;
-            }
-            case settings::Kind::Number: {
-                const int number = settings.number(id);
-                require(number >= family.minimum && number <= family.maximum,
-                        "a number lies within its field's range", name);
-                break;
-            }
-            case settings::Kind::Flag:
-                break;
+    for (const Checked& setting : checked) {
+        const settings::SettingId id = setting.id;
+        const settings::Family* family = setting.family;
+        // The name only for a report: looking it up for each setting would take most of the time.
+        const auto check = [id](bool holds, const char* invariant) {
+            if (!holds) require(holds, invariant, catalogue::name(id));
+        };
+        if (family->kind == settings::Kind::Number) {
+            const int number = settings.number(id);
+            check(number >= family->minimum && number <= family->maximum,
+                  "a number lies within its field's range");
+        } else {
+            const QString text = settings.text(id);
+            check(!text.contains(QChar(u'\0')), "a text holds no NUL");
+            check(settings::cp1250::canEncode(text), "a text is in code page 1250");
         }
     }
     for (const QString& key : refused) {

@@ -229,12 +229,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device::VirtualClock clock;
     device::StateFlags flags;
     // Each input starts from the settings at program start, as a new program does. Copying
-    // them is most of the time an input takes, and only a read changes them.
+    // them is most of the time an input takes, and only a read changes them: an input that
+    // read puts them back before it ends, so that what it allocated is freed within it (else
+    // libFuzzer runs it again to look for a leak).
     static const settings::SettingsStore kAtStart;
     static settings::SettingsStore settings;
-    static bool readSinceStart = false;
-    if (readSinceStart) settings = kAtStart;
-    readSinceStart = false;
+    bool readSinceStart = false;
     transfer::EventLogLines log;
     ScriptedLink link(script, clock);
     ShownState shown(script, link);
@@ -265,5 +265,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (transferDue)
             require(!flags.readRequest, "a read clears its request");
     }
+    if (readSinceStart) settings = kAtStart;
     return 0;
 }

@@ -3,11 +3,12 @@
 // earlier read. The log then holds only this read's lines, at most 256, one for each filled
 // slot with a known code, each of the form "DD.MM.CCYY  HH:MM:SS", an optional " - " and
 // number, then one of the event texts; and the log file is those lines, CR LF after each.
-#include <QSet>
 #include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -32,9 +33,10 @@ constexpr qsizetype kLongestLine = 106;
 // Digit codes unpack to "0" to "9", "+" and the characters "<" to "?".
 bool isNumberCharacter(QChar c) { return (c >= u'0' && c <= u'?') || c == u'+'; }
 
-const QSet<QString>& eventTexts() {
-    static const QSet<QString> texts = [] {
-        QSet<QString> all;
+// Ordered with a transparent comparison, so that a piece of a line is looked up as it stands.
+const std::set<QString, std::less<>>& eventTexts() {
+    static const std::set<QString, std::less<>> texts = [] {
+        std::set<QString, std::less<>> all;
         for (int code = 0; code < transfer::kEventTextCount; ++code) {
             all.insert(transfer::eventText(code));
         }
@@ -47,14 +49,13 @@ bool isWellFormed(const QString& line) {
     if (line.size() < kDateTimeLength || line.size() > kLongestLine) return false;
     if (!fuzz::hasDateTimeForm(line, kDateTimeBlanks)) return false;
     QStringView rest = QStringView(line).sliced(kDateTimeLength);
-    if (eventTexts().contains(rest.toString())) return true;
+    if (eventTexts().contains(rest)) return true;
     // A number stands between the time and the text: " - ", 1 to 16 characters, the text.
     if (!rest.startsWith(u" - ")) return false;
     rest = rest.sliced(3);
     qsizetype digits = 0;
     while (digits < rest.size() && isNumberCharacter(rest[digits])) ++digits;
-    return digits >= 1 && digits <= kLongestNumber &&
-           eventTexts().contains(rest.sliced(digits).toString());
+    return digits >= 1 && digits <= kLongestNumber && eventTexts().contains(rest.sliced(digits));
 }
 
 bool isFilledSlot(std::span<const quint8, kBlockSize> record) {
@@ -86,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray file = transfer::eventLogFileBytes(lines);
     require(file.count("\r\n") == lines.size(), "the log file has CR LF after each line");
     QString expected;
-    for (const QString& line : lines) expected += line + QStringLiteral("\r\n");
+    for (const QString& line : lines) {
+        expected += line;
+        expected += QStringLiteral("\r\n");
+    }
     require(settings::cp1250::decode(file) == expected, "the log file holds the lines exactly");
     return 0;
 }

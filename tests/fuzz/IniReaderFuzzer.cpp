@@ -29,15 +29,16 @@ struct Probe {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString trimmedBlanks(QStringView text) {
+QStringView trimmedBlanks(QStringView text) {
     while (!text.isEmpty() && isBlank(text.front())) text = text.sliced(1);
     while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
-    return text.toString();
+    return text;
 }
 
+// Each UTF-16 unit on its own, as a name is compared.
 QString folded(const QString& name) {
-    QString result;
-    for (QChar c : name) result += c.toCaseFolded();
+    QString result = name;
+    for (QChar& c : result) c = c.toCaseFolded();
     return result;
 }
 
@@ -63,9 +64,9 @@ std::vector<Probe> probes(const QString& text) {
     bool reading = false;
     for (const QStringView raw : QStringView(text).tokenize(u'\n')) {
         for (const QStringView part : raw.tokenize(u'\r')) {
-            const QString line = trimmedBlanks(part);
+            const QStringView line = trimmedBlanks(part);
             if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
-                section = line.sliced(1, line.size() - 2);
+                section = line.sliced(1, line.size() - 2).toString();
                 const QString name = folded(section);
                 reading = std::find(headsSeen.begin(), headsSeen.end(), name) == headsSeen.end();
                 headsSeen.push_back(name);
@@ -73,7 +74,7 @@ std::vector<Probe> probes(const QString& text) {
             }
             const qsizetype equals = line.indexOf(u'=');
             if (!reading || equals < 0) continue;
-            found.push_back({section, trimmedBlanks(QStringView(line).first(equals))});
+            found.push_back({section, trimmedBlanks(line.first(equals)).toString()});
             if (found.size() == kMostProbes) return found;
         }
     }

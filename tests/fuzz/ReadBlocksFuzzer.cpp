@@ -25,6 +25,12 @@ using transfer::BlockFrame;
 using transfer::kBlockSize;
 using transfer::kFrameSize;
 
+// The settings at program start, made once: making them takes longer than a copy.
+const settings::SettingsStore& atStart() {
+    static const settings::SettingsStore settings;
+    return settings;
+}
+
 std::vector<quint16> addresses(const std::vector<BlockFrame>& frames) {
     std::vector<quint16> all;
     for (const BlockFrame& frame : frames) all.push_back(frame.address());
@@ -43,7 +49,7 @@ std::vector<BlockFrame> writtenAfterReadBack(const std::vector<BlockFrame>& writ
     for (const BlockFrame& frame : written) {
         sim::storeWrittenBlock(image, frame.address(), frame.data());
     }
-    settings::SettingsStore settings;
+    settings::SettingsStore settings = atStart();
     transfer::EventLogLines eventLog;
     transfer::BlockReader reader(settings, eventLog);
     for (int address = 0; address < transfer::kImageSize; address += kBlockSize) {
@@ -57,7 +63,7 @@ std::vector<BlockFrame> writtenAfterReadBack(const std::vector<BlockFrame>& writ
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A read starts from the settings as they are at program start.
-    settings::SettingsStore settings;
+    settings::SettingsStore settings = atStart();
     transfer::EventLogLines eventLog;
     transfer::BlockReader reader(settings, eventLog);
     for (std::size_t at = 0; at + kFrameSize <= size; at += kFrameSize) {
@@ -70,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<BlockFrame> written = transfer::buildWriteFrames(settings);
     static const std::vector<quint16> writeOrder = [] {
-        settings::SettingsStore atStart;
-        return addresses(transfer::buildWriteFrames(atStart));
+        settings::SettingsStore start = atStart();
+        return addresses(transfer::buildWriteFrames(start));
     }();
     require(addresses(written) == writeOrder, "a write sends its blocks in the fixed order");
     require(sameFrames(writtenAfterReadBack(written), written),

@@ -84,6 +84,8 @@ TEST(EventLogFile, EachLineInCodePage1250WithCrLf) {
         {{QString()}, QByteArray("\r\n")},
         {{QString::fromUtf8("05.03.2024  14:22:10 - Štart"), QStringLiteral("b")},
          QByteArray("05.03.2024  14:22:10 - \x8Atart\r\nb\r\n")},
+        // A character the code page lacks becomes "?", and only that character.
+        {{QString::fromUtf8("a\u0436\u0161"), QStringLiteral("b")}, QByteArray("a?\x9A\r\nb\r\n")},
     };
     for (const auto& c : cases) EXPECT_EQ(eventLogFileBytes(c.lines), c.bytes);
 }
