@@ -1,9 +1,11 @@
 #include "cli/Interrupts.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace trq::cli {
@@ -62,6 +64,24 @@ InterruptScope::~InterruptScope() {
 int InterruptScope::count() const { return signalCount; }
 
 int InterruptScope::firstSignal() const { return firstSignalSeen; }
+
+bool InterruptScope::awaitInput(int fd) const {
+    // The signals stay blocked from the count's check until ppoll waits with them let through,
+    // so none can land in between and leave the wait without a wake-up.
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int n = 0; n < heldCount; ++n) sigaddset(&caught, held[n].signal);
+    sigset_t former;
+    sigprocmask(SIG_BLOCK, &caught, &former);
+    pollfd entry{fd, POLLIN, 0};
+    int ready = 0;
+    while (signalCount == 0 && ready <= 0) {
+        ready = ::ppoll(&entry, 1, nullptr, &former);
+        if (ready < 0 && errno != EINTR) break;
+    }
+    sigprocmask(SIG_SETMASK, &former, nullptr);
+    return signalCount == 0;
+}
 
 void InterruptScope::endAsInterrupted() {
     const int signal = firstSignalSeen;

@@ -21,6 +21,10 @@ class InterruptScope {
     // The first that came, or 0.
     int firstSignal() const;
 
+    // Waits until `fd` has something to read: false when one of the signals came first,
+    // including one that came just before the wait began.
+    bool awaitInput(int fd) const;
+
     // Ends the process as the first signal would have, had it not been held back.
     [[noreturn]] void endAsInterrupted();
 };

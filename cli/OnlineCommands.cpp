@@ -218,6 +218,7 @@ std::optional<QString> passwordFromTerminal() {
     QByteArray typed;
     bool entered = false;
     for (;;) {
+        if (!interrupts.awaitInput(tty)) break;
         char c = 0;
         const ssize_t got = ::read(tty, &c, 1);
         if (got < 0 && errno == EINTR && interrupts.count() == 0) continue;
