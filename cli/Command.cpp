@@ -6,6 +6,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Language.h"
+#include "config/AtomicFile.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -180,9 +181,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
     return command.run(values, parser);
 }
 
-}  // namespace
-
-int runCommandLine(const QStringList& arguments, const std::vector<Command>& commands) {
+int runNamedCommand(const QStringList& arguments, const std::vector<Command>& commands) {
     const QString usage = trEnglish("trq61ctl", "Usage: %1 <command> [options] [arguments]")
                               .arg(QCoreApplication::applicationName());
     QCommandLineParser parser;
@@ -218,6 +217,21 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
                           usage);
     }
     return runCommand(*command, arguments);
+}
+
+}  // namespace
+
+int runCommandLine(const QStringList& arguments, const std::vector<Command>& commands) {
+    const int result = runNamedCommand(arguments, commands);
+    // A script must not take a cut-off answer (a full disk, a closed file) for a whole one. A
+    // failure of the command itself says more than the lost output and keeps its code.
+    const bool answered = result == kExitSuccess || result == kExitDiffers;
+    if (answered && standardOutputError() != 0) {
+        printError(trEnglish("trq61ctl", "Cannot write to standard output: %1")
+                       .arg(config::systemErrorText(standardOutputError())));
+        return kExitOutputFailed;
+    }
+    return result;
 }
 
 }  // namespace trq::cli

@@ -1,5 +1,6 @@
 #include "cli/Console.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "translations/English.h"
@@ -10,15 +11,22 @@ using translations::trEnglish;
 
 namespace {
 
-void print(std::FILE* stream, QString text) {
+int firstOutputError = 0;
+
+// False when the text did not reach the stream's file whole.
+bool print(std::FILE* stream, QString text) {
     if (!text.endsWith(u'\n')) text += u'\n';
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    const bool put = std::fputs(text.toUtf8().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && put;
 }
 
 }  // namespace
 
-void printOut(const QString& text) { print(stdout, text); }
+void printOut(const QString& text) {
+    if (!print(stdout, text) && firstOutputError == 0) firstOutputError = errno ? errno : EIO;
+}
+
+int standardOutputError() { return firstOutputError; }
 
 void printError(const QString& message) { print(stderr, message); }
 

@@ -11,6 +11,9 @@ namespace trq::cli {
 void printOut(const QString& text);
 void printError(const QString& message);
 
+// The system's error number for the first text printOut could not write, or 0.
+int standardOutputError();
+
 // Bytes from outside (a device on the wrong port) as text that cannot steer the terminal:
 // printable ASCII as it is, a backslash and every other byte escaped as \xNN.
 QString escapedBytes(const QByteArray& bytes);

@@ -58,10 +58,10 @@ class Trq61ctl : public ::testing::Test {
         file.write(content);
     }
 
-    // Names starting with "@" are files of the test folder; `input`, when given, is the file
-    // on standard input; `locale` the value of LC_ALL.
+    // Names starting with "@" are files of the test folder; `input` and `output`, when given,
+    // are the files on standard input and output; `locale` the value of LC_ALL.
     Outcome run(const QStringList& arguments, const QString& input = {},
-                const QString& locale = QStringLiteral("C")) const {
+                const QString& locale = QStringLiteral("C"), const QString& output = {}) const {
         QStringList resolved;
         for (const QString& argument : arguments) {
             resolved << (argument.startsWith(u'@') ? folder_.filePath(argument.mid(1)) : argument);
@@ -71,6 +71,7 @@ class Trq61ctl : public ::testing::Test {
         environment.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(environment);
         if (!input.isEmpty()) process.setStandardInputFile(input);
+        if (!output.isEmpty()) process.setStandardOutputFile(output);
         process.start(QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl"), resolved);
         Outcome result;
         if (!process.waitForFinished(kProcessWaitMs)) return result;
@@ -428,6 +429,26 @@ TEST_F(Trq61ctl, AFullDiskIsNamed) {
     const Outcome result = run({"normalize", "@in.cfg", "/dev/full"});
     EXPECT_EQ(result.exitCode, 6);
     EXPECT_EQ(result.error, "Cannot write file /dev/full: No space left on device\n");
+}
+
+// A script takes trq61ctl's answer from its standard output: one that did not reach it whole
+// is a failure, whatever the command would have returned.
+TEST_F(Trq61ctl, AnAnswerThatCannotBeWrittenIsAFailure) {
+    settings::SettingsStore settings;
+    put("a.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN2"), QStringLiteral("0905"));
+    put("b.cfg", configurationBytes(settings));
+    const QStringList commands[] = {
+        {"diff", "@a.cfg", "@a.cfg"},           {"diff", "@a.cfg", "@b.cfg"},
+        {"diff", "@a.cfg", "@b.cfg", "--json"}, {"--version"},
+        {"normalize", "@a.cfg", "-"},           {"encode", "--help"},
+    };
+    for (const QStringList& command : commands) {
+        const Outcome result = run(command, {}, QStringLiteral("C"), QStringLiteral("/dev/full"));
+        EXPECT_EQ(result.exitCode, 6) << command.join(u' ').toStdString();
+        EXPECT_EQ(result.error, "Cannot write to standard output: No space left on device\n")
+            << command.join(u' ').toStdString();
+    }
 }
 
 // Without a locale of its languages trq61ctl writes the texts of before it had languages, byte
