@@ -60,8 +60,12 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         {"repeated head keeps the first", "[S]\r\nK=v\r\n[S]\r\nK=w\r\n", "S", "K", "v"},
         {"no comment syntax", "[S]\r\n;K=v\r\n", "S", ";K", "v"},
         {"empty file", "", "S", "K", kDefault},
-        {"names in other case beyond ASCII", "[\xC8as]\r\n\x9Eiv\xC9=v\r\n", "\xE8AS", "\x8EIV\xE9",
-         "v"},
+        {"names in other case beyond ASCII",
+         "[\xC8"
+         "as]\r\n\x9Eiv\xC9=v\r\n",
+         "\xE8"
+         "AS",
+         "\x8EIV\xE9", "v"},
         {"long names in other case",
          "[" + QByteArray(70, 's') + "]\r\n" + QByteArray(80, 'k') + "=v\r\n", QByteArray(70, 'S'),
          QByteArray(80, 'K'), "v"},
@@ -222,9 +226,13 @@ TEST(IniReader, TakesOneLineApartAsTheReaderDoes) {
         const auto section = iniSectionName(line);
         const auto key = iniKey(line);
         EXPECT_EQ(section.has_value(), c.section.has_value()) << c.line;
-        if (section && c.section) EXPECT_EQ(*section, QLatin1String(*c.section)) << c.line;
+        if (section && c.section) {
+            EXPECT_EQ(*section, QLatin1String(*c.section)) << c.line;
+        }
         EXPECT_EQ(key.has_value(), c.key.has_value()) << c.line;
-        if (key && c.key) EXPECT_EQ(*key, QLatin1String(*c.key)) << c.line;
+        if (key && c.key) {
+            EXPECT_EQ(*key, QLatin1String(*c.key)) << c.line;
+        }
     }
     EXPECT_TRUE(sameIniName(u"sMs_IN1_1", u"SMS_in1_1"));
     EXPECT_TRUE(sameIniName(u"\u010Dasy", u"\u010Casy"));  // č, Č
