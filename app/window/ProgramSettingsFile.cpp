@@ -24,27 +24,26 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kLanguageSection = QByteArrayLiteral("Lang");
 const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
 
+// Views of the file, or of the lines that the rewrite adds, which outlive them.
 struct Line {
-    QByteArray text;
-    QByteArray end;  // "\r\n", "\n", "\r", or empty for a last line without one
+    QByteArrayView text;
+    QByteArrayView end;  // "\r\n", "\n", "\r", or empty for a last line without one
 };
 
 // Lines as the profile reader finds them: a line ends at CR, LF or CR LF.
-std::vector<Line> splitLines(const QByteArray& file) {
+std::vector<Line> splitLines(QByteArrayView file) {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < file.size()) {
         qsizetype end = start;
         while (end < file.size() && file[end] != '\r' && file[end] != '\n') ++end;
-        const qsizetype endLength = file.mid(end, 2) == kLineEnd ? 2 : end < file.size() ? 1 : 0;
-        lines.push_back({file.mid(start, end - start), file.mid(end, endLength)});
+        const qsizetype endLength = file.sliced(end).startsWith(kLineEnd) ? 2
+                                    : end < file.size()                   ? 1
+                                                                          : 0;
+        lines.push_back({file.sliced(start, end - start), file.sliced(end, endLength)});
         start = end + endLength;
     }
     return lines;
-}
-
-bool sameName(QStringView name, const QByteArray& wanted) {
-    return config::sameIniName(name, settings::cp1250::decode(wanted));
 }
 
 }  // namespace
@@ -81,21 +80,28 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
                             const QByteArray& key, const QByteArray& value) {
     std::vector<Line> lines = splitLines(file);
     const QByteArray keyLine = key + '=' + value;
+    const QByteArray headLine = '[' + section + ']';
+    const QString sectionName = settings::cp1250::decode(section);
+    const QString keyName = settings::cp1250::decode(key);
 
     int head = -1;
     int lastOfSection = -1;
     int keyAt = -1;
+    // One byte is one character of the code page: a line's text lies where its bytes do.
+    const QString decoded = settings::cp1250::decode(file);
+    qsizetype at = 0;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const QString text = settings::cp1250::decode(lines[i].text);
+        const QStringView text = QStringView(decoded).sliced(at, lines[i].text.size());
+        at += lines[i].text.size() + lines[i].end.size();
         if (const auto name = config::iniSectionName(text)) {
             if (head >= 0) break;  // only the first section of that name counts
-            if (sameName(*name, section)) head = lastOfSection = i;
+            if (config::sameIniName(*name, sectionName)) head = lastOfSection = i;
             continue;
         }
         if (head < 0) continue;
         if (!text.trimmed().isEmpty()) lastOfSection = i;
         const auto lineKey = config::iniKey(text);
-        if (keyAt < 0 && lineKey && sameName(*lineKey, key)) keyAt = i;
+        if (keyAt < 0 && lineKey && config::sameIniName(*lineKey, keyName)) keyAt = i;
     }
 
     if (keyAt >= 0) {
@@ -105,13 +111,13 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
         lines.insert(lines.begin() + lastOfSection + 1, Line{keyLine, kLineEnd});
     } else {
         if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = kLineEnd;
-        lines.push_back({'[' + section + ']', kLineEnd});
+        lines.push_back({headLine, kLineEnd});
         lines.push_back({keyLine, kLineEnd});
     }
 
     QByteArray result;
     result.reserve(file.size() + keyLine.size() + section.size() + 6);
-    for (const Line& line : lines) result += line.text + line.end;
+    for (const Line& line : lines) result.append(line.text).append(line.end);
     return result;
 }
 

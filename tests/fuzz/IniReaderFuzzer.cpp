@@ -89,21 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const IniReader again(bytes);
     QStringList values;
     for (const Probe& probe : probes(trq::settings::cp1250::decode(bytes))) {
-        const QString value = file.readText(probe.section, probe.key, kMissing);
+        const IniReader::Section section = file.section(probe.section);
+        const QString value = section.readText(probe.key, kMissing);
         require(value != kMissing, "a key line under the first head of its section is found",
                 probe.section + u'/' + probe.key);
         require(value.size() <= IniReader::kValueLength, "a value is at most 2,047 characters");
         require(again.readText(probe.section, probe.key, kMissing) == value,
                 "reading the same bytes again gives the same value");
-        require(file.readText(swappedAsciiCase(probe.section), swappedAsciiCase(probe.key),
-                              kMissing) == value,
+        require(file.section(swappedAsciiCase(probe.section))
+                        .readText(swappedAsciiCase(probe.key), kMissing) == value,
                 "names are found in any letter case");
 
-        const qint32 one = file.readInteger(probe.section, probe.key, 1);
-        const qint32 two = file.readInteger(probe.section, probe.key, 2);
+        const qint32 one = section.readInteger(probe.key, 1);
+        const qint32 two = section.readInteger(probe.key, 2);
         require(one == two || (one == 1 && two == 2), "a number does not depend on the default");
-        require(file.readFlag(probe.section, probe.key, true) ==
-                    (file.readInteger(probe.section, probe.key, 1) != 0),
+        require(section.readFlag(probe.key, true) == (one != 0),
                 "a flag is a number that is not 0");
 
         values.append(value);

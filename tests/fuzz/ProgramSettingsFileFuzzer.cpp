@@ -23,27 +23,28 @@ constexpr int kLanguageIndex = 0;
 
 // Lines with their line ends (CR, LF or CR LF, as the profile reader ends them); the last one
 // may have none.
-std::vector<QByteArray> lines(const QByteArray& file) {
-    std::vector<QByteArray> all;
+std::vector<QByteArrayView> lines(QByteArrayView file) {
+    std::vector<QByteArrayView> all;
     qsizetype start = 0;
     while (start < file.size()) {
         qsizetype end = start;
         while (end < file.size() && file[end] != '\r' && file[end] != '\n') ++end;
-        end += file.mid(end, 2) == "\r\n" ? 2 : end < file.size() ? 1 : 0;
+        end += file.sliced(end).startsWith("\r\n") ? 2 : end < file.size() ? 1 : 0;
         all.push_back(file.sliced(start, end - start));
         start = end;
     }
     return all;
 }
 
-bool hasLineEnd(const QByteArray& line) { return line.endsWith('\n') || line.endsWith('\r'); }
+bool hasLineEnd(QByteArrayView line) { return line.endsWith('\n') || line.endsWith('\r'); }
 
 // Kept, or kept with the line end that a last line gains when something follows it.
-bool keeps(const QByteArray& old, const QByteArray& line) {
-    return line == old || (!hasLineEnd(old) && line == old + "\r\n");
+bool keeps(QByteArrayView old, QByteArrayView line) {
+    return line == old || (!hasLineEnd(old) && line.size() == old.size() + 2 &&
+                           line.startsWith(old) && line.endsWith("\r\n"));
 }
 
-bool isLanguageKeyLine(const QByteArray& line) {
+bool isLanguageKeyLine(QByteArrayView line) {
     const QString text = trq::settings::cp1250::decode(line);
     const auto key = trq::config::iniKey(text);
     return key && trq::config::sameIniName(*key, QString::fromLatin1(kKey));
@@ -51,7 +52,8 @@ bool isLanguageKeyLine(const QByteArray& line) {
 
 // The old lines in their order among the new ones, but for at most one old key line of the
 // language (replaced); and at most two new lines (the key line and its section's head).
-bool keepsOtherLines(const std::vector<QByteArray>& before, const std::vector<QByteArray>& after) {
+bool keepsOtherLines(const std::vector<QByteArrayView>& before,
+                     const std::vector<QByteArrayView>& after) {
     const std::size_t count = before.size();
     if (after.size() > count + 2) return false;
     // kept[i]: where in `after` the old lines before i end, matched as early as they can be;
