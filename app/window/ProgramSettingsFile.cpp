@@ -24,7 +24,7 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kLanguageSection = QByteArrayLiteral("Lang");
 const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
 
-// Views of the file, or of the lines that the rewrite adds, which outlive them.
+// Views of the file or of the lines that the rewrite adds, both of which outlive the list.
 struct Line {
     QByteArrayView text;
     QByteArrayView end;  // "\r\n", "\n", "\r", or empty for a last line without one
