@@ -5,8 +5,8 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/Files.h"
 #include "cli/Language.h"
-#include "config/AtomicFile.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -226,11 +226,7 @@ int runCommandLine(const QStringList& arguments, const std::vector<Command>& com
     // A script must not take a cut-off answer (a full disk, a closed file) for a whole one. A
     // failure of the command itself says more than the lost output and keeps its code.
     const bool answered = result == kExitSuccess || result == kExitDiffers;
-    if (answered && standardOutputError() != 0) {
-        printError(trEnglish("trq61ctl", "Cannot write to standard output: %1")
-                       .arg(config::systemErrorText(standardOutputError())));
-        return kExitOutputFailed;
-    }
+    if (answered && standardOutputError() != 0) return standardOutputFailed(standardOutputError());
     return result;
 }
 

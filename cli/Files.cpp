@@ -52,12 +52,16 @@ std::optional<QByteArray> readInputFile(const QString& path) {
     return std::move(input.content);
 }
 
+int standardOutputFailed(int error) {
+    printError(trEnglish("trq61ctl", "Cannot write to standard output: %1")
+                   .arg(config::systemErrorText(error)));
+    return kExitOutputFailed;
+}
+
 int writeOutputFile(const QString& path, const QByteArray& content, config::FileAccess access) {
     if (path == kStandardStream) {
         if (const int error = config::writeWhole(STDOUT_FILENO, content)) {
-            printError(trEnglish("trq61ctl", "Cannot write to standard output: %1")
-                           .arg(config::systemErrorText(error)));
-            return kExitOutputFailed;
+            return standardOutputFailed(error);
         }
         return kExitSuccess;
     }

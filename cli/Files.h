@@ -24,6 +24,10 @@ inline constexpr QLatin1String kStandardStream("-");
 // The whole file, if it is no larger than any file of the device's.
 std::optional<QByteArray> readInputFile(const QString& path);
 
+// Tells that standard output refused what was written (with the system's error number) and
+// gives kExitOutputFailed.
+int standardOutputFailed(int error);
+
 // kExitSuccess, or kExitOutputFailed with a former file left whole.
 int writeOutputFile(const QString& path, const QByteArray& content,
                     config::FileAccess access = config::FileAccess::Default);
