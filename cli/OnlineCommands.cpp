@@ -27,13 +27,13 @@
 #include "cli/WriteAll.h"
 #include "cli/WriteGuardLink.h"
 #include "config/ConfigFile.h"
+#include "connection/Connection.h"
+#include "connection/TraceLink.h"
 #include "device/Clock.h"
-#include "device/Connection.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
 #include "device/StateFlags.h"
 #include "device/StatusFrame.h"
-#include "device/TraceLink.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -49,7 +49,7 @@ using translations::trEnglish;
 
 namespace {
 
-using device::Connection;
+using connection::Connection;
 using Step = Connection::Step;
 
 // As often as the programmer's connection timer ticks.
@@ -424,7 +424,7 @@ class Session {
             ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
             return cannotTrace(config::systemErrorText(errno));
         }
-        trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
+        trace_ = std::make_unique<connection::TraceLink>(serial_, clock_, *traceFile_);
         return *trace_;
     }
 
@@ -459,7 +459,7 @@ class Session {
     device::SerialPortLink serial_;
     device::SystemClock clock_;
     std::unique_ptr<QFile> traceFile_;
-    std::unique_ptr<device::TraceLink> trace_;
+    std::unique_ptr<connection::TraceLink> trace_;
     bool traceFailed_ = false;
     WriteGuardLink guard_;
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
