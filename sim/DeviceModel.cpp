@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/Bcd.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "sim/MemoryImage.h"
@@ -94,7 +95,7 @@ device::Frame DeviceModel::statusFrame(qint64 nowMs) const {
     frame[kIoByte] = static_cast<quint8>((inputs & kInputBits) | (outputs & kOutputBits));
     frame[kVoltageByte] = static_cast<quint8>(kVoltageBase + (inputs >> 8) % kVoltageSpread);
     frame[kSignalByte] =
-        transfer::toBcd(static_cast<int>(kSignalBase + (inputs >> 16) % kSignalSpread));
+        device::toBcd(static_cast<int>(kSignalBase + (inputs >> 16) % kSignalSpread));
     frame[kSimByte] = kSimOk;
     return frame;
 }

@@ -29,9 +29,11 @@ class Settings;
 namespace trq::app::editor {
 class EditorTabs;
 }
+namespace trq::connection {
+class Connection;
+}
 namespace trq::device {
 class Clock;
-class Connection;
 class SerialPortLink;
 class UsbSerial;
 }  // namespace trq::device
@@ -203,7 +205,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
-    std::unique_ptr<device::Connection> connection_;
+    std::unique_ptr<connection::Connection> connection_;
     OpenRefusal openRefusal_;
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;
