@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "config/ConfigFile.h"
 #include "settings/SettingsCatalogue.h"
@@ -543,6 +544,33 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
         EXPECT_EQ(json.exitCode, plain.exitCode);
         EXPECT_EQ(json.out, plain.out);
         EXPECT_EQ(json.error, plain.error);
+    }
+}
+
+// The user's own arguments, echoed in a message, cannot steer the terminal either.
+TEST_F(Trq61ctl, ArgumentsEchoedInMessagesAreSpeltOut) {
+    const struct {
+        QStringList arguments;
+        const char* shown;
+    } cases[] = {
+        {{"status", "--lang", "\x1b[31m"}, "\"\\x1b[31m\""},
+        {{"status", "--serial", "\x1b[2J", "--password-file", "/dev/null"}, "\"\\x1b[2J\""},
+        {{"get", "PN\x1b]2;x\x07"}, "\"PN\\x1b]2;x\\x07\""},
+        {{"normalize",
+          "@\r\xc2\x9b"
+          "1m.cfg",
+          "@out.cfg"},
+         "\\x0d\\x9b1m.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Outcome result = run(c.arguments);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.error.contains(c.shown)) << result.error.toStdString();
+        const QString error = QString::fromUtf8(result.error);
+        EXPECT_FALSE(std::any_of(error.begin(), error.end(), [](QChar character) {
+            return character != u'\n' && !character.isPrint();
+        })) << result.error.toStdString();
     }
 }
 
