@@ -35,6 +35,9 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
                       trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."), options);
     }
     const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
+    for (const Assignment& assignment : assignments) {
+        if (!assignment.warning.isEmpty()) printError(assignment.warning);
+    }
     return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
         for (const Assignment& assignment : assignments) {
             settings::setValue(settings, assignment.id, assignment.value);

@@ -461,6 +461,12 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
     settings.setText(idOf("PN2"), QStringLiteral("0905"));
     settings.setText(idOf("PN3"), QStringLiteral("0906"));
     put("changed.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN3"), QString());
+    put("one.cfg", configurationBytes(settings));
+    for (const char* name : {"PN3", "PN4", "PN5", "PN6"}) {
+        settings.setText(idOf(name), QStringLiteral("0907"));
+    }
+    put("five.cfg", configurationBytes(settings));
     const QByteArray unknownC =
         "Unknown command \"bogus\".\nUsage: trq61ctl <command> [options] [arguments]\n"
         "--help tells more.\n";
@@ -519,9 +525,16 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
          "sk_SK.UTF-8",
          "Žiadne nastavenie sa nevolá „PNX“. Mysleli ste PN1, PN2, PN3, PN4, PN5?\n",
          ""},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "C", "", "2 settings differ.\n"},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "sk_SK.UTF-8", "", "Rozdielne nastavenia: 2.\n"},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "cs_CZ.UTF-8", "", "Rozdílná nastavení: 2.\n"},
+        // A count takes the plural form of its language: Slovak and Czech have three.
+        {{"diff", "@base.cfg", "@one.cfg"}, "C", "", "\n1 setting differs.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "C", "", "\n2 settings differ.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "C", "", "\n5 settings differ.\n"},
+        {{"diff", "@base.cfg", "@one.cfg"}, "sk_SK.UTF-8", "", "\nLíši sa 1 nastavenie.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "sk_SK.UTF-8", "", "\nLíšia sa 2 nastavenia.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "sk_SK.UTF-8", "", "\nLíši sa 5 nastavení.\n"},
+        {{"diff", "@base.cfg", "@one.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 1 nastavení.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 2 nastavení.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 5 nastavení.\n"},
         {{"diff", "@base.cfg", "@changed.cfg", "--lang", "en"},
          "sk_SK.UTF-8",
          "",
