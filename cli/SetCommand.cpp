@@ -55,8 +55,8 @@ Command setCommand() {
             {{QStringLiteral("NAME=VALUE"),
               trEnglish("trq61ctl",
                         "The value spelt as in a configuration file (as get prints it): 1 or "
-                        "0 for a permission, a number within the field's range, a text the "
-                        "field's keys allow."),
+                        "0 for a permission, a number within the field's range, any text of "
+                        "code page 1250 (a warning tells what the field's keys refuse)."),
               true}},
             linkOptions({changeAllOption(), dryRunOption()}),
             runSet};
