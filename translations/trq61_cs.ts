@@ -1407,10 +1407,6 @@ Volby:
         <translation>Změní zadaná nastavení v zařízení a ostatní ponechá: načte, změní a zapíše zpět, když se něco mění.</translation>
     </message>
     <message>
-        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
-        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, text ze znaků, které pole připouští.</translation>
-    </message>
-    <message>
         <source>a zero byte</source>
         <translation>nulový bajt</translation>
     </message>
@@ -1569,6 +1565,10 @@ Volby:
             <numerusform>Změnila se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
             <numerusform>Změnilo se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
+        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, jakýkoli text kódové stránky 1250 (upozornění řekne, co klávesy pole nepřipouštějí).</translation>
     </message>
 </context>
 </TS>

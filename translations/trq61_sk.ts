@@ -519,10 +519,6 @@ Voľby:
         <translation>Zmení zadané nastavenia v zariadení a ostatné ponechá: načíta, zmení a zapíše späť, keď sa niečo mení.</translation>
     </message>
     <message>
-        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
-        <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, text zo znakov, ktoré pole pripúšťa.</translation>
-    </message>
-    <message>
         <source>a zero byte</source>
         <translation>nulový bajt</translation>
     </message>
@@ -681,6 +677,10 @@ Voľby:
             <numerusform>Zmenili sa %n nastavenia; TRQ61-7N potvrdil všetky bloky (%1).</numerusform>
             <numerusform>Zmenilo sa %n nastavení; TRQ61-7N potvrdil všetky bloky (%1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
+        <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, akýkoľvek text kódovej stránky 1250 (upozornenie povie, čo klávesy poľa nepripúšťajú).</translation>
     </message>
 </context>
 </TS>
