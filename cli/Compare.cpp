@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "translations/English.h"
+
 namespace trq::cli {
 
 std::vector<Difference> differences(settings::Settings& first, settings::Settings& second) {
@@ -39,6 +41,13 @@ QString valueText(const settings::Value& value) {
 
 QJsonValue valueJson(const settings::Value& value) {
     return std::visit([](const auto& v) { return QJsonValue(v); }, value);
+}
+
+QString valuesText(const Difference& difference, const QString& between) {
+    if (difference.secret) {
+        return translations::trEnglish("trq61ctl", "(the access password is not shown)");
+    }
+    return valueText(difference.first) + between + valueText(difference.second);
 }
 
 QJsonValue firstJson(const Difference& difference) {

@@ -24,6 +24,9 @@ std::vector<Difference> differences(settings::Settings& first, settings::Setting
 // 1 or 0, a number as it is.
 QString valueText(const settings::Value& value);
 QJsonValue valueJson(const settings::Value& value);
+// The two values as text with `between` them, or for the access password the words that it is
+// not shown.
+QString valuesText(const Difference& difference, const QString& between);
 // The two values in JSON; null for the access password.
 QJsonValue firstJson(const Difference& difference);
 QJsonValue secondJson(const Difference& difference);

@@ -39,13 +39,8 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
     } else {
         QString text;
         for (const Difference& difference : found) {
-            text += difference.secret
-                        ? trEnglish("trq61ctl", "%1  (the access password is not shown)")
-                              .arg(difference.name)
-                        : QStringLiteral("%1  %2  %3")
-                              .arg(difference.name, valueText(difference.first),
-                                   valueText(difference.second));
-            text += u'\n';
+            text += difference.name + QStringLiteral("  ") +
+                    valuesText(difference, QStringLiteral("  ")) + u'\n';
         }
         const int count = static_cast<int>(found.size());
         printOut(text + (count == 1

@@ -252,12 +252,8 @@ QString changesText(const std::vector<Difference>& changes) {
         return trEnglish("trq61ctl", "No change: the TRQ61-7N holds these values.");
     QString text;
     for (const Difference& change : changes) {
-        text += change.secret
-                    ? trEnglish("trq61ctl", "%1: changed (the access password is not shown)")
-                          .arg(change.name)
-                    : QStringLiteral("%1: %2 → %3")
-                          .arg(change.name, valueText(change.first), valueText(change.second));
-        text += u'\n';
+        text +=
+            change.name + QStringLiteral(": ") + valuesText(change, QStringLiteral(" → ")) + u'\n';
     }
     return text;
 }

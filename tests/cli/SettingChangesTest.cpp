@@ -160,7 +160,7 @@ TEST(ChangesText, NamesAChangedPasswordWithoutItsValues) {
     const std::vector<Difference> changes{
         {"EditPassword", QStringLiteral("7395"), QStringLiteral("4444"), true}};
     EXPECT_EQ(changesText(changes),
-              QStringLiteral("EditPassword: changed (the access password is not shown)\n"));
+              QStringLiteral("EditPassword: (the access password is not shown)\n"));
     const QJsonObject change = changesJson(changes).at(0).toObject();
     EXPECT_TRUE(change.value(QStringLiteral("old")).isNull());
     EXPECT_TRUE(change.value(QStringLiteral("new")).isNull());

@@ -596,6 +596,10 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     put("changed.cfg", configurationBytes(settings));
     put("zero.img", QByteArray(transfer::kImageSize, '\0'));
     ASSERT_EQ(run({"decode", "@zero.img", "@zero.cfg"}).exitCode, 0);
+    settings::SettingsStore otherPassword;
+    settings::applyInitial(otherPassword, settings::catalogue::Phase::AfterNew);
+    otherPassword.setText(idOf("EditPassword"), QStringLiteral("4444"));
+    put("password.cfg", configurationBytes(otherPassword));
     const QByteArray hour = "CSpinEditAutoHour  " +
                             QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                                 idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
@@ -617,6 +621,12 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
              QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                  idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
              ",\"name\":\"CSpinEditAutoHour\",\"second\":23}],\"equal\":false,"},
+        {{"diff", "@base.cfg", "@password.cfg"},
+         1,
+         "EditPassword  (the access password is not shown)\n1 setting differs.\n"},
+        {{"diff", "@base.cfg", "@password.cfg", "--json"},
+         1,
+         "{\"differences\":[{\"first\":null,\"name\":\"EditPassword\",\"second\":null}],"},
         {{"diff", "@base.cfg", "@zero.img"}, 1, "..."},
         {{"diff", "@base.cfg", "@missing.cfg"}, 2, ""},
         {{"diff", "@base.cfg", "@long.img"}, 2, ""},

@@ -203,7 +203,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
          {QStringLiteral("write"), QStringLiteral("--only"), path("password.cfg"),
           QStringLiteral("--dry-run")},
          0,
-         "EditPassword: changed (the access password is not shown)\nDry run: nothing was "
+         "EditPassword: (the access password is not shown)\nDry run: nothing was "
          "written.\n",
          true},
         {"set to the values held",
