@@ -1487,10 +1487,6 @@ Volby:
         <translation>Změnilo se 1 nastavení; TRQ61-7N potvrdil všechny bloky (%1).</translation>
     </message>
     <message>
-        <source>%1  (the access password is not shown)</source>
-        <translation>%1  (přístupové heslo se nezobrazuje)</translation>
-    </message>
-    <message>
         <source>1 setting differs.</source>
         <translation>Liší se 1 nastavení.</translation>
     </message>
@@ -1517,10 +1513,6 @@ Volby:
     <message>
         <source>%1 cannot hold %2: no text setting holds a zero byte or a character that code page 1250 lacks.</source>
         <translation>%1 nemůže obsahovat %2: žádné textové nastavení neobsahuje nulový bajt ani znak, který kódová stránka 1250 nemá.</translation>
-    </message>
-    <message>
-        <source>%1: changed (the access password is not shown)</source>
-        <translation>%1: změněno (přístupové heslo se nezobrazuje)</translation>
     </message>
     <message>
         <source>  1 setting to change (dry run)</source>
@@ -1569,6 +1561,10 @@ Volby:
     <message>
         <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
         <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, jakýkoli text kódové stránky 1250 (upozornění řekne, co klávesy pole nepřipouštějí).</translation>
+    </message>
+    <message>
+        <source>(the access password is not shown)</source>
+        <translation>(přístupové heslo se nezobrazuje)</translation>
     </message>
 </context>
 </TS>

@@ -599,10 +599,6 @@ Voľby:
         <translation>Zmenilo sa 1 nastavenie; TRQ61-7N potvrdil všetky bloky (%1).</translation>
     </message>
     <message>
-        <source>%1  (the access password is not shown)</source>
-        <translation>%1  (prístupové heslo sa nezobrazuje)</translation>
-    </message>
-    <message>
         <source>1 setting differs.</source>
         <translation>Líši sa 1 nastavenie.</translation>
     </message>
@@ -629,10 +625,6 @@ Voľby:
     <message>
         <source>%1 cannot hold %2: no text setting holds a zero byte or a character that code page 1250 lacks.</source>
         <translation>%1 nemôže obsahovať %2: žiadne textové nastavenie neobsahuje nulový bajt ani znak, ktorý kódová stránka 1250 nemá.</translation>
-    </message>
-    <message>
-        <source>%1: changed (the access password is not shown)</source>
-        <translation>%1: zmenené (prístupové heslo sa nezobrazuje)</translation>
     </message>
     <message>
         <source>  1 setting to change (dry run)</source>
@@ -681,6 +673,10 @@ Voľby:
     <message>
         <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
         <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, akýkoľvek text kódovej stránky 1250 (upozornenie povie, čo klávesy poľa nepripúšťajú).</translation>
+    </message>
+    <message>
+        <source>(the access password is not shown)</source>
+        <translation>(prístupové heslo sa nezobrazuje)</translation>
     </message>
 </context>
 </TS>
