@@ -364,12 +364,15 @@ TEST_F(EndToEndChange, SetTakesBackWhatGetPrintedOfEverySetting) {
 // A text from the device that would steer a terminal (set its title) reaches it spelt out, by
 // get, by a change line of set and by diff.
 TEST_F(EndToEndChange, ATextThatWouldSteerTheTerminalReachesItSpeltOut) {
-    put("device.img", writtenWith({{"SMS", "SMS_IN1_1=\x1b]2;PWNED-TEXT\x07\r\n"}}));
+    // ESC, BEL, and a byte that code page 1250 leaves undefined, which reads as the C1 control
+    // U+0081.
+    put("device.img", writtenWith({{"SMS", "SMS_IN1_1=\x1b]2;PWNED-TEXT\x07\x81\r\n"}}));
     put("other.cfg", withLines({}));
     const QStringList commands[] = {
         {QStringLiteral("get"), QStringLiteral("SMS_IN1_1")},
         {QStringLiteral("set"), QStringLiteral("SMS_IN1_1=Alarm"), QStringLiteral("--dry-run")},
         {QStringLiteral("diff"), QStringLiteral("device"), path("other.cfg")},
+        {QStringLiteral("get"), QStringLiteral("SMS_IN1_1"), QStringLiteral("--json")},
     };
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(u' ').toStdString());
@@ -382,12 +385,13 @@ TEST_F(EndToEndChange, ATextThatWouldSteerTheTerminalReachesItSpeltOut) {
         EXPECT_GE(run.waitForEnd(), 0);
         EXPECT_TRUE(device.stop());
         const QByteArray& screen = run.screen();
-        EXPECT_TRUE(screen.contains("\\x1b]2;PWNED-TEXT\\x07")) << screen.toStdString();
+        EXPECT_TRUE(screen.contains("\\x1b]2;PWNED-TEXT\\x07\\x81") ||
+                    screen.contains("\\u001b]2;PWNED-TEXT\\u0007\\u0081"))
+            << screen.toStdString();
         // The terminal's own line ends and the progress bar's return are the only controls.
-        for (const char byte : screen) {
-            const auto code = static_cast<quint8>(byte);
-            EXPECT_TRUE((code >= 0x20 && code != 0x7F) || byte == '\r' || byte == '\n')
-                << static_cast<int>(code) << " in " << screen.toHex(' ').toStdString();
+        for (const QChar character : QString::fromUtf8(screen)) {
+            EXPECT_TRUE(character.isPrint() || character == u'\r' || character == u'\n')
+                << int{character.unicode()} << " in " << screen.toHex(' ').toStdString();
         }
     }
 }
