@@ -52,11 +52,15 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
         const int code = session.write();
         summary.confirmedBlocks = session.guard().confirmedBlocks();
         if (code == kExitSuccess && !json) {
-            printOut(
-                changesText(changes) +
-                trEnglish("trq61ctl", "%1 settings changed; the TRQ61-7N confirmed all %2 blocks.")
-                    .arg(changes.size())
-                    .arg(transfer::kWriteFrameCount));
+            const int count = static_cast<int>(changes.size());
+            printOut(changesText(changes) +
+                     (count == 1
+                          ? trEnglish("trq61ctl",
+                                      "1 setting changed; the TRQ61-7N confirmed all %1 blocks.")
+                          : trEnglish("trq61ctl",
+                                      "%n settings changed; the TRQ61-7N confirmed all %1 blocks.",
+                                      nullptr, count))
+                         .arg(transfer::kWriteFrameCount));
         }
         return code;
     });

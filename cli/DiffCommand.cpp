@@ -27,8 +27,8 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
         QJsonArray list;
         for (const Difference& difference : found) {
             list.append(QJsonObject{{QStringLiteral("name"), difference.name},
-                                    {QStringLiteral("first"), valueJson(difference.first)},
-                                    {QStringLiteral("second"), valueJson(difference.second)}});
+                                    {QStringLiteral("first"), firstJson(difference)},
+                                    {QStringLiteral("second"), secondJson(difference)}});
         }
         printJson({{QStringLiteral("first"), operands[0]},
                    {QStringLiteral("second"), operands[1]},
@@ -39,11 +39,13 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
     } else {
         QString text;
         for (const Difference& difference : found) {
-            text += QStringLiteral("%1  %2  %3\n")
-                        .arg(difference.name, valueText(difference.first),
-                             valueText(difference.second));
+            text += difference.name + QStringLiteral("  ") +
+                    valuesText(difference, QStringLiteral("  ")) + u'\n';
         }
-        printOut(text + trEnglish("trq61ctl", "%1 settings differ.").arg(found.size()));
+        const int count = static_cast<int>(found.size());
+        printOut(text + (count == 1
+                             ? trEnglish("trq61ctl", "1 setting differs.")
+                             : trEnglish("trq61ctl", "%n settings differ.", nullptr, count)));
     }
     return found.empty() ? kExitSuccess : kExitDiffers;
 }

@@ -25,11 +25,12 @@ namespace {
 // The device stores the password as code page 1250 bytes ended by a zero byte.
 std::optional<QString> validPassword(QString password) {
     if (password.size() > device::kPasswordLength || password.contains(QChar(u'\0')) ||
-        !settings::cp1250::canEncode(password)) {
+        !settings::cp1250::definesAll(password)) {
         wipe(password);
         printError(trEnglish("trq61ctl",
                              "The password must be at most 15 characters of code page 1250, "
-                             "none of them a zero byte."));
+                             "none of them a zero byte or a byte that the code page leaves "
+                             "undefined."));
         return std::nullopt;
     }
     return password;
@@ -46,7 +47,9 @@ std::optional<QString> passwordFromFile(const QString& path) {
     QByteArray line = content->left(lineEnd < 0 ? content->size() : lineEnd);
     wipe(*content);
     if (line.endsWith('\r')) line.chop(1);
-    QStringDecoder utf8(QStringConverter::Utf8);  // skips a byte-order mark
+    // Skips a byte-order mark. Stateless, so that a last byte that begins a sequence (0xE8 is
+    // "č" in code page 1250) is an error rather than input held back for more.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString password = utf8.decode(line);
     if (utf8.hasError()) {
         wipe(password);

@@ -35,6 +35,9 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
                       trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."), options);
     }
     const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
+    for (const Assignment& assignment : assignments) {
+        if (!assignment.warning.isEmpty()) printError(assignment.warning);
+    }
     return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
         for (const Assignment& assignment : assignments) {
             settings::setValue(settings, assignment.id, assignment.value);
@@ -52,8 +55,8 @@ Command setCommand() {
             {{QStringLiteral("NAME=VALUE"),
               trEnglish("trq61ctl",
                         "The value spelt as in a configuration file (as get prints it): 1 or "
-                        "0 for a permission, a number within the field's range, a text the "
-                        "field's keys allow."),
+                        "0 for a permission, a number within the field's range, any text of "
+                        "code page 1250 (a warning tells what the field's keys refuse)."),
               true}},
             linkOptions({changeAllOption(), dryRunOption()}),
             runSet};

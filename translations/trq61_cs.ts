@@ -1165,10 +1165,6 @@ Volby:
         <translation>--wait bere celé sekundy od 0 do %1, ne „%2“.</translation>
     </message>
     <message>
-        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte.</source>
-        <translation>Heslo smí mít nejvýš 15 znaků kódové stránky 1250, žádný z nich nulový bajt.</translation>
-    </message>
-    <message>
         <source>No terminal to ask for the password on: use --password-file.</source>
         <translation>Není terminál, na kterém se zeptat na heslo: použijte --password-file.</translation>
     </message>
@@ -1283,10 +1279,6 @@ Volby:
         <translation>Žádné nastavení se neliší.</translation>
     </message>
     <message>
-        <source>%1 settings differ.</source>
-        <translation>Rozdílná nastavení: %1.</translation>
-    </message>
-    <message>
         <source>diff compares two different sources.</source>
         <translation>diff porovnává dva různé zdroje.</translation>
     </message>
@@ -1383,10 +1375,6 @@ Volby:
         <translation>Zkouška nanečisto: nic se nezapsalo.</translation>
     </message>
     <message>
-        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
-        <translation>Změněná nastavení: %1; TRQ61-7N potvrdil všechny bloky (%2).</translation>
-    </message>
-    <message>
         <source>--dry-run goes with --only: a whole write does not read the device first.</source>
         <translation>--dry-run patří k --only: celý zápis zařízení nejdřív nenačte.</translation>
     </message>
@@ -1419,10 +1407,6 @@ Volby:
         <translation>Změní zadaná nastavení v zařízení a ostatní ponechá: načte, změní a zapíše zpět, když se něco mění.</translation>
     </message>
     <message>
-        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
-        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, text ze znaků, které pole připouští.</translation>
-    </message>
-    <message>
         <source>a zero byte</source>
         <translation>nulový bajt</translation>
     </message>
@@ -1453,10 +1437,6 @@ Volby:
     <message>
         <source>%1 cannot hold %2: it takes %3.</source>
         <translation>%1 nemůže obsahovat %2: bere %3.</translation>
-    </message>
-    <message>
-        <source>%1 holds at most %2 characters, not %3.</source>
-        <translation>%1 má nejvýš %2 znaků, ne %3.</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
@@ -1499,20 +1479,92 @@ Volby:
         <translation>  beze změny</translation>
     </message>
     <message>
-        <source>  %1 settings to change (dry run)</source>
-        <translation>  nastavení ke změně: %1 (nanečisto)</translation>
-    </message>
-    <message>
-        <source>  %1 settings to change</source>
-        <translation>  nastavení ke změně: %1</translation>
-    </message>
-    <message>
-        <source>  %1 settings changed</source>
-        <translation>  změněná nastavení: %1</translation>
-    </message>
-    <message>
         <source>  %1 of %2 blocks confirmed</source>
         <translation>  potvrzené bloky: %1 z %2</translation>
+    </message>
+    <message>
+        <source>1 setting changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>Změnilo se 1 nastavení; TRQ61-7N potvrdil všechny bloky (%1).</translation>
+    </message>
+    <message>
+        <source>1 setting differs.</source>
+        <translation>Liší se 1 nastavení.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ.</source>
+        <translation>
+            <numerusform>Liší se %n nastavení.</numerusform>
+            <numerusform>Liší se %n nastavení.</numerusform>
+            <numerusform>Liší se %n nastavení.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte or a byte that the code page leaves undefined.</source>
+        <translation>Heslo smí mít nejvýš 15 znaků kódové stránky 1250, žádný z nich nulový bajt ani bajt, který kódová stránka nedefinuje.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2 characters; its field takes %3, and a write sends the first %3.</source>
+        <translation>Upozornění: %1 dostává %2 znaků; jeho pole bere %3 a zápis pošle prvních %3.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2, which its field&apos;s keys do not let a person type (they take %3).</source>
+        <translation>Upozornění: %1 dostává %2, což klávesy jeho pole nedovolí napsat (berou %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: no text setting holds a zero byte or a character that code page 1250 lacks.</source>
+        <translation>%1 nemůže obsahovat %2: žádné textové nastavení neobsahuje nulový bajt ani znak, který kódová stránka 1250 nemá.</translation>
+    </message>
+    <message>
+        <source>  1 setting to change (dry run)</source>
+        <translation>  1 nastavení ke změně (nanečisto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change (dry run)</source>
+        <translation>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting to change</source>
+        <translation>  1 nastavení ke změně</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change</source>
+        <translation>
+            <numerusform>  %n nastavení ke změně</numerusform>
+            <numerusform>  %n nastavení ke změně</numerusform>
+            <numerusform>  %n nastavení ke změně</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting changed</source>
+        <translation>  změněno 1 nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings changed</source>
+        <translation>
+            <numerusform>  změněno %n nastavení</numerusform>
+            <numerusform>  změněna %n nastavení</numerusform>
+            <numerusform>  změněno %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>
+            <numerusform>Změnilo se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+            <numerusform>Změnila se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+            <numerusform>Změnilo se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
+        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, jakýkoli text kódové stránky 1250 (upozornění řekne, co klávesy pole nepřipouštějí).</translation>
+    </message>
+    <message>
+        <source>(the access password is not shown)</source>
+        <translation>(přístupové heslo se nezobrazuje)</translation>
     </message>
 </context>
 </TS>
