@@ -29,6 +29,7 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "device/Clock.h"
 #include "device/Connection.h"
 #include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
@@ -131,6 +132,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
           fileDialog(FileDialog::Kind::Save, QStringLiteral("txt"), QStringLiteral("log"), false)),
       dialogs_(dialogs),
       input_(*this, [this] { return focusAfterCommand(); }),
+      ownClock_(std::make_unique<device::SystemClock>()),
+      clock_(ownClock_.get()),
       programSettingsFile_(programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
@@ -341,6 +344,7 @@ settings::Settings& TForm1::settings() { return editor_->settings(); }
 
 void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
     link_ = &link;
+    clock_ = &clock;
     openRefusal_ = std::move(openRefusal);
     Form2->setLink(&link);
     connection_ =
@@ -495,7 +499,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     shownStatus_.emplace();
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
-    diagnostics_->show(device::decodeStatusFrame(frame));
+    const device::StatusView status = device::decodeStatusFrame(frame);
+    diagnostics_->show(status);
+    diagnostics_->record(device::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 

@@ -203,6 +203,10 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
+    // The time of the status frames in the signal history: the connection's clock once a
+    // device is attached.
+    std::unique_ptr<device::Clock> ownClock_;
+    device::Clock* clock_;
     std::unique_ptr<device::Connection> connection_;
     OpenRefusal openRefusal_;
     QSet<QString> reportedRefusals_;
