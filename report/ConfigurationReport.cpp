@@ -124,7 +124,7 @@ QString facts(settings::Settings& settings, const ReportFacts& facts) {
             items += item(text("Sériové číslo"), escapedXml(device.serialNumber));
         items += item(text("Port"), escapedXml(device.port));
         items += item(text("Načítané zo zariadenia"), escapedXml(dateText(device.readAt)));
-    } else {
+    } else if (!facts.sourceFile.isEmpty()) {
         items += item(text("Súbor"), escapedXml(facts.sourceFile));
     }
     const QString password = settings.text(id(FamilyId::Password));

@@ -20,7 +20,7 @@ struct DeviceIdentity {
 };
 
 struct ReportFacts {
-    // Where the settings come from: a device, or else the file named here.
+    // Where the settings come from: a device, or else the file named here (none: the window's).
     std::optional<DeviceIdentity> device;
     QString sourceFile;
     QDateTime madeAt;

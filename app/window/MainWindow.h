@@ -92,6 +92,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void OpenClick();
     void SaveClick();
     void SaveLogClick();
+    // Writes a readable record of the settings, for the customer, as a PDF or XHTML document.
+    void SaveReportClick();
     void ExitClick();
     void ReadClick();
     void WriteClick();
@@ -144,6 +146,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QAction* Open;
     QAction* Save;
     QAction* SaveLog;
+    QAction* SaveReport;
     QAction* Exit;
     QMenu* Data1;
     QAction* Read;
@@ -162,6 +165,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     FileDialog SaveConfDialog;
     FileDialog OpenConfDialog;
     FileDialog SaveLogDialog;
+    FileDialog SaveReportDialog;
 
   protected:
     bool event(QEvent* event) override;
