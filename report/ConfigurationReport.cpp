@@ -61,7 +61,9 @@ QString visibleText(const QString& value) {
 
 // A quoted text, or the word for an empty one.
 QString quoted(const QString& value) {
-    if (value.isEmpty()) return QStringLiteral("<em>%1</em>").arg(escapedXml(text("(prázdny)")));
+    if (value.isEmpty())
+        return QStringLiteral("<em>%1</em>")
+            .arg(escapedXml(text(QT_TRANSLATE_NOOP("Report", "(prázdny)"))));
     return QStringLiteral("<span class=\"text\">\"%1\"</span>").arg(escapedXml(visibleText(value)));
 }
 
@@ -110,29 +112,33 @@ QStringList permissions(settings::Settings& settings, int n) {
         if (!members.isEmpty()) lines << text(kind.words).arg(members);
     }
     if (settings.flag(id(FamilyId::SSMS, n))) {
-        lines << text("Stavové SMS a programovanie čísel cez SMS");
+        lines << text(QT_TRANSLATE_NOOP("Report", "Stavové SMS a programovanie čísel cez SMS"));
     }
     return lines;
 }
 
 QString facts(settings::Settings& settings, const ReportFacts& facts) {
-    QString items = item(text("Vytvorené"), escapedXml(dateText(facts.madeAt)));
+    QString items =
+        item(text(QT_TRANSLATE_NOOP("Report", "Vytvorené")), escapedXml(dateText(facts.madeAt)));
     if (facts.device) {
         const DeviceIdentity& device = *facts.device;
-        items += item(text("Zariadenie"), escapedXml(device.model));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Zariadenie")), escapedXml(device.model));
         if (!device.serialNumber.isEmpty())
-            items += item(text("Sériové číslo"), escapedXml(device.serialNumber));
-        items += item(text("Port"), escapedXml(device.port));
-        items += item(text("Načítané zo zariadenia"), escapedXml(dateText(device.readAt)));
+            items += item(text(QT_TRANSLATE_NOOP("Report", "Sériové číslo")),
+                          escapedXml(device.serialNumber));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Port")), escapedXml(device.port));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Načítané zo zariadenia")),
+                      escapedXml(dateText(device.readAt)));
     } else if (!facts.sourceFile.isEmpty()) {
-        items += item(text("Súbor"), escapedXml(facts.sourceFile));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Súbor")), escapedXml(facts.sourceFile));
     }
     const QString password = settings.text(id(FamilyId::Password));
     items += facts.includePassword
-                 ? item(text("Prístupové heslo"),
+                 ? item(text(QT_TRANSLATE_NOOP("Report", "Prístupové heslo")),
                         quoted(storedText(password, transfer::kShortTextWritten)))
                  : QStringLiteral("<li>%1</li>\n")
-                       .arg(escapedXml(text("Prístupové heslo v tomto dokumente nie je.")));
+                       .arg(escapedXml(text(QT_TRANSLATE_NOOP(
+                           "Report", "Prístupové heslo v tomto dokumente nie je."))));
     return list(items);
 }
 
@@ -144,18 +150,23 @@ QString numbers(settings::Settings& settings) {
         if (number.isEmpty()) continue;
         ++set;
         body += QStringLiteral("<p class=\"number\"><strong>%1</strong></p>\n")
-                    .arg(escapedXml(text("Číslo %1: %2").arg(n).arg(number)));
+                    .arg(escapedXml(
+                        text(QT_TRANSLATE_NOOP("Report", "Číslo %1: %2")).arg(n).arg(number)));
         QStringList lines = permissions(settings, n);
-        if (lines.isEmpty()) lines << text("Žiadne oprávnenia");
+        if (lines.isEmpty()) lines << text(QT_TRANSLATE_NOOP("Report", "Žiadne oprávnenia"));
         QString items;
         for (const QString& line : lines)
             items += QStringLiteral("<li>%1</li>\n").arg(escapedXml(line));
         body += list(items);
     }
     if (set == 0)
-        body =
-            QStringLiteral("<p>%1</p>\n").arg(escapedXml(text("Žiadne číslo nie je nastavené.")));
-    return heading(2, text("Telefónne čísla (nastavené: %1 zo %2)").arg(set).arg(kEntries)) + body;
+        body = QStringLiteral("<p>%1</p>\n")
+                   .arg(escapedXml(
+                       text(QT_TRANSLATE_NOOP("Report", "Žiadne číslo nie je nastavené."))));
+    return heading(2, text(QT_TRANSLATE_NOOP("Report", "Telefónne čísla (nastavené: %1 zo %2)"))
+                          .arg(set)
+                          .arg(kEntries)) +
+           body;
 }
 
 QString texts(settings::Settings& settings) {
@@ -184,36 +195,40 @@ QString texts(settings::Settings& settings) {
                                            transfer::kShortTextWritten)));
         }
     }
-    return heading(2, text("Texty SMS")) +
+    return heading(2, text(QT_TRANSLATE_NOOP("Report", "Texty SMS"))) +
            QStringLiteral("<p>%1</p>\n")
-               .arg(escapedXml(
-                   text("Texty sú uvedené tak, ako ich zariadenie uloží; riadiace "
-                        "znaky ako \\r, \\n, \\t alebo \\xNN a spätná lomka ako \\\\."))) +
-           heading(3, text("SMS pri zmene vstupov")) + list(inputs) +
-           heading(3, text("SMS kódy výstupov")) + list(codes) + heading(2, text("Kódy DTMF")) +
-           list(dtmf);
+               .arg(escapedXml(text(QT_TRANSLATE_NOOP(
+                   "Report",
+                   "Texty sú uvedené tak, ako ich zariadenie uloží; riadiace "
+                   "znaky ako \\r, \\n, \\t alebo \\xNN a spätná lomka ako \\\\.")))) +
+           heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS pri zmene vstupov"))) + list(inputs) +
+           heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS kódy výstupov"))) + list(codes) +
+           heading(2, text(QT_TRANSLATE_NOOP("Report", "Kódy DTMF"))) + list(dtmf);
 }
 
 QString timers(settings::Settings& settings) {
     QString inputs;
     for (int i = 1; i <= kInputs; ++i) {
-        inputs += item(
-            text("Vstup %1").arg(i),
-            escapedXml(
-                text("minimálne trvanie %1 s").arg(settings.number(id(FamilyId::Time_IN, i)))));
+        inputs += item(text(QT_TRANSLATE_NOOP("Report", "Vstup %1")).arg(i),
+                       escapedXml(text(QT_TRANSLATE_NOOP("Report", "minimálne trvanie %1 s"))
+                                      .arg(settings.number(id(FamilyId::Time_IN, i)))));
     }
     QString outputs;
     for (int k = 1; k <= kOutputs; ++k) {
         const int seconds = settings.number(id(FamilyId::Time_O, k));
-        outputs += item(text("Výstup %1").arg(k),
-                        escapedXml(seconds == 0 ? text("zostane zapnutý (0 s)")
-                                                : text("zapnutý na %1 s").arg(seconds)));
+        outputs += item(
+            text(QT_TRANSLATE_NOOP("Report", "Výstup %1")).arg(k),
+            escapedXml(seconds == 0
+                           ? text(QT_TRANSLATE_NOOP("Report", "zostane zapnutý (0 s)"))
+                           : text(QT_TRANSLATE_NOOP("Report", "zapnutý na %1 s")).arg(seconds)));
     }
-    const QString schedule =
-        item(text("Deň v mesiaci"), QString::number(settings.number(id(FamilyId::AutoDay)))) +
-        item(text("Hodina"), QString::number(settings.number(id(FamilyId::AutoHour))));
-    return heading(2, text("Časovače")) + list(inputs + outputs) +
-           heading(2, text("Automatická stavová SMS")) + list(schedule);
+    const QString schedule = item(text(QT_TRANSLATE_NOOP("Report", "Deň v mesiaci")),
+                                  QString::number(settings.number(id(FamilyId::AutoDay)))) +
+                             item(text(QT_TRANSLATE_NOOP("Report", "Hodina")),
+                                  QString::number(settings.number(id(FamilyId::AutoHour))));
+    return heading(2, text(QT_TRANSLATE_NOOP("Report", "Časovače"))) + list(inputs + outputs) +
+           heading(2, text(QT_TRANSLATE_NOOP("Report", "Automatická stavová SMS"))) +
+           list(schedule);
 }
 
 constexpr char kStyle[] =
@@ -227,7 +242,7 @@ constexpr char kStyle[] =
 }  // namespace
 
 QString reportXhtml(settings::Settings& settings, const ReportFacts& reportFacts) {
-    const QString title = text("Konfigurácia TRQ61-7N");
+    const QString title = text(QT_TRANSLATE_NOOP("Report", "Konfigurácia TRQ61-7N"));
     const QString language = escapedXml(reportFacts.languageCode);
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
