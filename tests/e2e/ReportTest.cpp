@@ -183,6 +183,38 @@ TEST_F(EndToEndReport, HtmlIsValidXhtmlWithTheTextsEscaped) {
     EXPECT_TRUE(html.contains(QStringLiteral("Číslo 5: +421900&lt;5&gt;"))) << html.toStdString();
 }
 
+TEST_F(EndToEndReport, TheDocumentIsInTheLanguageOfLangOrOfTheLocale) {
+    put("one.cfg",
+        "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=1234\r\n[PN]\r\nPN2=0905111222\r\n[IN]\r\n"
+        "CAIN4_2=1\r\n");
+    const struct {
+        QStringList options;
+        const char* language;
+        const char* number;
+        const char* permission;
+    } cases[] = {
+        {{}, "sk", "Číslo 2: 0905111222", "Volanie pri zopnutí vstupu 4"},
+        {{QStringLiteral("--lang"), QStringLiteral("en")},
+         "en",
+         "Number 2: 0905111222",
+         "Call when input 4 closes"},
+        {{QStringLiteral("--lang"), QStringLiteral("cs")},
+         "cs",
+         "Číslo 2: 0905111222",
+         "Volání při sepnutí vstupu 4"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runTrq61ctl(
+            QStringList{QStringLiteral("report"), path("one.cfg"), path("one.html")} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        const QString html = QString::fromUtf8(contentOf("one.html"));
+        EXPECT_TRUE(html.contains(QStringLiteral("xml:lang=\"%1\"").arg(QLatin1String(c.language))))
+            << c.language;
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.number))) << c.language;
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.permission))) << html.toStdString();
+    }
+}
+
 TEST_F(EndToEndReport, ADocumentOfAnotherKindOrABadSourceIsRefused) {
     put("texts.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n");
     put("other.cfg", "[GENERAL]\r\nType=TRQ62\r\n");

@@ -129,5 +129,23 @@ TEST_F(SweptSignal, ADarkPaletteLeavesThePlotAsItIs) {
     EXPECT_EQ(light, underDark);
 }
 
+TEST_F(SweptSignal, TheNameFollowsTheLanguage) {
+    poll(3);
+    const int now = desk.form.diagnostics().history().samples().back().signal;
+    const struct {
+        translations::Language language;
+        const char* start;
+    } cases[] = {{translations::Language::English, "Signal history: now %1, minimum "},
+                 {translations::Language::Czech, "Historie signálu: nyní %1, minimum "},
+                 {translations::Language::Slovak, "História signálu: teraz %1, minimum "}};
+    for (const auto& c : cases) {
+        desk.form.chooseLanguage(c.language);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(
+            accessibleName(plotOf(desk.form)).startsWith(QString::fromUtf8(c.start).arg(now)))
+            << accessibleName(plotOf(desk.form)).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace trq::app::window::engine_test
