@@ -166,13 +166,18 @@ void SignalPlot::paintEvent(QPaintEvent*) {
         {double(shown->minimum),
          QCoreApplication::translate("Diagnostics", "min %1").arg(shown->minimum), Qt::DashLine},
     };
+    // The labels keep a line apart, top down, however close their levels are.
+    const double labelHeight = painter.fontMetrics().height();
+    double labelBelow = area.top() - labelHeight;
     for (const auto& mark : marks) {
         const double y = signalY(mark.level + 0.5);
         painter.setPen(QPen(QColor(kMarkLine), 1, mark.style));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        const double labelY = std::max(y, labelBelow + labelHeight);
+        labelBelow = labelY;
         painter.setPen(QColor(look::kBlack));
         painter.drawText(
-            QRectF(area.right() + 4, y - kTitleHeight / 2.0, kRightAxis - 4, kTitleHeight),
+            QRectF(area.right() + 4, labelY - labelHeight / 2, kRightAxis - 4, labelHeight),
             Qt::AlignLeft | Qt::AlignVCenter, mark.label);
     }
 
@@ -223,6 +228,11 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(kSignalLine), 2));
     painter.drawPath(signal);
+    // A first frame alone is a point, not yet a line.
+    if (samples.size() == 1) {
+        painter.setBrush(QColor(kSignalLine));
+        painter.drawEllipse(signal.currentPosition(), 2.5, 2.5);
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The legend, right of the title.
