@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "cli/Secret.h"
-#include "device/TraceLink.h"
+#include "connection/TraceLink.h"
 #include "device/UsbSerial.h"
 #include "translations/English.h"
 

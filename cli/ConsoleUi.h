@@ -6,10 +6,12 @@
 
 #include "device/EngineUi.h"
 
-namespace trq::device {
+namespace trq::connection {
 class TraceLink;
+}
+namespace trq::device {
 class UsbSerial;
-}  // namespace trq::device
+}
 
 namespace trq::cli {
 
@@ -25,7 +27,7 @@ class ConsoleUi final : public device::EngineUi {
     ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password);
 
     // Keeps the password frame out of the trace.
-    void setTrace(device::TraceLink* trace) { trace_ = trace; }
+    void setTrace(connection::TraceLink* trace) { trace_ = trace; }
 
     bool linkFailed() const { return linkFailed_; }
     bool passwordRefused() const { return passwordRefused_; }
@@ -61,7 +63,7 @@ class ConsoleUi final : public device::EngineUi {
     void drawProgress(int position);
 
     device::UsbSerial& link_;
-    device::TraceLink* trace_ = nullptr;
+    connection::TraceLink* trace_ = nullptr;
     std::function<std::optional<QString>()> askPassword_;
     std::optional<QString> password_;
     bool linkFailed_ = false;

@@ -190,7 +190,7 @@ device::UsbSerial& Session::linkFor(const QCommandLineParser& options) {
         ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
         return cannotTrace(config::systemErrorText(errno));
     }
-    trace_ = std::make_unique<device::TraceLink>(serial_, clock_, *traceFile_);
+    trace_ = std::make_unique<connection::TraceLink>(serial_, clock_, *traceFile_);
     return *trace_;
 }
 

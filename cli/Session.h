@@ -11,12 +11,12 @@
 #include "cli/Interrupts.h"
 #include "cli/JsonOutput.h"
 #include "cli/WriteGuardLink.h"
+#include "connection/Connection.h"
+#include "connection/TraceLink.h"
 #include "device/Clock.h"
-#include "device/Connection.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
 #include "device/StateFlags.h"
-#include "device/TraceLink.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
 
@@ -25,7 +25,7 @@ namespace trq::cli {
 // One connection to the device, as the programmer's window holds it.
 class Session {
   public:
-    using Step = device::Connection::Step;
+    using Step = connection::Connection::Step;
 
     Session(const QCommandLineParser& options, int waitSeconds);
 
@@ -33,7 +33,7 @@ class Session {
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
     device::StateFlags& flags() { return flags_; }
-    device::Connection& connection() { return connection_; }
+    connection::Connection& connection() { return connection_; }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return clock_; }
     const WriteGuardLink& guard() const { return guard_; }
@@ -69,7 +69,7 @@ class Session {
     device::SerialPortLink serial_;
     device::SystemClock clock_;
     std::unique_ptr<QFile> traceFile_;
-    std::unique_ptr<device::TraceLink> trace_;
+    std::unique_ptr<connection::TraceLink> trace_;
     bool traceFailed_ = false;
     WriteGuardLink guard_;
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
@@ -79,7 +79,7 @@ class Session {
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;
-    device::Connection connection_;
+    connection::Connection connection_;
     qint64 waitMs_;
     std::function<void(int)> interruptedEnd_;
 };

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "transfer/MemoryMap.h"
+#include "device/Bcd.h"
 
 namespace trq::device {
 
@@ -50,7 +50,7 @@ bool bit(quint8 byte, int position) { return (byte >> position & 1) != 0; }
 
 StatusView decodeStatusFrame(std::span<const quint8, kFrameLength> frame) {
     StatusView view;
-    view.dateTime = transfer::dateTimeText(frame.first<transfer::kClockBytes>(), kDateTimeBlanks);
+    view.dateTime = dateTimeText(frame.first<kClockBytes>(), kDateTimeBlanks);
     for (int input = 0; input < kStatusInputs; ++input) {
         view.inputClosed[input] = bit(frame[kInputsByte], kFirstInputBit - input);
     }
@@ -60,7 +60,7 @@ StatusView decodeStatusFrame(std::span<const quint8, kFrameLength> frame) {
     view.voltageTenths = voltageTenths(frame[kVoltageByte]);
     view.voltage = voltageText(view.voltageTenths);
     // The gauge's range limits the value, not the device.
-    view.signal = std::clamp(transfer::fromBcd(frame[kSignalByte]), 0, kSignalMaximum);
+    view.signal = std::clamp(fromBcd(frame[kSignalByte]), 0, kSignalMaximum);
     view.signalColour = signalColour(view.signal);
     const quint8 sim = frame[kSimByte];
     view.simColour = sim == kSimOk ? Colour::Green : Colour::Red;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/Bcd.h"
 #include "device/StatusFrame.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
@@ -104,7 +105,7 @@ device::Frame DeviceModel::statusFrame(qint64 nowMs) const {
     frame[kIoByte] = static_cast<quint8>((inputs & kInputBits) | (outputs & kOutputBits));
     frame[kVoltageByte] = static_cast<quint8>(kVoltageBase + (inputs >> 8) % kVoltageSpread);
     const qint64 elapsedMs = std::max<qint64>(nowMs - startMs_, 0);
-    frame[kSignalByte] = transfer::toBcd(
+    frame[kSignalByte] = device::toBcd(
         sweepPeriodMs_ > 0 ? sweptSignal(elapsedMs, sweepPeriodMs_)
                            : static_cast<int>(kSignalBase + (inputs >> 16) % kSignalSpread));
     frame[kSimByte] = kSimOk;

@@ -167,12 +167,12 @@ QByteArray imagePassword(const QByteArray& image) {
                       static_cast<int>(end - block.begin()));
 }
 
-std::array<quint8, transfer::kClockBytes> clockBytes(const QDateTime& when) {
+std::array<quint8, device::kClockBytes> clockBytes(const QDateTime& when) {
     const QDate date = when.date();
     const QTime time = when.time();
-    return {transfer::toBcd(date.year() % 100), transfer::toBcd(date.month()),
-            transfer::toBcd(date.day()),        transfer::toBcd(time.hour()),
-            transfer::toBcd(time.minute()),     transfer::toBcd(time.second())};
+    return {device::toBcd(date.year() % 100), device::toBcd(date.month()),
+            device::toBcd(date.day()),        device::toBcd(time.hour()),
+            device::toBcd(time.minute()),     device::toBcd(time.second())};
 }
 
 int nextEventSlot(const QByteArray& image) {
@@ -180,8 +180,8 @@ int nextEventSlot(const QByteArray& image) {
     for (int slot = 0; slot < transfer::kEventSlots; ++slot) {
         if (!slotHoldsEvent(image, slot)) continue;
         // BCD bytes compare as their values do; a later slot wins a tie.
-        const auto clock = image.mid(eventOffset(slot), transfer::kClockBytes);
-        if (!newest || clock >= image.mid(eventOffset(*newest), transfer::kClockBytes)) {
+        const auto clock = image.mid(eventOffset(slot), device::kClockBytes);
+        if (!newest || clock >= image.mid(eventOffset(*newest), device::kClockBytes)) {
             newest = slot;
         }
     }

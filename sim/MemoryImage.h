@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "device/Bcd.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::settings {
@@ -42,7 +43,7 @@ void putEvent(QByteArray& image, int slot, const QDateTime& when, quint8 code,
               std::span<const quint8> packedNumber = {});
 
 // The six BCD clock bytes of an event record or a status frame.
-std::array<quint8, transfer::kClockBytes> clockBytes(const QDateTime& when);
+std::array<quint8, device::kClockBytes> clockBytes(const QDateTime& when);
 
 // The configuration of the sample device, on top of the start values: Slovak SMS texts (one
 // of two lines), six numbers with their permissions, DTMF codes, timers and a schedule.

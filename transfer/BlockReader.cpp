@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/Bcd.h"
 #include "settings/Settings.h"
 #include "transfer/EventLog.h"
 
@@ -64,7 +65,7 @@ void BlockReader::take(quint16 address, std::span<const quint8, kBlockSize> data
             break;
         case Content::Schedule:
             for (int value = 0; value < kScheduleValues; ++value) {
-                settings_.setNumber(memberSetting(region, value), fromBcd(data[value]));
+                settings_.setNumber(memberSetting(region, value), device::fromBcd(data[value]));
             }
             break;
         case Content::EventRecords:

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "device/Bcd.h"
+
 namespace trq::transfer {
 
 namespace {
@@ -120,7 +122,7 @@ std::optional<QString> eventLine(std::span<const quint8, kBlockSize> record) {
     const quint8 year = record[kYearByte];
     const quint8 code = record[kEventCodeByte];
     if (year == 0 || year >= kFirstEmptyYear || code >= kEventTextCount) return std::nullopt;
-    QString line = dateTimeText(record.first<kClockBytes>(), kDateTimeBlanks);
+    QString line = device::dateTimeText(record.first<device::kClockBytes>(), kDateTimeBlanks);
     const QString number = unpackTelephoneNumber(record.subspan<kNumberByte, kNumberBytes>());
     const QString text = eventText(code);
     line.reserve(line.size() + sizeof kNumberSeparator + number.size() + text.size());

@@ -50,7 +50,6 @@ inline constexpr int kReportWordSize = 2 * kBlockSize;
 inline constexpr int kPermissionBits = 8 * kBlockSize;
 inline constexpr int kScheduleValues = 2;  // day, hour
 inline constexpr int kTimerCount = 7;      // Time_IN_1 to Time_IN_5, Time_O_1, Time_O_2
-inline constexpr int kClockBytes = 6;      // year, month, day, hour, minute, second, all BCD
 
 enum class Content {
     TelephoneNumbers,  // two packed numbers a block
@@ -101,16 +100,6 @@ quint16 readAddressOfWrittenBlock(quint16 address);
 std::array<quint8, kNumberBytes> packTelephoneNumber(QStringView number);
 // The characters before the first code 0, at most 16.
 QString unpackTelephoneNumber(std::span<const quint8, kNumberBytes> packed);
-
-// Tens in the high half, units in the low half, with this arithmetic even for a value beyond
-// 0..99, cut to a byte.
-quint8 toBcd(int value);
-// Each half taken as 0..15.
-int fromBcd(quint8 bcd);
-// Two characters, tens first: "0" plus each half, so a half above 9 shows as ":" to "?".
-QString bcdText(quint8 bcd);
-// "DD.MM.CCYY", `blanks` blanks, "HH:MM:SS"; the century is 19 only for the year byte 0x70.
-QString dateTimeText(std::span<const quint8, kClockBytes> clock, int blanks);
 
 // The low 16 bits of the value, most significant byte first.
 std::array<quint8, 2> toBigEndian16(int value);

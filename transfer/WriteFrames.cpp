@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "device/Bcd.h"
 #include "settings/Settings.h"
 
 namespace trq::transfer {
@@ -123,7 +124,7 @@ class FrameBuilder {
     void addSchedule(const Region& region) {
         const auto data = newFrame(region, 0).data();
         for (int value = 0; value < kScheduleValues; ++value) {
-            data[value] = toBcd(settings_.number(memberSetting(region, value)));
+            data[value] = device::toBcd(settings_.number(memberSetting(region, value)));
         }
     }
 

@@ -30,8 +30,8 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "connection/Connection.h"
 #include "device/Clock.h"
-#include "device/Connection.h"
 #include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
 #include "device/UsbSerial.h"
@@ -359,7 +359,7 @@ void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRef
     openRefusal_ = std::move(openRefusal);
     Form2->setLink(&link);
     connection_ =
-        std::make_unique<device::Connection>(link, clock, flags_, settings(), *this, *this);
+        std::make_unique<connection::Connection>(link, clock, flags_, settings(), *this, *this);
 }
 
 void TForm1::attachDevice(device::SerialPortLink& link, device::Clock& clock) {
@@ -377,11 +377,12 @@ void TForm1::TimerUSBcommTimer() {
 
 void TForm1::explainOpenFailure() {
     if (!openRefusal_) return;
-    const device::Connection::Step step = connection_->lastStep();
-    if (step != device::Connection::Step::OpenFailed && step != device::Connection::Step::Opened)
+    const connection::Connection::Step step = connection_->lastStep();
+    if (step != connection::Connection::Step::OpenFailed &&
+        step != connection::Connection::Step::Opened)
         return;
     const QString refusal =
-        step == device::Connection::Step::OpenFailed ? openRefusal_() : QString();
+        step == connection::Connection::Step::OpenFailed ? openRefusal_() : QString();
     // As rich text, which a tooltip wraps: the reasons run to a few lines.
     const QString hint =
         refusal.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());

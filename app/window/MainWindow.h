@@ -29,9 +29,11 @@ class Settings;
 namespace trq::app::editor {
 class EditorTabs;
 }
+namespace trq::connection {
+class Connection;
+}
 namespace trq::device {
 class Clock;
-class Connection;
 class SerialPortLink;
 class UsbSerial;
 }  // namespace trq::device
@@ -211,7 +213,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // device is attached.
     std::unique_ptr<device::Clock> ownClock_;
     device::Clock* clock_;
-    std::unique_ptr<device::Connection> connection_;
+    std::unique_ptr<connection::Connection> connection_;
     OpenRefusal openRefusal_;
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;

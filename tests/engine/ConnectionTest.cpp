@@ -5,7 +5,7 @@
 namespace trq::engine_test {
 namespace {
 
-using device::Connection;
+using connection::Connection;
 using Step = Connection::Step;
 
 QStringList calls(std::initializer_list<const char*> names) {

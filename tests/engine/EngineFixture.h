@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "connection/Connection.h"
 #include "device/Clock.h"
-#include "device/Connection.h"
 #include "device/EngineUi.h"
 #include "device/Protocol.h"
 #include "device/StateFlags.h"
@@ -84,7 +84,8 @@ class EngineTest : public ::testing::Test {
                                                     faults, now, clock.nowMs());
         link = std::make_unique<sim::SimLink>(*device, clock);
         ui = std::make_unique<RecordingUi>(*link);
-        connection = std::make_unique<device::Connection>(*link, clock, flags, settings, log, *ui);
+        connection =
+            std::make_unique<connection::Connection>(*link, clock, flags, settings, log, *ui);
     }
 
     void tick() { connection->TimerUSBcommTimer(); }
@@ -105,7 +106,7 @@ class EngineTest : public ::testing::Test {
     std::unique_ptr<sim::DeviceModel> device;
     std::unique_ptr<sim::SimLink> link;
     std::unique_ptr<RecordingUi> ui;
-    std::unique_ptr<device::Connection> connection;
+    std::unique_ptr<connection::Connection> connection;
 };
 
 }  // namespace trq::engine_test

@@ -1,7 +1,7 @@
 #include <QBuffer>
 
 #include "EngineFixture.h"
-#include "device/TraceLink.h"
+#include "connection/TraceLink.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::engine_test {
@@ -12,8 +12,8 @@ TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
     startDevice();
     QBuffer trace;
     trace.open(QIODevice::WriteOnly);
-    device::TraceLink traced(*link, clock, trace);
-    connection = std::make_unique<device::Connection>(traced, clock, flags, settings, log, *ui);
+    connection::TraceLink traced(*link, clock, trace);
+    connection = std::make_unique<connection::Connection>(traced, clock, flags, settings, log, *ui);
     connect();
 
     settings.setText(settings::catalogue::id(settings::FamilyId::Password), QStringLiteral("Zq9#"));

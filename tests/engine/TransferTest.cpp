@@ -14,7 +14,7 @@ using test::expectSameSettings;
 using test::imageAfterWrite;
 using test::ImageContent;
 
-using device::Connection;
+using connection::Connection;
 using transfer::TransferOutcome;
 using Step = Connection::Step;
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "connection/Connection.h"
 #include "device/Clock.h"
-#include "device/Connection.h"
 #include "device/EngineUi.h"
 #include "device/Protocol.h"
 #include "device/StateFlags.h"
@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transfer::EventLogLines log;
     ScriptedLink link(script, clock);
     ShownState shown(script, link);
-    device::Connection connection(link, clock, flags, settings, log, shown);
+    connection::Connection connection(link, clock, flags, settings, log, shown);
 
     int silentTicks = 0;
     for (int tick = 0; tick < kMostTicks && silentTicks < kSilentTicks; ++tick) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "TransferTestSupport.h"
+#include "device/Bcd.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::transfer {
 namespace {
 
+using device::bcdText;
+using device::dateTimeText;
+using device::fromBcd;
+using device::kClockBytes;
+using device::toBcd;
 using testing::hexBlock;
 
 std::array<quint8, kNumberBytes> packed(const char* hex) {

@@ -1,9 +1,11 @@
-#include "device/TraceLink.h"
+#include "connection/TraceLink.h"
 
 #include "device/Clock.h"
 #include "transfer/MemoryMap.h"
 
-namespace trq::device {
+namespace trq::connection {
+
+using namespace device;
 
 namespace {
 
@@ -114,4 +116,4 @@ int TraceLink::close() {
     return result;
 }
 
-}  // namespace trq::device
+}  // namespace trq::connection

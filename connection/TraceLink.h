@@ -6,17 +6,19 @@
 #include "device/UsbSerial.h"
 
 namespace trq::device {
-
 class Clock;
+}  // namespace trq::device
+
+namespace trq::connection {
 
 // Passes every operation on to the real link and writes a timestamped hex line for each byte
 // sent ("> ") or received ("< ") and for opening, purging and closing, for support. The access
 // password stays out of it: the login's password frame, the password block of a write and
 // whatever answers it are traced by their length only; in what is received, the 16 bytes after
 // every "0c f0" (the password block's address) show as "**", however the frames came.
-class TraceLink final : public UsbSerial {
+class TraceLink final : public device::UsbSerial {
   public:
-    TraceLink(UsbSerial& link, Clock& clock, QIODevice& out);
+    TraceLink(device::UsbSerial& link, device::Clock& clock, QIODevice& out);
 
     // The next write carries the password: its length is traced, its bytes are not.
     void hideNextWrite() { hideNextWrite_ = true; }
@@ -43,8 +45,8 @@ class TraceLink final : public UsbSerial {
   private:
     void line(const QByteArray& what, int result, const QByteArray& hex = {});
 
-    UsbSerial& link_;
-    Clock& clock_;
+    device::UsbSerial& link_;
+    device::Clock& clock_;
     QIODevice& out_;
     qint64 startMs_;
     bool hideNextWrite_ = false;
@@ -53,4 +55,4 @@ class TraceLink final : public UsbSerial {
     int passwordBytesLeft_ = 0;
 };
 
-}  // namespace trq::device
+}  // namespace trq::connection

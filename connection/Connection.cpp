@@ -1,4 +1,4 @@
-#include "device/Connection.h"
+#include "connection/Connection.h"
 
 #include <algorithm>
 
@@ -7,7 +7,9 @@
 #include "device/StateFlags.h"
 #include "device/UsbSerial.h"
 
-namespace trq::device {
+namespace trq::connection {
+
+using namespace device;
 
 namespace {
 
@@ -150,4 +152,4 @@ void Connection::ConnFail() {
     ui_.reportLinkFailure();
 }
 
-}  // namespace trq::device
+}  // namespace trq::connection

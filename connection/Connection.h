@@ -4,8 +4,10 @@
 #include "transfer/Transfers.h"
 
 namespace trq::device {
-
 class EngineUi;
+}  // namespace trq::device
+
+namespace trq::connection {
 
 // The connection state machine: one step per tick of the connection timer.
 class Connection {
@@ -24,8 +26,9 @@ class Connection {
         LinkFailed,   // ConnFail ran
     };
 
-    Connection(UsbSerial& link, Clock& clock, StateFlags& flags, settings::Settings& settings,
-               transfer::EventLogSink& eventLog, EngineUi& ui);
+    Connection(device::UsbSerial& link, device::Clock& clock, device::StateFlags& flags,
+               settings::Settings& settings, transfer::EventLogSink& eventLog,
+               device::EngineUi& ui);
 
     void TimerUSBcommTimer();
     void ConnFail();
@@ -41,19 +44,19 @@ class Connection {
 
   private:
     Step openLink();
-    Step identify(Frame& frame);
-    Step logIn(Frame& frame);
-    Step pollStatus(Frame& frame);
+    Step identify(device::Frame& frame);
+    Step logIn(device::Frame& frame);
+    Step pollStatus(device::Frame& frame);
     Step runTransfer();
 
-    UsbSerial& link_;
-    Clock& clock_;
-    StateFlags& flags_;
-    EngineUi& ui_;
+    device::UsbSerial& link_;
+    device::Clock& clock_;
+    device::StateFlags& flags_;
+    device::EngineUi& ui_;
     transfer::TransferContext transferContext_;
     Step lastStep_ = Step::Idle;
     transfer::TransferOutcome lastTransfer_ = transfer::TransferOutcome::Completed;
     QByteArray lastIdentification_;
 };
 
-}  // namespace trq::device
+}  // namespace trq::connection
