@@ -70,10 +70,6 @@ int runReport(const QStringList& arguments, const QCommandLineParser& options) {
         printError(trEnglish("trq61ctl", "The document %1 must end in .pdf or .html.").arg(output));
         return kExitUsage;
     }
-    if (source == kStandardStream && output == kStandardStream) {
-        printError(trEnglish("trq61ctl", "The source and the document cannot both be \"-\"."));
-        return kExitUsage;
-    }
     report::ReportFacts facts;
     facts.languageCode = documentLanguage(options);
     facts.includePassword = options.isSet(includePasswordOption());

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 #include "app/window/Look.h"
 #include "device/SignalHistory.h"
