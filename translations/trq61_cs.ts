@@ -1750,10 +1750,6 @@ Volby:
         <translation>Dokument %1 musí končit na .pdf nebo .html.</translation>
     </message>
     <message>
-        <source>The source and the document cannot both be &quot;-&quot;.</source>
-        <translation>Zdroj a dokument nemohou být oba „-“.</translation>
-    </message>
-    <message>
         <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
         <translation>Zapíše čitelný přehled konfigurace pro zákazníka: nastavená čísla s oprávněními slovy, texty, kódy DTMF, časovače a plán stavové SMS, v jazyce --lang.</translation>
     </message>

@@ -631,10 +631,6 @@ Voľby:
         <translation>Dokument %1 musí končiť na .pdf alebo .html.</translation>
     </message>
     <message>
-        <source>The source and the document cannot both be &quot;-&quot;.</source>
-        <translation>Zdroj a dokument nemôžu byť oba „-“.</translation>
-    </message>
-    <message>
         <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
         <translation>Zapíše čitateľný prehľad konfigurácie pre zákazníka: nastavené čísla s oprávneniami slovami, texty, kódy DTMF, časovače a plán stavovej SMS, v jazyku --lang.</translation>
     </message>
