@@ -215,6 +215,23 @@ TEST_F(EndToEndReport, TheDocumentIsInTheLanguageOfLangOrOfTheLocale) {
     }
 }
 
+TEST_F(EndToEndReport, APdfNeedsNoDisplay) {
+    put("one.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN9=112\r\n");
+    QProcess trq61ctl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // The platform a desktop session names, which would abort a program that needs a screen.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    trq61ctl.setProcessEnvironment(environment);
+    trq61ctl.start(QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl"),
+                   {QStringLiteral("report"), path("one.cfg"), path("one.pdf")});
+    ASSERT_TRUE(trq61ctl.waitForFinished(kProcessWaitMs));
+    EXPECT_EQ(trq61ctl.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(trq61ctl.exitCode(), 0) << trq61ctl.readAllStandardError().toStdString();
+    EXPECT_TRUE(pdfText(path("one.pdf")).contains(QStringLiteral("Číslo 9: 112")));
+}
+
 TEST_F(EndToEndReport, ADocumentOfAnotherKindOrABadSourceIsRefused) {
     put("texts.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n");
     put("other.cfg", "[GENERAL]\r\nType=TRQ62\r\n");
