@@ -4,7 +4,7 @@ namespace trq::cli {
 
 std::vector<Command> onlineCommands() {
     return {portsCommand(), statusCommand(), readCommand(), writeCommand(),
-            getCommand(),   setCommand(),    diffCommand()};
+            getCommand(),   setCommand(),    diffCommand(), reportCommand()};
 }
 
 }  // namespace trq::cli

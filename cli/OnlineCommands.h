@@ -6,7 +6,8 @@
 
 namespace trq::cli {
 
-// ports, status, read, write, get, set and diff: the engine of the programmer against a device.
+// ports, status, read, write, get, set, diff and report: the engine of the programmer against a
+// device.
 std::vector<Command> onlineCommands();
 
 // Each of them, from its own file.
@@ -17,5 +18,6 @@ Command writeCommand();
 Command getCommand();
 Command setCommand();
 Command diffCommand();
+Command reportCommand();
 
 }  // namespace trq::cli

@@ -9,6 +9,8 @@
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
+#include "cli/SignalSummary.h"
+#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
 #include "translations/English.h"
 
@@ -68,21 +70,33 @@ int runStatus(const QStringList&, const QCommandLineParser& options) {
             show();
             return int{kExitSuccess};
         }
+        // The signal so far, after each status and, for --json, once the watch ends.
+        device::SignalHistory history;
+        const auto summarise = [&](int exitCode) {
+            if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
+            return exitCode;
+        };
         const InterruptScope interrupts({SIGINT, SIGTERM}, true);
         do {
-            if (session.tick() != Step::StatusShown) return session.linkLost();
+            if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
             show();
+            history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
+                                         session.clock().nowMs()));
+            if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
             session.clock().sleepMs(kStatusIntervalMs);
         } while (interrupts.count() == 0);
-        return int{kExitSuccess};
+        return summarise(kExitSuccess);
     });
 }
 
 }  // namespace
 
 Command statusCommand() {
-    const QCommandLineOption watch(QStringLiteral("watch"),
-                                   trEnglish("trq61ctl", "Poll every 2 s until interrupted."));
+    const QCommandLineOption watch(
+        QStringLiteral("watch"), trEnglish("trq61ctl",
+                                           "Poll every 2 s until interrupted; after each poll the "
+                                           "minimum, maximum and mean signal so far and its "
+                                           "trend (with --json: once, at the end)."));
     return {QStringLiteral("status"),
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},

@@ -74,6 +74,54 @@
         <source>Hodnota napájacieho napätia na svorkách TRQ</source>
         <translation>Hodnota napájecího napětí na svorkách TRQ</translation>
     </message>
+    <message>
+        <source>História signálu: zatiaľ žiadne údaje</source>
+        <translation>Historie signálu: zatím žádné údaje</translation>
+    </message>
+    <message>
+        <source>História signálu: teraz %1, minimum %2, maximum %3 z %4</source>
+        <translation>Historie signálu: nyní %1, minimum %2, maximum %3 z %4</translation>
+    </message>
+    <message>
+        <source>Priemer %1 za posledných %2 min</source>
+        <translation>Průměr %1 za posledních %2 min</translation>
+    </message>
+    <message>
+        <source>História signálu a napájania, posledných %1 min</source>
+        <translation>Historie signálu a napájení, posledních %1 min</translation>
+    </message>
+    <message>
+        <source>teraz</source>
+        <translation>nyní</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
+    <message>
+        <source>Zatiaľ žiadne údaje</source>
+        <translation>Zatím žádné údaje</translation>
+    </message>
+    <message>
+        <source>max %1</source>
+        <translation>max %1</translation>
+    </message>
+    <message>
+        <source>priemer %1</source>
+        <translation>průměr %1</translation>
+    </message>
+    <message>
+        <source>min %1</source>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>Napätie (V)</source>
+        <translation>Napětí (V)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -764,6 +812,10 @@
         <source>Jazyk</source>
         <translation>Jazyk</translation>
     </message>
+    <message>
+        <source>Uložiť prehľad konfigurácie</source>
+        <translation>Uložit přehled konfigurace</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -844,6 +896,169 @@
     <message>
         <source>Slová hlásení: %1</source>
         <translation>Slova hlášení: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Volanie pri zopnutí vstupu %1</source>
+        <translation>Volání při sepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>Volanie pri rozopnutí vstupu %1</source>
+        <translation>Volání při rozepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>SMS pri zopnutí vstupu %1</source>
+        <translation>SMS při sepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>SMS pri rozopnutí vstupu %1</source>
+        <translation>SMS při rozepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 SMS kódom</source>
+        <translation>Ovládání výstupu %1 SMS kódem</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 prezvonením</source>
+        <translation>Ovládání výstupu %1 prozvoněním</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 DTMF kódom</source>
+        <translation>Ovládání výstupu %1 DTMF kódem</translation>
+    </message>
+    <message>
+        <source>Vstup %1, zopnutie</source>
+        <translation>Vstup %1, sepnutí</translation>
+    </message>
+    <message>
+        <source>Vstup %1, rozopnutie</source>
+        <translation>Vstup %1, rozepnutí</translation>
+    </message>
+    <message>
+        <source>Výstup %1, zapnutie</source>
+        <translation>Výstup %1, zapnutí</translation>
+    </message>
+    <message>
+        <source>Výstup %1, vypnutie</source>
+        <translation>Výstup %1, vypnutí</translation>
+    </message>
+    <message>
+        <source>(prázdny)</source>
+        <translation>(prázdný)</translation>
+    </message>
+    <message>
+        <source>Stavové SMS a programovanie čísel cez SMS</source>
+        <translation>Stavové SMS a programování čísel přes SMS</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Zariadenie</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Sériové číslo</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Načítané zo zariadenia</source>
+        <translation>Načteno ze zařízení</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Přístupové heslo</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo v tomto dokumente nie je.</source>
+        <translation>Přístupové heslo v tomto dokumentu není.</translation>
+    </message>
+    <message>
+        <source>Číslo %1: %2</source>
+        <translation>Číslo %1: %2</translation>
+    </message>
+    <message>
+        <source>Žiadne oprávnenia</source>
+        <translation>Žádná oprávnění</translation>
+    </message>
+    <message>
+        <source>Žiadne číslo nie je nastavené.</source>
+        <translation>Žádné číslo není nastaveno.</translation>
+    </message>
+    <message>
+        <source>Telefónne čísla (nastavené: %1 zo %2)</source>
+        <translation>Telefonní čísla (nastaveno: %1 ze %2)</translation>
+    </message>
+    <message>
+        <source>Texty SMS</source>
+        <translation>Texty SMS</translation>
+    </message>
+    <message>
+        <source>Texty sú uvedené tak, ako ich zariadenie uloží; riadiace znaky ako \r, \n, \t alebo \xNN a spätná lomka ako \\.</source>
+        <translation>Texty jsou uvedeny tak, jak je zařízení uloží; řídicí znaky jako \r, \n, \t nebo \xNN a zpětné lomítko jako \\.</translation>
+    </message>
+    <message>
+        <source>SMS pri zmene vstupov</source>
+        <translation>SMS při změně vstupů</translation>
+    </message>
+    <message>
+        <source>SMS kódy výstupov</source>
+        <translation>SMS kódy výstupů</translation>
+    </message>
+    <message>
+        <source>Kódy DTMF</source>
+        <translation>Kódy DTMF</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>minimálne trvanie %1 s</source>
+        <translation>minimální trvání %1 s</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>zostane zapnutý (0 s)</source>
+        <translation>zůstane zapnutý (0 s)</translation>
+    </message>
+    <message>
+        <source>zapnutý na %1 s</source>
+        <translation>zapnutý na %1 s</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci</source>
+        <translation>Den v měsíci</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Časovače</source>
+        <translation>Časovače</translation>
+    </message>
+    <message>
+        <source>Automatická stavová SMS</source>
+        <translation>Automatická stavová SMS</translation>
+    </message>
+    <message>
+        <source>Konfigurácia TRQ61-7N</source>
+        <translation>Konfigurace TRQ61-7N</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1176,22 @@
     <message>
         <source>Vypnutý</source>
         <translation>Vypnutý</translation>
+    </message>
+    <message>
+        <source>stúpa</source>
+        <translation>stoupá</translation>
+    </message>
+    <message>
+        <source>klesá</source>
+        <translation>klesá</translation>
+    </message>
+    <message>
+        <source>stály</source>
+        <translation>stálý</translation>
+    </message>
+    <message>
+        <source>Signál doteraz: najmenej %1, najviac %2, priemer %3 z %4; %5 (%6)</source>
+        <translation>Signál dosud: nejméně %1, nejvíce %2, průměr %3 z %4; %5 (%6)</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1522,6 @@ Volby:
         <translation>Zapíše také obraz paměti do &lt;file&gt;.</translation>
     </message>
     <message>
-        <source>Poll every 2 s until interrupted.</source>
-        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší.</translation>
-    </message>
-    <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
         <translation>Vypíše sériové porty a označí TRQ61-7N (návratový kód 3, když žádný není).</translation>
     </message>
@@ -1565,6 +1792,26 @@ Volby:
     <message>
         <source>(the access password is not shown)</source>
         <translation>(přístupové heslo se nezobrazuje)</translation>
+    </message>
+    <message>
+        <source>Put the access password into the document; without this it is left out, and the document may be handed over.</source>
+        <translation>Vloží do dokumentu přístupové heslo; bez této volby v něm není a dokument lze předat.</translation>
+    </message>
+    <message>
+        <source>The document %1 must end in .pdf or .html.</source>
+        <translation>Dokument %1 musí končit na .pdf nebo .html.</translation>
+    </message>
+    <message>
+        <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
+        <translation>Zapíše čitelný přehled konfigurace pro zákazníka: nastavená čísla s oprávněními slovy, texty, kódy DTMF, časovače a plán stavové SMS, v jazyce --lang.</translation>
+    </message>
+    <message>
+        <source>The document: a name ending in .pdf or .html.</source>
+        <translation>Dokument: název končící na .pdf nebo .html.</translation>
+    </message>
+    <message>
+        <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
+        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší; po každém zjištění vypíše nejnižší, nejvyšší a průměrný signál dosud a jeho trend (s --json: jednou, na konci).</translation>
     </message>
 </context>
 </TS>

@@ -403,10 +403,6 @@ Voľby:
         <translation>Zapíše aj obraz pamäte do &lt;file&gt;.</translation>
     </message>
     <message>
-        <source>Poll every 2 s until interrupted.</source>
-        <translation>Zisťuje stav každé 2 s, kým sa nepreruší.</translation>
-    </message>
-    <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
         <translation>Vypíše sériové porty a označí TRQ61-7N (návratový kód 3, keď žiadny nie je).</translation>
     </message>
@@ -677,6 +673,26 @@ Voľby:
     <message>
         <source>(the access password is not shown)</source>
         <translation>(prístupové heslo sa nezobrazuje)</translation>
+    </message>
+    <message>
+        <source>Put the access password into the document; without this it is left out, and the document may be handed over.</source>
+        <translation>Vloží do dokumentu prístupové heslo; bez tejto voľby v ňom nie je a dokument možno odovzdať.</translation>
+    </message>
+    <message>
+        <source>The document %1 must end in .pdf or .html.</source>
+        <translation>Dokument %1 musí končiť na .pdf alebo .html.</translation>
+    </message>
+    <message>
+        <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
+        <translation>Zapíše čitateľný prehľad konfigurácie pre zákazníka: nastavené čísla s oprávneniami slovami, texty, kódy DTMF, časovače a plán stavovej SMS, v jazyku --lang.</translation>
+    </message>
+    <message>
+        <source>The document: a name ending in .pdf or .html.</source>
+        <translation>Dokument: názov končiaci na .pdf alebo .html.</translation>
+    </message>
+    <message>
+        <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
+        <translation>Zisťuje stav každé 2 s, kým sa nepreruší; po každom zistení vypíše najnižší, najvyšší a priemerný signál doteraz a jeho trend (s --json: raz, na konci).</translation>
     </message>
 </context>
 </TS>
