@@ -225,8 +225,9 @@ class ConfigReaderTest(unittest.TestCase):
             TYPE_LINE + "PWD=73\0" "957395\r\n[PN]\r\nPN2=1\0\r\n[SMS]\r\nSMS_O1_1=\"\0\"\r\n"
             "[IN]\r\nCAIN1_1=1\0\r\n"))
         self.assertEqual(dropped, ["PN2", "SMS_O1_1", "PWD"])
+        # A number is read up to the NUL, as the Windows program reads it.
         self.assertEqual((settings["EditPassword"], settings["PN2"], settings["CAIN1_1"]),
-                         ("7395", "", False))
+                         ("7395", "", True))
 
     def test_every_text_survives_writing_and_reading_on_its_own_line(self):
         texts = ("1234 ", " 1234", "'x'", '"x"', '"', "Poplach!\r\nVstup 5", "a\r\n[SMS]",

@@ -44,16 +44,20 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
         // Lines, heads and keys as the profile reader finds them, so that it reads the index.
         {"a lone CR ends a line", "[Lang]\rLang=5\r[B]\r\nk=v\r\n",
          "[Lang]\rLang=0\r[B]\r\nk=v\r\n"},
-        {"a head with more after it is no head", "[Lang]x\r\nLang=5\r\n",
-         "[Lang]x\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"a head ends at its last bracket, whatever follows", "[Lang] ; x\r\nLang=5\r\n",
+         "[Lang] ; x\r\nLang=0\r\n"},
         {"a head without its bracket is no head", "[Lang\r\nLang=5",
          "[Lang\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
-        {"blanks inside the brackets belong to the name", "[ Lang ]\r\nLang=5\r\n",
-         "[ Lang ]\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"blanks inside the brackets are dropped", "[ Lang\t]\r\nLang=5\r\n",
+         "[ Lang\t]\r\nLang=0\r\n"},
         {"a head with an equals sign is a head, not a key", "[Lang]\r\n[Lang=1]\r\n",
          "[Lang]\r\nLang=0\r\n[Lang=1]\r\n"},
-        {"only blanks are dropped around a key", "[Lang]\r\n\vLang=5\r\n",
-         "[Lang]\r\n\vLang=5\r\nLang=0\r\n"},
+        {"vertical tab, form feed and Ctrl-Z are blanks", "[Lang]\r\n\v\fLang\x1A=5\r\n",
+         "[Lang]\r\nLang=0\r\n"},
+        {"other control characters are none", "[Lang]\r\n\x1CLang=5\r\n",
+         "[Lang]\r\n\x1CLang=5\r\nLang=0\r\n"},
+        {"a line without = is the key, found first", "[Lang]\r\nLang\r\nLang=5\r\n",
+         "[Lang]\r\nLang=0\r\nLang=5\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))
