@@ -19,6 +19,9 @@ trq61_packages=(
   # The window's own tests under an X server with a window manager, in the fonts its layout
   # is drawn for.
   xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
+  # The configuration reader compared with the Windows profile API: Wine, and mingw for the
+  # Windows console program that asks it.
+  wine64 gcc-mingw-w64-x86-64
 )
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
 trq61_fuzz_packages=(clang libclang-rt-14-dev)
