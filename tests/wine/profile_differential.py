@@ -13,6 +13,9 @@ The only differences allowed are the documented ones:
     the same bytes after a mark as we read them without one;
   - a file marked as UTF-8 or UTF-16 that is no such text or holds a character that code page
     1250 lacks, which we refuse.
+It also has our writer save configurations of generated texts: each must read back exactly
+here, and through the API exactly wherever the plain form carries it (no line break, and no
+backslash in a text written in quotation marks).
 Any other difference, or Wine that cannot run or has another code page, fails the test.
 """
 
@@ -35,6 +38,12 @@ OUTSIDE_CP1250 = "ñøĀ☺\ufeff"
 VALUE_CHARACTERS = ("abcXYZ0189+*#-_.,:/()@!?" + CP1250_LETTERS + "\"'\\=[];" + " \t\v\f\x1a" +
                     "\x01\x07\x08\x0e\x1b\x1c\x1f\x7f\xa0")
 MISSING = "-"
+# Text settings and the sections that hold their keys.
+WRITTEN_TEXTS = [("EditPassword", "GENERAL", "PWD"), ("PN1", "PN", "PN1"), ("PN2", "PN", "PN2"),
+                 ("PN128", "PN", "PN128"), ("SMS_IN1_1", "SMS", "SMS_IN1_1"),
+                 ("SMS_IN5_2", "SMS", "SMS_IN5_2"), ("SMS_O1_1", "SMS", "SMS_O1_1"),
+                 ("SMS_O2_2", "SMS", "SMS_O2_2"), ("DTMF_O1_1", "DTMF", "DTMF_O1_1"),
+                 ("DTMF_O2_2", "DTMF", "DTMF_O2_2")]
 BOMS = {"utf-8": b"\xef\xbb\xbf", "utf-16-le": b"\xff\xfe", "utf-16-be": b"\xfe\xff"}
 
 
@@ -157,6 +166,33 @@ class FileGenerator:
         return (data + b"x" if kind == "odd" else data), refused
 
 
+def written_text(rng):
+    """A text a setting may hold, with the edges that the writer must put in quotation marks."""
+    characters = VALUE_CHARACTERS + UNDEFINED_CP1250 + "\r\n"
+    body = "".join(rng.choice(characters) for _ in range(rng.randint(0, 12)))
+    roll = rng.random()
+    if roll < 0.3:
+        return rng.choice(BLANKS) + body + rng.choice(BLANKS + "x")
+    if roll < 0.45:
+        mark = rng.choice("\"'")
+        return mark + body + mark
+    if roll < 0.47:
+        return "x" * 2045 + rng.choice(BLANKS)
+    return body
+
+
+def written_plainly(text):
+    """Whether the writer puts the text as it stands, without quotation marks."""
+    return text == "" or (text[0] not in BLANKS and text[-1] not in BLANKS and
+                          not (len(text) >= 2 and text[0] in "\"'" and text[-1] == text[0]) and
+                          "\r" not in text and "\n" not in text)
+
+
+def carried_plainly(text):
+    """Whether a reader without our escapes reads the written text back whole."""
+    return "\r" not in text and "\n" not in text and (written_plainly(text) or "\\" not in text)
+
+
 def read_back_as_utf8(data):
     """Whether our reader takes these unmarked bytes as UTF-8 (see ProfileText)."""
     if all(byte < 0x80 for byte in data) or any(data.startswith(m) for m in BOMS.values()):
@@ -188,14 +224,17 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
+EVERY_KEY = [(section, key) for section in SECTIONS for key in KEYS]
+
+
 def write_list(path, files, windows):
+    """files: (path, [(section, key)]) for each file."""
     with open(path, "w") as listing:
-        for name in files:
+        for name, queries in files:
             shown = windows_path(name) if windows else name
             listing.write("F " + shown.encode().hex() + "\n")
-            for section in SECTIONS:
-                for key in KEYS:
-                    listing.write(f"K {section.encode().hex()} {key.encode().hex()}\n")
+            for section, key in queries:
+                listing.write(f"K {section.encode().hex()} {key.encode().hex()}\n")
 
 
 def fail(message):
@@ -277,6 +316,7 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--lookups", required=True)
     parser.add_argument("--files", type=int, default=300)
+    parser.add_argument("--written", type=int, default=30, help="configurations our writer saves")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep", help="a folder to keep the files in")
     args = parser.parse_args()
@@ -306,16 +346,35 @@ def main():
                     file.write(twin)
             cases.append(case)
 
-        wine_files = [case["wine"] for case in cases]
-        our_files = [case["path"] for case in cases] + [c["twin"] for c in cases if c["twin"]]
+        saved = []
+        for number in range(args.written):
+            texts = [written_text(rng) for _ in WRITTEN_TEXTS]
+            path = os.path.join(folder, f"saved{number:03}.cfg")
+            texts_list = path + ".texts"
+            with open(texts_list, "w") as listing:
+                for (setting, _, _), text in zip(WRITTEN_TEXTS, texts):
+                    listing.write(f"T {setting.encode().hex()} {encode_cp1250(text).hex()}\n")
+            written = subprocess.run([args.lookups, "--write", texts_list, path],
+                                     capture_output=True, timeout=60)
+            if written.returncode != 0:
+                fail(f"profile_lookups --write: {written.stderr.decode(errors='replace')}")
+            saved.append((path, texts))
+        saved_queries = [(section, key) for _, section, key in WRITTEN_TEXTS]
+
+        wine_files = ([(case["wine"], EVERY_KEY) for case in cases] +
+                      [(path, saved_queries) for path, _ in saved])
+        our_files = ([(case["path"], EVERY_KEY) for case in cases] +
+                     [(path, saved_queries) for path, _ in saved] +
+                     [(c["twin"], EVERY_KEY) for c in cases if c["twin"]])
         write_list(os.path.join(folder, "wine.list"), wine_files, windows=True)
         write_list(os.path.join(folder, "ours.list"), our_files, windows=False)
         wine_answers = run_wine(args.probe, os.path.join(folder, "wine.list"), folder)
         our_answers = ours(args.lookups, os.path.join(folder, "ours.list"))
-        per_file = len(SECTIONS) * len(KEYS)
-        if len(wine_answers) != per_file * len(cases):
-            fail(f"Wine gave {len(wine_answers)} answers for {per_file * len(cases)} look-ups")
-        twins = iter(our_answers[len(cases):])
+        per_file = len(EVERY_KEY)
+        expected_answers = per_file * len(cases) + len(saved_queries) * len(saved)
+        if len(wine_answers) != expected_answers:
+            fail(f"Wine gave {len(wine_answers)} answers for {expected_answers} look-ups")
+        twins = iter(our_answers[len(cases) + len(saved):])
 
         counts = {"keys": 0, "agree": 0, "nul": 0, "escapes": 0, "unmarked": 0,
                   "refused files": 0, "type checks": 0}
@@ -354,6 +413,27 @@ def main():
                 else:
                     problems.append(f"{name}: [{section}] {key}: here {own_bytes!r}, "
                                     f"Wine {other_bytes!r}")
+        saved_counts = {"texts": 0, "here": 0, "carried": 0, "there": 0}
+        wine_saved = wine_answers[per_file * len(cases):]
+        for number, (path, texts) in enumerate(saved):
+            mine = our_answers[len(cases) + number]
+            theirs = wine_saved[number * len(texts):(number + 1) * len(texts)]
+            for (setting, _, _), text, own, other in zip(WRITTEN_TEXTS, texts, mine["values"],
+                                                         theirs):
+                saved_counts["texts"] += 1
+                written = encode_cp1250(text)
+                if value_bytes(own) == written:
+                    saved_counts["here"] += 1
+                else:
+                    problems.append(f"{os.path.basename(path)}: {setting} {text!r} reads back "
+                                    f"here as {value_bytes(own)!r}")
+                if carried_plainly(text):
+                    saved_counts["carried"] += 1
+                    if value_bytes(other) == written:
+                        saved_counts["there"] += 1
+                    else:
+                        problems.append(f"{os.path.basename(path)}: {setting} {text!r} reads "
+                                        f"back through the API as {value_bytes(other)!r}")
         files_compared = len(cases) - counts["refused files"]
         print(f"{len(cases)} files (seed {args.seed}), {files_compared} compared, "
               f"{counts['refused files']} refused here as documented; type check agrees on "
@@ -362,6 +442,10 @@ def main():
               f"agree with the file read after a UTF-8 mark (saved without one), "
               f"{counts['nul']} differ by a NUL in the text, {counts['escapes']} by escapes "
               f"inside double quotation marks; {len(problems)} other differences")
+        print(f"{len(saved)} configurations saved by our writer, {saved_counts['texts']} texts: "
+              f"{saved_counts['here']} read back exactly here; {saved_counts['there']} of the "
+              f"{saved_counts['carried']} that the plain form carries read back exactly through "
+              f"the API")
         for problem in problems[:40]:
             print(problem, file=sys.stderr)
         if problems:
