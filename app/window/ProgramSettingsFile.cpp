@@ -87,11 +87,16 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
     int head = -1;
     int lastOfSection = -1;
     int keyAt = -1;
-    // One byte is one character of the code page: a line's text lies where its bytes do.
+    // One byte is one character of the code page: a line's text lies where its bytes do. The
+    // profile reader takes a UTF-8 byte-order mark as no part of the first line; a name of ours
+    // is ASCII, which UTF-8 spells alike.
     const QString decoded = settings::cp1250::decode(file);
+    const qsizetype utf8Mark = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     qsizetype at = 0;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const QStringView text = QStringView(decoded).sliced(at, lines[i].text.size());
+        const qsizetype skipped = i == 0 ? std::min(utf8Mark, lines[i].text.size()) : 0;
+        const QStringView text =
+            QStringView(decoded).sliced(at + skipped, lines[i].text.size() - skipped);
         at += lines[i].text.size() + lines[i].end.size();
         if (const auto name = config::iniSectionName(text)) {
             if (head >= 0) break;  // only the first section of that name counts

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/window/ProgramSettingsFile.h"
+#include "config/IniReader.h"
 #include "support/TestFiles.h"
 
 namespace trq::app::window {
@@ -56,12 +57,15 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
          "[Lang]\r\nLang=0\r\n"},
         {"other control characters are none", "[Lang]\r\n\x1CLang=5\r\n",
          "[Lang]\r\n\x1CLang=5\r\nLang=0\r\n"},
+        {"a UTF-8 byte-order mark is no part of the first head", "\xEF\xBB\xBF[Lang]\r\nLang=5\r\n",
+         "\xEF\xBB\xBF[Lang]\r\nLang=0\r\n"},
         {"a line without = is the key, found first", "[Lang]\r\nLang\r\nLang=5\r\n",
          "[Lang]\r\nLang=0\r\nLang=5\r\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))
-            << c.what;
+        const QByteArray after = withProfileValue(QByteArray(c.before), "Lang", "Lang", "0");
+        EXPECT_EQ(after, QByteArray(c.after)) << c.what;
+        EXPECT_EQ(config::IniReader(after).readInteger(u"Lang", u"Lang", 7), 0) << c.what;
     }
 }
 
