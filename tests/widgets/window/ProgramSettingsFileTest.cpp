@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "app/window/ProgramSettingsFile.h"
@@ -59,6 +60,8 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
          "[Lang]\r\n\x1CLang=5\r\nLang=0\r\n"},
         {"a UTF-8 byte-order mark is no part of the first head", "\xEF\xBB\xBF[Lang]\r\nLang=5\r\n",
          "\xEF\xBB\xBF[Lang]\r\nLang=0\r\n"},
+        {"a file the reader cannot read is replaced", "\xEF\xBB\xBF[Lang]\r\nLang=5\xE8\r\n",
+         "[Lang]\r\nLang=0\r\n"},
         {"a line without = is the key, found first", "[Lang]\r\nLang\r\nLang=5\r\n",
          "[Lang]\r\nLang=0\r\nLang=5\r\n"},
     };
@@ -67,6 +70,12 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
         EXPECT_EQ(after, QByteArray(c.after)) << c.what;
         EXPECT_EQ(config::IniReader(after).readInteger(u"Lang", u"Lang", 7), 0) << c.what;
     }
+    // UTF-16 is edited as the same text in UTF-8, which the profile reader reads alike.
+    const QByteArray utf16 =
+        QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+            .encode(u"[Lang]\nLang=5\r\n[\u010C]\r\n");
+    EXPECT_EQ(withProfileValue(utf16, "Lang", "Lang", "0"),
+              "\xEF\xBB\xBF[Lang]\nLang=0\r\n[\xC4\x8C]\r\n");
 }
 
 // A file far larger than any settings file (here a sparse gigabyte) is neither read into
