@@ -24,7 +24,7 @@ const Mark kMarks[] = {
     {"\xFE\xFF", QStringConverter::Utf16BE, "UTF-16"},
 };
 
-// The bytes after the mark in their encoding, or nullopt when they are none of its text.
+// The text of bytes in an encoding, or nullopt when they are no text of it.
 std::optional<QString> decoded(QByteArrayView bytes, QStringConverter::Encoding encoding) {
     // A second mark is a character of the text, as the Windows profile reader takes it.
     QStringDecoder decoder(
