@@ -12,6 +12,12 @@ namespace {
 
 const QString kDefault = QStringLiteral("<default>");
 
+// A literal's bytes, NULs included.
+template <std::size_t size>
+QByteArray bytesOf(const char (&literal)[size]) {
+    return QByteArray(literal, size - 1);
+}
+
 TEST(IniReader, FindsTextsByTheReadingRules) {
     const struct {
         const char* what;
@@ -58,9 +64,8 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         {"head up to its last ]", "[S]x]\r\nK=v\r\n", "S]x", "K", "v"},
         {"head with =", "[S]=1\r\nK=v\r\n", "S", "K", "v"},
         {"[ without ] is a key line", "[S]\r\n[T\r\nK=v\r\n", "S", "K", "v"},
-        {"a name ends at a NUL", QByteArray("[S\0x]\r\nK\0y=v\r\n", 16), "S", "K", "v"},
-        {"a NUL after a blank keeps the blank", QByteArray("[S]\r\nK \0=v\r\n", 14), "S", "K",
-         kDefault},
+        {"a name ends at a NUL", bytesOf("[S\0x]\r\nK\0y=v\r\n"), "S", "K", "v"},
+        {"a NUL after a blank keeps the blank", bytesOf("[S]\r\nK \0=v\r\n"), "S", "K", kDefault},
         {"LF ends a line", "[S]\nA=1\nK=v\n", "S", "K", "v"},
         {"CR ends a line", "[S]\rA=1\rK=v\r", "S", "K", "v"},
         {"CR alone ends the value", "[S]\r\nK=v\rX=w\r\n", "S", "X", "w"},
@@ -214,8 +219,7 @@ TEST(IniReader, ReadsIntegersWithTheirDefault) {
     }
     EXPECT_EQ(IniReader("[S]\r\n").readInteger(u"S", u"N", kFallback), kFallback);
     // The Windows reader gives a value up to its NUL, and nothing for a line without "=".
-    EXPECT_EQ(IniReader(QByteArray("[S]\r\nN=12\0x\r\n", 13)).readInteger(u"S", u"N", kFallback),
-              12);
+    EXPECT_EQ(IniReader(bytesOf("[S]\r\nN=12\0x\r\n")).readInteger(u"S", u"N", kFallback), 12);
     EXPECT_EQ(IniReader("[S]\r\nN\r\nN=12\r\n").readInteger(u"S", u"N", kFallback), kFallback);
 }
 
