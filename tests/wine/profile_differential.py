@@ -122,7 +122,7 @@ class FileGenerator:
             if rng.random() < 0.95:
                 lines.append(self.blanks() + self.name("Type") + self.blanks() + "=" +
                              type_value)
-        for _ in range(rng.randint(5, 40)):
+        for _ in range(rng.randint(10, 80)):
             roll = rng.random()
             if roll < 0.15:
                 lines.append(self.head(rng.choice(SECTIONS)))
@@ -376,7 +376,7 @@ def main():
             fail(f"Wine gave {len(wine_answers)} answers for {expected_answers} look-ups")
         twins = iter(our_answers[len(cases) + len(saved):])
 
-        counts = {"keys": 0, "agree": 0, "nul": 0, "escapes": 0, "unmarked": 0,
+        counts = {"keys": 0, "found": 0, "agree": 0, "nul": 0, "escapes": 0, "unmarked": 0,
                   "refused files": 0, "type checks": 0}
         problems = []
         for number, case in enumerate(cases):
@@ -403,6 +403,7 @@ def main():
                 counts["keys"] += 1
                 section, key = SECTIONS[at // len(KEYS)], KEYS[at % len(KEYS)]
                 own_bytes, other_bytes = value_bytes(own), value_bytes(other)
+                counts["found"] += other != MISSING
                 if own == other:
                     counts["unmarked" if case["utf8"] else "agree"] += 1
                 elif own_bytes is not None and b"\0" in own_bytes:
@@ -438,7 +439,8 @@ def main():
         print(f"{len(cases)} files (seed {args.seed}), {files_compared} compared, "
               f"{counts['refused files']} refused here as documented; type check agrees on "
               f"{counts['type checks']} of {files_compared}")
-        print(f"{counts['keys']} keys compared: {counts['agree']} agree, {counts['unmarked']} "
+        print(f"{counts['keys']} keys compared ({counts['found']} with a value through the API): "
+              f"{counts['agree']} agree, {counts['unmarked']} "
               f"agree with the file read after a UTF-8 mark (saved without one), "
               f"{counts['nul']} differ by a NUL in the text, {counts['escapes']} by escapes "
               f"inside double quotation marks; {len(problems)} other differences")
