@@ -21,6 +21,11 @@ using translations::trEnglish;
 
 namespace {
 
+QString shownName(const QString& path) {
+    return path == kStandardStream ? trEnglish("trq61ctl", "standard input")
+                                   : QDir::toNativeSeparators(path);
+}
+
 // The reader does not take a text that holds a NUL: it is said, so that nobody sends the
 // default in the belief that it is the file's value.
 void tellRefusedTexts(const QString& path, const QStringList& keys, config::Missing missing) {
@@ -41,10 +46,9 @@ void tellRefusedTexts(const QString& path, const QStringList& keys, config::Miss
 }  // namespace
 
 std::optional<QByteArray> readInputFile(const QString& path) {
-    config::InputFile input =
-        path == kStandardStream
-            ? config::readInputDescriptor(STDIN_FILENO, trEnglish("trq61ctl", "standard input"))
-            : config::readInputFile(path);
+    config::InputFile input = path == kStandardStream
+                                  ? config::readInputDescriptor(STDIN_FILENO, shownName(path))
+                                  : config::readInputFile(path);
     if (input.problem != config::InputFile::Problem::None) {
         printError(input.message);
         return std::nullopt;
@@ -74,8 +78,16 @@ int writeOutputFile(const QString& path, const QByteArray& content, config::File
 
 namespace {
 
-std::optional<config::IniReader> checkedConfiguration(const QByteArray& content) {
+std::optional<config::IniReader> checkedConfiguration(const QString& path,
+                                                      const QByteArray& content) {
     config::IniReader file(content);
+    if (file.problem()) {
+        printError(config::cannotReadMessage(shownName(path), *file.problem()));
+        return std::nullopt;
+    }
+    if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
+        printError(config::unmarkedUtf8Notice(shownName(path)));
+    }
     if (!config::hasConfigurationType(file)) {
         printError(config::notConfigurationMessage());
         return std::nullopt;
@@ -85,7 +97,7 @@ std::optional<config::IniReader> checkedConfiguration(const QByteArray& content)
 
 int takeConfiguration(const QString& path, const QByteArray& content,
                       settings::Settings& settings) {
-    const auto file = checkedConfiguration(content);
+    const auto file = checkedConfiguration(path, content);
     if (!file) return kExitBadInput;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
     applyConfigurationFile(path, *file, settings, config::Missing::AfterNew);
@@ -97,7 +109,7 @@ int takeConfiguration(const QString& path, const QByteArray& content,
 std::optional<config::IniReader> readConfigurationFile(const QString& path) {
     const auto content = readInputFile(path);
     if (!content) return std::nullopt;
-    return checkedConfiguration(*content);
+    return checkedConfiguration(path, *content);
 }
 
 void applyConfigurationFile(const QString& path, const config::IniReader& file,

@@ -7,13 +7,16 @@
 #include <optional>
 
 #include "config/InputFile.h"
-#include "settings/Cp1250.h"
 
 namespace trq::config {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// The Windows profile reader's white space: besides space and tab also vertical tab, form feed
+// and the DOS end-of-file mark Ctrl-Z.
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == QChar(0x1A);
+}
 
 QStringView trimBlanks(QStringView text) {
     const QChar* begin = text.data();
@@ -23,11 +26,26 @@ QStringView trimBlanks(QStringView text) {
     return QStringView(begin, end);
 }
 
-// The key of a line that is not a head: what stands before its first "=", without blanks.
-std::optional<QStringView> keyBeforeEquals(QStringView line) {
+// The Windows reader keeps names as C strings: a name ends at its first NUL.
+QStringView beforeNul(QStringView name) {
+    const qsizetype nul = name.indexOf(QChar(u'\0'));
+    return nul < 0 ? name : name.first(nul);
+}
+
+// The key of a line that is not a head: what stands before its first "=", or the whole line
+// when it has none, without blanks; nullopt for a line of blanks only.
+std::optional<QStringView> keyOfLine(QStringView line) {
+    const QStringView trimmed = trimBlanks(line);
+    if (trimmed.isEmpty()) return std::nullopt;
+    const qsizetype equals = trimmed.indexOf(u'=');
+    return beforeNul(trimBlanks(equals < 0 ? trimmed : trimmed.first(equals)));
+}
+
+// The value of a key line, without blanks; nullopt for a line without "=".
+std::optional<QStringView> valueOfLine(QStringView line) {
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0) return std::nullopt;
-    return trimBlanks(line.first(equals));
+    return trimBlanks(line.sliced(equals + 1));
 }
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
@@ -69,12 +87,18 @@ QString unescape(QStringView body, qsizetype limit) {
     return text;
 }
 
+constexpr qsizetype kValueLength = IniReader::kValueLength;
+
 // The text of a trimmed value: without its pair of equal quotation marks, with the escapes of a
-// double-quoted one taken, cut to `limit` characters.
-QString valueText(QStringView value, qsizetype limit) {
-    if (!isQuoted(value)) return value.first(std::min(value.size(), limit)).toString();
+// double-quoted one taken, cut to kValueLength characters.
+QString valueText(QStringView value) {
+    if (!isQuoted(value)) return value.first(std::min(value.size(), kValueLength)).toString();
     const QStringView body = value.sliced(1, value.size() - 2);
-    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, limit);
+    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, kValueLength);
+    // The Windows reader copies the value after its opening mark into its buffer and then drops
+    // the last character copied, meant to be the closing mark: when the body fills the buffer
+    // exactly, that is the body's own last character.
+    const qsizetype limit = body.size() == kValueLength ? kValueLength - 1 : kValueLength;
     return body.first(std::min(body.size(), limit)).toString();
 }
 
@@ -184,7 +208,10 @@ std::size_t IniReader::NameHash::operator()(QStringView name) const {
 }
 
 IniReader::IniReader(QByteArrayView bytes) {
-    const QString text = settings::cp1250::decode(bytes);
+    ProfileText decoded = profileText(bytes);
+    encoding_ = decoded.encoding;
+    problem_ = std::move(decoded.problem);
+    const QString text = std::move(decoded.text);
     const QStringView all(text);
     text_ = text;
     foldedText_ = text;
@@ -205,12 +232,10 @@ IniReader::IniReader(QByteArrayView bytes) {
             current = added ? &section->second : nullptr;
             continue;
         }
-        const auto key = keyBeforeEquals(line);
+        const auto key = keyOfLine(line);
         if (current == nullptr || !key) continue;
-        const auto [entry, added] = current->try_emplace(foldedName(*key));
-        if (!added) continue;
-        const QStringView value = line.sliced(line.indexOf(u'=') + 1);
-        entry->second = valueText(trimBlanks(value), kValueLength);
+        // A line without "=" is a key without a value, found before any later line of its name.
+        current->try_emplace(foldedName(*key), valueOfLine(line));
     }
 }
 
@@ -240,23 +265,24 @@ IniReader::Section IniReader::section(QStringView name) const {
 
 IniReader::Key::Key(QStringView name) : folded_(foldedCopy(name)) {}
 
-const QString* IniReader::Section::findFolded(QStringView foldedKey) const {
+std::optional<QStringView> IniReader::Section::findFolded(QStringView foldedKey) const {
     const auto value = keys_->find(foldedKey);
-    return value == keys_->end() ? nullptr : &value->second;
+    return value == keys_->end() ? std::nullopt : value->second;
 }
 
-const QString* IniReader::Section::find(QStringView key) const {
-    return keys_ == nullptr ? nullptr : findFolded(FoldedName(key).view());
+std::optional<QStringView> IniReader::Section::find(QStringView key) const {
+    return keys_ == nullptr ? std::nullopt : findFolded(FoldedName(key).view());
 }
 
 namespace {
 
-QString textOr(const QString* value, const QString& defaultValue) {
-    return value ? *value : defaultValue;
+QString textOr(std::optional<QStringView> value, const QString& defaultValue) {
+    return value ? valueText(*value) : defaultValue;
 }
 
-qint32 integerOr(const QString* value, qint32 defaultValue) {
-    return value ? parseInteger(*value).value_or(defaultValue) : defaultValue;
+// A number is read from the text as the Windows reader gives it, which ends at a NUL.
+qint32 integerOr(std::optional<QStringView> value, qint32 defaultValue) {
+    return value ? parseInteger(valueText(beforeNul(*value))).value_or(defaultValue) : defaultValue;
 }
 
 qint32 flagDefault(bool defaultValue) { return defaultValue ? 1 : 0; }
@@ -268,7 +294,7 @@ QString IniReader::Section::readText(QStringView key, const QString& defaultValu
 }
 
 QString IniReader::Section::readText(const Key& key, const QString& defaultValue) const {
-    return textOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
+    return textOr(keys_ ? findFolded(key.folded_) : std::nullopt, defaultValue);
 }
 
 qint32 IniReader::Section::readInteger(QStringView key, qint32 defaultValue) const {
@@ -276,7 +302,7 @@ qint32 IniReader::Section::readInteger(QStringView key, qint32 defaultValue) con
 }
 
 qint32 IniReader::Section::readInteger(const Key& key, qint32 defaultValue) const {
-    return integerOr(keys_ ? findFolded(key.folded_) : nullptr, defaultValue);
+    return integerOr(keys_ ? findFolded(key.folded_) : std::nullopt, defaultValue);
 }
 
 bool IniReader::Section::readFlag(QStringView key, bool defaultValue) const {
@@ -302,15 +328,14 @@ bool IniReader::readFlag(QStringView section, QStringView key, bool defaultValue
 
 std::optional<QStringView> iniSectionName(QStringView line) {
     const QStringView trimmed = trimBlanks(line);
-    if (trimmed.size() < 2 || trimmed.front() != u'[' || trimmed.back() != u']') {
-        return std::nullopt;
-    }
-    return trimmed.sliced(1, trimmed.size() - 2);
+    const qsizetype close = trimmed.lastIndexOf(u']');
+    if (!trimmed.startsWith(u'[') || close < 0) return std::nullopt;
+    return beforeNul(trimBlanks(trimmed.sliced(1, close - 1)));
 }
 
 std::optional<QStringView> iniKey(QStringView line) {
     if (iniSectionName(line)) return std::nullopt;
-    return keyBeforeEquals(line);
+    return keyOfLine(line);
 }
 
 bool sameIniName(QStringView a, QStringView b) {
@@ -348,6 +373,6 @@ QString iniValue(QStringView text) {
     return value;
 }
 
-QString iniText(QStringView value) { return valueText(trimBlanks(value), IniReader::kValueLength); }
+QString iniText(QStringView value) { return valueText(trimBlanks(value)); }
 
 }  // namespace trq::config

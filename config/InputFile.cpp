@@ -18,10 +18,8 @@ namespace {
 constexpr qint64 kChunkBytes = 64 * 1024;
 
 InputFile unreadable(const QString& shownName, int error) {
-    return {{},
-            InputFile::Problem::Unreadable,
-            translations::trEnglish("Files", "Cannot read file %1: %2")
-                .arg(shownName, systemErrorText(error))};
+    return {
+        {}, InputFile::Problem::Unreadable, cannotReadMessage(shownName, systemErrorText(error))};
 }
 
 InputFile tooLarge(const QString& shownName, qint64 limitBytes) {
@@ -35,6 +33,10 @@ InputFile tooLarge(const QString& shownName, qint64 limitBytes) {
 }
 
 }  // namespace
+
+QString cannotReadMessage(const QString& shownName, const QString& reason) {
+    return translations::trEnglish("Files", "Cannot read file %1: %2").arg(shownName, reason);
+}
 
 InputFile readInputDescriptor(int fd, const QString& shownName, qint64 limitBytes) {
     struct stat facts {};

@@ -20,6 +20,9 @@ struct InputFile {
     QString message;  // for the user, when problem is not None
 };
 
+// "Cannot read file NAME: REASON", for the user.
+QString cannotReadMessage(const QString& shownName, const QString& reason);
+
 // The whole of a file, read no further than the limit.
 InputFile readInputFile(const QString& path, qint64 limitBytes = kInputLimitBytes);
 

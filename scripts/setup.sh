@@ -22,6 +22,9 @@ trq61_packages=(
   # The configuration report's tests: its PDF read back as text and drawn as a picture, its
   # XHTML checked against the W3C's document type.
   poppler-utils libxml2-utils w3c-sgml-lib
+  # The configuration reader compared with the Windows profile API: Wine, and mingw for the
+  # Windows console program that asks it.
+  wine64 gcc-mingw-w64-x86-64
 )
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
 trq61_fuzz_packages=(clang libclang-rt-14-dev)

@@ -133,6 +133,10 @@
         <source>Confirm</source>
         <translation>Potvrzení</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -621,6 +625,18 @@
     <message>
         <source>Cannot read file %1: it holds more than %2 MB, far more than any TRQ61-7N file.</source>
         <translation>Nelze číst soubor %1: má víc než %2 MB, mnohem víc než jakýkoli soubor TRQ61-7N.</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; (U+%2), a character that code page 1250 lacks and no setting can hold.</source>
+        <translation>obsahuje znak „%1“ (U+%2), který kódová stránka 1250 nemá a žádné nastavení ho nemůže obsahovat.</translation>
+    </message>
+    <message>
+        <source>it begins with the byte-order mark of %1 but is no %1 text.</source>
+        <translation>začíná značkou pořadí bajtů %1, ale není textem v %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
+        <translation>Soubor %1 byl přečten jako UTF-8, v němž byl uložen. Nemá značku pořadí bajtů, proto ho program pro Windows čte v kódové stránce 1250 a bere z něj jiné znaky. Uložte ho se značkou pořadí bajtů nebo v kódové stránce 1250, aby ho oba programy četly stejně.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Confirm</source>
         <translation>Potvrdenie</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -25,6 +29,18 @@
     <message>
         <source>Cannot read file %1: it holds more than %2 MB, far more than any TRQ61-7N file.</source>
         <translation>Nemožno čítať súbor %1: má viac ako %2 MB, oveľa viac než ktorýkoľvek súbor TRQ61-7N.</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; (U+%2), a character that code page 1250 lacks and no setting can hold.</source>
+        <translation>obsahuje znak „%1“ (U+%2), ktorý kódová stránka 1250 nemá a žiadne nastavenie ho nemôže obsahovať.</translation>
+    </message>
+    <message>
+        <source>it begins with the byte-order mark of %1 but is no %1 text.</source>
+        <translation>začína značkou poradia bajtov %1, ale nie je textom v %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
+        <translation>Súbor %1 bol prečítaný ako UTF-8, v ktorom bol uložený. Nemá značku poradia bajtov, preto ho program pre Windows číta v kódovej stránke 1250 a berie z neho iné znaky. Uložte ho so značkou poradia bajtov alebo v kódovej stránke 1250, aby ho oba programy čítali rovnako.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ class Dialogs {
 
     // Error icon, caption "Error", one button "OK".
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Warning icon, caption "Warning", one button "OK": something done that the user must know.
+    virtual void showWarning(QWidget* parent, const QString& text) = 0;
     // Question icon, caption "Confirm", buttons "OK" and "Cancel"; true for OK. Escape and
     // closing the box count as Cancel.
     virtual bool confirm(QWidget* parent, const QString& question) = 0;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -437,12 +438,22 @@ void TForm1::OpenClick() {
         return;
     }
     const config::IniReader file(input.content);
+    const QString shownName = QDir::toNativeSeparators(*path);
+    if (file.problem()) {
+        dialogs_.showError(this, config::cannotReadMessage(shownName, *file.problem()));
+        return;
+    }
     if (!config::hasConfigurationType(file)) {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;
     }
-    const BusyWindow busy(*this, input_);
-    config::applyConfiguration(file, settings());
+    {
+        const BusyWindow busy(*this, input_);
+        config::applyConfiguration(file, settings());
+    }
+    if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
+        dialogs_.showWarning(this, config::unmarkedUtf8Notice(shownName));
+    }
 }
 
 void TForm1::SaveClick() {

@@ -21,6 +21,7 @@ const QStringList kSystemProgramFolders = {QStringLiteral("/usr"), QStringLitera
                                            QStringLiteral("/bin"), QStringLiteral("/sbin"),
                                            QStringLiteral("/snap")};
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray kLanguageSection = QByteArrayLiteral("Lang");
 const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
 
@@ -76,8 +77,19 @@ QString programSettingsPath(const QString& programFilePath, const QString& userC
     return QDir(userConfigFolder).filePath(QFileInfo(besideProgram).fileName());
 }
 
-QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
+QByteArray editableProfile(const QByteArray& file) {
+    const config::ProfileText text = config::profileText(file);
+    if (text.problem) return {};
+    if (text.encoding == config::ProfileText::Encoding::MarkedUnicode &&
+        !file.startsWith(kUtf8Mark)) {
+        return kUtf8Mark + text.text.toUtf8();
+    }
+    return file;
+}
+
+QByteArray withProfileValue(const QByteArray& original, const QByteArray& section,
                             const QByteArray& key, const QByteArray& value) {
+    const QByteArray file = editableProfile(original);
     std::vector<Line> lines = splitLines(file);
     const QByteArray keyLine = key + '=' + value;
     const QByteArray headLine = '[' + section + ']';
@@ -87,11 +99,16 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
     int head = -1;
     int lastOfSection = -1;
     int keyAt = -1;
-    // One byte is one character of the code page: a line's text lies where its bytes do.
+    // One byte is one character of the code page: a line's text lies where its bytes do. The
+    // profile reader takes a UTF-8 byte-order mark as no part of the first line; a name of ours
+    // is ASCII, which UTF-8 spells alike.
     const QString decoded = settings::cp1250::decode(file);
+    const qsizetype utf8Mark = file.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;
     qsizetype at = 0;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const QStringView text = QStringView(decoded).sliced(at, lines[i].text.size());
+        const qsizetype skipped = i == 0 ? std::min(utf8Mark, lines[i].text.size()) : 0;
+        const QStringView text =
+            QStringView(decoded).sliced(at + skipped, lines[i].text.size() - skipped);
         at += lines[i].text.size() + lines[i].end.size();
         if (const auto name = config::iniSectionName(text)) {
             if (head >= 0) break;  // only the first section of that name counts

@@ -24,9 +24,15 @@ bool isInstalledProgramFolder(const QString& folder, const QString& installFolde
 QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder,
                             const QString& installFolder = configuredInstallFolder());
 
-// The profile `file` with `key` = `value` in `section`: the key's line in the section replaced,
-// or added after the section's last line, or the section added at the end. Section and key
-// names match without regard to case; every other line stays as it was.
+// The bytes of a profile file to edit line by line, in which the profile reader finds the lines
+// it finds in `file`: a file in UTF-16 becomes the same text in UTF-8 after its byte-order mark,
+// and a file that the reader cannot read at all (see config::profileText) becomes empty.
+QByteArray editableProfile(const QByteArray& file);
+
+// The profile `file` (as editableProfile gives it) with `key` = `value` in `section`: the key's
+// line in the section replaced, or added after the section's last line, or the section added
+// at the end. Section and key names match without regard to case; every other line stays as
+// it was.
 QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
                             const QByteArray& key, const QByteArray& value);
 

@@ -13,12 +13,17 @@ namespace {
 // The toolkit's captions, in the toolkit's language as its buttons are.
 const char* const kErrorCaption = TRQ_ENGLISH_NOOP("Dialogs", "Error");
 const char* const kConfirmCaption = TRQ_ENGLISH_NOOP("Dialogs", "Confirm");
+const char* const kWarningCaption = TRQ_ENGLISH_NOOP("Dialogs", "Warning");
 
 QString caption(const char* source) { return QCoreApplication::translate("Dialogs", source); }
 }  // namespace
 
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, caption(kErrorCaption), text, QMessageBox::Ok);
+}
+
+void QtDialogs::showWarning(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, caption(kWarningCaption), text, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirm(QWidget* parent, const QString& question) {

@@ -32,6 +32,7 @@ class LoginDialogs final : public app::window::Dialogs {
     QStringList failures;
 
     void showError(QWidget*, const QString& text) override { failures.append(text); }
+    void showWarning(QWidget*, const QString& text) override { failures.append(text); }
     bool confirm(QWidget*, const QString& question) override {
         failures.append(question);
         return false;

@@ -130,6 +130,54 @@ TEST_F(Trq61ctl, TextWithANulByteIsDroppedAndNamed) {
     }
 }
 
+// Editors save UTF-8: with a byte-order mark the file is read as the Windows program reads it;
+// without one it is read as UTF-8 too, and said, since the Windows program reads it otherwise.
+// A marked file that code page 1250 cannot hold is refused with its reason.
+TEST_F(Trq61ctl, UnicodeFilesAreReadAsTheyWereSaved) {
+    const QString text = QStringLiteral("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=\u010Daj1\r\n");
+    settings::SettingsStore expected;
+    settings::applyInitial(expected, settings::catalogue::Phase::AfterNew);
+    expected.setText(idOf("EditPassword"), QStringLiteral("\u010Daj1"));
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        QByteArray file;
+        int exitCode;
+        QString said;  // %1: the file's path
+    } cases[] = {
+        {"code page 1250",
+         "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=\xE8"
+         "aj1\r\n",
+         0,
+         {}},
+        {"UTF-8 after its mark", bom + text.toUtf8(), 0, {}},
+        {"UTF-8 without a mark", text.toUtf8(), 0,
+         QStringLiteral("%1 was read as UTF-8, as it was saved. It has no byte-order mark, so "
+                        "the Windows program reads it as code page 1250 and takes other "
+                        "characters from it. Save it with a byte-order mark, or in code page "
+                        "1250, for both programs to read it alike.\n")},
+        {"a character that code page 1250 lacks",
+         bom + QString(text).replace(u'\u010D', u'\u00F1').toUtf8(), 2,
+         QStringLiteral("Cannot read file %1: it holds \"\u00F1\" (U+00F1), a character that "
+                        "code page 1250 lacks and no setting can hold.\n")},
+        {"no UTF-8 after its mark", bom + "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=\xE8\r\n", 2,
+         QStringLiteral("Cannot read file %1: it begins with the byte-order mark of UTF-8 but is "
+                        "no UTF-8 text.\n")},
+    };
+    for (const auto& c : cases) {
+        put("in.cfg", c.file);
+        QFile::remove(path("out.cfg"));
+        const Outcome result = run({"normalize", "@in.cfg", "@out.cfg"});
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(QString::fromUtf8(result.error),
+                  c.said.isEmpty() ? QString() : c.said.arg(path("in.cfg")))
+            << c.what;
+        EXPECT_EQ(contentOf(path("out.cfg")),
+                  c.exitCode == 0 ? configurationBytes(expected) : QByteArray("<unreadable>"))
+            << c.what;
+    }
+}
+
 TEST_F(Trq61ctl, EncodeWritesTheFramesOfAWrite) {
     settings::SettingsStore settings;
     settings.setText(idOf("PN1"), "+421905123456");

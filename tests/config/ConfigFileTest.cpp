@@ -546,7 +546,8 @@ TEST(ConfigurationReader, RefusesTextsHoldingANulByte) {
     EXPECT_EQ(settings.text(idOf("PN2")), QString());
     EXPECT_EQ(settings.text(idOf("PN3")), "0905");
     EXPECT_EQ(settings.text(idOf("SMS_O1_1")), QString());
-    EXPECT_FALSE(settings.flag(idOf("CAIN1_1")));
+    // A number is read up to the NUL, as the Windows program reads it.
+    EXPECT_TRUE(settings.flag(idOf("CAIN1_1")));
     EXPECT_EQ(applyConfiguration(IniReader(general + "PWD=7395\r\n"), settings), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -10,6 +11,12 @@ namespace trq::config {
 namespace {
 
 const QString kDefault = QStringLiteral("<default>");
+
+// A literal's bytes, NULs included.
+template <std::size_t size>
+QByteArray bytesOf(const char (&literal)[size]) {
+    return QByteArray(literal, size - 1);
+}
 
 TEST(IniReader, FindsTextsByTheReadingRules) {
     const struct {
@@ -45,7 +52,20 @@ TEST(IniReader, FindsTextsByTheReadingRules) {
         {"blank value is empty text", "[S]\r\nK= \t \r\n", "S", "K", ""},
         {"first line of a key counts", "[S]\r\nK=first\r\nk=second\r\n", "S", "K", "first"},
         {"first line counts even when empty", "[S]\r\nK=\r\nK=second\r\n", "S", "K", ""},
-        {"line without = is no key", "[S]\r\nK\r\nK=v\r\n", "S", "K", "v"},
+        {"line without = is a key without value", "[S]\r\nK\r\nK=v\r\n", "S", "K", kDefault},
+        {"line without = after the key", "[S]\r\nK=v\r\nK\r\n", "S", "K", "v"},
+        {"line without = in blanks", "[S]\r\n\t K \x1A\r\nK=v\r\n", "S", "K", kDefault},
+        {"vertical tab, form feed and Ctrl-Z are blanks",
+         "[\x0BS\x0C]\x1A\r\n\x1A\x0CK\x0B=\x0B\x0Cv\x1A\r\n", "S", "K", "v"},
+        {"other control characters are no blanks", "[S]\r\nK=\x1Cv\x7F\r\n", "S", "K", "\x1Cv\x7F"},
+        {"no-break space is no blank", "[S]\r\nK=\xA0v\r\n", "S", "K", QStringLiteral("\u00A0v")},
+        {"blanks inside the head", "[ S\t]\r\nK=v\r\n", "S", "K", "v"},
+        {"whatever follows the head", "[S] ; numbers\r\nK=v\r\n", "S", "K", "v"},
+        {"head up to its last ]", "[S]x]\r\nK=v\r\n", "S]x", "K", "v"},
+        {"head with =", "[S]=1\r\nK=v\r\n", "S", "K", "v"},
+        {"[ without ] is a key line", "[S]\r\n[T\r\nK=v\r\n", "S", "K", "v"},
+        {"a name ends at a NUL", bytesOf("[S\0x]\r\nK\0y=v\r\n"), "S", "K", "v"},
+        {"a NUL after a blank keeps the blank", bytesOf("[S]\r\nK \0=v\r\n"), "S", "K", kDefault},
         {"LF ends a line", "[S]\nA=1\nK=v\n", "S", "K", "v"},
         {"CR ends a line", "[S]\rA=1\rK=v\r", "S", "K", "v"},
         {"CR alone ends the value", "[S]\r\nK=v\rX=w\r\n", "S", "X", "w"},
@@ -110,6 +130,20 @@ TEST(IniReader, CutsValuesTo2047Characters) {
     // The quotes go before the cut, so the kept text starts with the first character inside.
     EXPECT_EQ(reader.readText(u"S", u"K", kDefault), expected);
     EXPECT_EQ(reader.readText(u"S", u"N", kDefault), expected);
+    // The Windows reader's buffer: a body in quotation marks that fills it exactly loses its last
+    // character with the closing mark.
+    const struct {
+        qsizetype body;
+        qsizetype read;
+    } edges[] = {{2046, 2046}, {2047, 2046}, {2048, 2047}};
+    for (const auto& edge : edges) {
+        for (const char quote : {'"', '\''}) {
+            const QByteArray body(edge.body, 'x');
+            const IniReader quoted("[S]\r\nK=" + (quote + body + quote) + "\r\n");
+            EXPECT_EQ(quoted.readText(u"S", u"K", kDefault), QString(edge.read, u'x'))
+                << edge.body << quote;
+        }
+    }
     // The cut counts the characters that the escapes stand for.
     QByteArray escapes = "\"";
     for (int n = 0; n < 3000; ++n) escapes += "\\n";
@@ -123,9 +157,9 @@ TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
     for (int code = 1; code < 256; ++code) everyByte += static_cast<char>(code);
     const QString everyCharacter = settings::cp1250::decode(everyByte);
     const QString texts[] = {
-        {},       "v",       " v",    "v\t",  "\"v\"",  "'v'",  "\"",
-        "''",     "\r\n",    "\r",    "a\nb", "\\",     "\\\\", "\\n",
-        "\\\r\n", "\"\\n\"", "'\\r'", "a\\",  "\\\\\\", "=v=",  everyCharacter,
+        {},       "v",    " v",           "v\t",  "\"v\"", "'v'",    "\"",      "''",    "\r\n",
+        "\r",     "a\nb", "\\",           "\\\\", "\\n",   "\\\r\n", "\"\\n\"", "'\\r'", "a\\",
+        "\\\\\\", "=v=",  everyCharacter, "v\v",  "\fv",   "v\x1A",  "[v]",     "v\x1C",
     };
     for (const QString& text : texts) {
         const QString value = iniValue(text);
@@ -184,6 +218,9 @@ TEST(IniReader, ReadsIntegersWithTheirDefault) {
         EXPECT_EQ(reader.readInteger(u"S", u"N", kFallback), c.expected) << c.value;
     }
     EXPECT_EQ(IniReader("[S]\r\n").readInteger(u"S", u"N", kFallback), kFallback);
+    // The Windows reader gives a value up to its NUL, and nothing for a line without "=".
+    EXPECT_EQ(IniReader(bytesOf("[S]\r\nN=12\0x\r\n")).readInteger(u"S", u"N", kFallback), 12);
+    EXPECT_EQ(IniReader("[S]\r\nN\r\nN=12\r\n").readInteger(u"S", u"N", kFallback), kFallback);
 }
 
 TEST(IniReader, ReadsFlagsAsIntegersOtherThanZero) {
@@ -210,16 +247,20 @@ TEST(IniReader, TakesOneLineApartAsTheReaderDoes) {
         std::optional<const char*> key;
     } cases[] = {
         {"[Lang]", "Lang", std::nullopt},
-        {" \t[ Lang ]\t ", " Lang ", std::nullopt},
+        {" \t[ Lang ]\t ", "Lang", std::nullopt},
         {"[]", "", std::nullopt},
         {"[a=b]", "a=b", std::nullopt},
-        {"[Lang]x", std::nullopt, std::nullopt},
-        {"[Lang", std::nullopt, std::nullopt},
-        {"[Lang]=1", std::nullopt, "[Lang]"},
+        {"[Lang]x", "Lang", std::nullopt},
+        {"[Lang]=1", "Lang", std::nullopt},
+        {"[La]ng]", "La]ng", std::nullopt},
+        {"\x1A[\fLang\v]", "Lang", std::nullopt},
+        {"[Lang", std::nullopt, "[Lang"},
+        {"x[Lang]", std::nullopt, "x[Lang]"},
         {" \tLang \t= 5", std::nullopt, "Lang"},
         {"=v", std::nullopt, ""},
-        {"\vLang=5", std::nullopt, "\vLang"},
-        {"no equals sign", std::nullopt, std::nullopt},
+        {"\vLang\f=5", std::nullopt, "Lang"},
+        {"no equals sign ", std::nullopt, "no equals sign"},
+        {" \t\v", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromLatin1(c.line);
@@ -237,6 +278,56 @@ TEST(IniReader, TakesOneLineApartAsTheReaderDoes) {
     EXPECT_TRUE(sameIniName(u"sMs_IN1_1", u"SMS_in1_1"));
     EXPECT_TRUE(sameIniName(u"\u010Dasy", u"\u010Casy"));  // č, Č
     EXPECT_FALSE(sameIniName(u"Lang", u"Lang "));
+}
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
+    return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+TEST(IniReader, TakesTheTextAsTheWindowsReaderDecodesIt) {
+    using Encoding = ProfileText::Encoding;
+    const QString file = QStringLiteral("[S]\r\nK=\u010Daj\u20AC\r\n");  // čaj€
+    const QString read = QStringLiteral("\u010Daj\u20AC");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        Encoding encoding;
+        QString expected;  // kDefault: refused, with a problem
+    } cases[] = {
+        {"code page 1250",
+         "[S]\r\nK=\xE8"
+         "aj\x80\r\n",
+         Encoding::CodePage1250, read},
+        {"ASCII", "[S]\r\nK=v\r\n", Encoding::CodePage1250, "v"},
+        {"UTF-8 after its mark", "\xEF\xBB\xBF" + file.toUtf8(), Encoding::MarkedUnicode, read},
+        {"UTF-16 little-endian after its mark", utf16(file, QStringConverter::Utf16LE),
+         Encoding::MarkedUnicode, read},
+        {"UTF-16 big-endian after its mark", utf16(file, QStringConverter::Utf16BE),
+         Encoding::MarkedUnicode, read},
+        {"UTF-8 without a mark", file.toUtf8(), Encoding::UnmarkedUtf8, read},
+        {"UTF-8 without a mark, of characters code page 1250 lacks",
+         QStringLiteral("[S]\r\nK=\u00F1\r\n").toUtf8(), Encoding::CodePage1250,
+         QStringLiteral("\u0102\u00B1")},
+        {"invalid UTF-8 after its mark", "\xEF\xBB\xBF[S]\r\nK=\xE8\r\n", Encoding::MarkedUnicode,
+         kDefault},
+        {"a character that code page 1250 lacks after the mark",
+         "\xEF\xBB\xBF" + QStringLiteral("[S]\r\nK=\u00F1\r\n").toUtf8(), Encoding::MarkedUnicode,
+         kDefault},
+        {"a second mark is a character", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nK=v\r\n",
+         Encoding::MarkedUnicode, kDefault},
+        {"UTF-16 of an odd length", utf16(file, QStringConverter::Utf16LE) + 'x',
+         Encoding::MarkedUnicode, kDefault},
+    };
+    for (const auto& c : cases) {
+        const IniReader reader(c.bytes);
+        EXPECT_EQ(reader.encoding(), c.encoding) << c.what;
+        EXPECT_EQ(reader.problem().has_value(), c.expected == kDefault) << c.what;
+        EXPECT_EQ(reader.readText(u"S", u"K", kDefault), c.expected) << c.what;
+    }
+    const IniReader lacking("\xEF\xBB\xBF" + QStringLiteral("[S]\r\nK=a\u00F1\r\n").toUtf8());
+    EXPECT_EQ(lacking.problem().value_or(QString()),
+              QStringLiteral("it holds \"\u00F1\" (U+00F1), a character that code page 1250 "
+                             "lacks and no setting can hold."));
 }
 
 TEST(IniReader, ReadsAFileFromItsPath) {

@@ -45,6 +45,7 @@ bool keeps(QByteArrayView old, QByteArrayView line) {
 }
 
 bool isLanguageKeyLine(QByteArrayView line) {
+    while (hasLineEnd(line)) line.chop(1);  // a key line without "=" would keep it in its key
     const QString text = trq::settings::cp1250::decode(line);
     const auto key = trq::config::iniKey(text);
     return key && trq::config::sameIniName(*key, QString::fromLatin1(kKey));
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(trq::config::IniReader(rewritten).readInteger(
                 QString::fromLatin1(kSection), QString::fromLatin1(kKey), -1) == kLanguageIndex,
             "the profile reader finds the language index");
-    require(keepsOtherLines(lines(file), lines(rewritten)),
+    // A file in UTF-16 is edited as the same text in UTF-8, one that cannot be read as empty.
+    require(keepsOtherLines(lines(trq::app::window::editableProfile(file)), lines(rewritten)),
             "the rewrite keeps every other line in its order");
     require(trq::app::window::withProfileValue(rewritten, kSection, kKey,
                                                QByteArray::number(kLanguageIndex)) == rewritten,

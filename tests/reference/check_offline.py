@@ -570,13 +570,14 @@ class CaseRun:
             return
         try:
             expected = expected_of(case.config, self.default_password)
-        except ref.NotAConfiguration:
+        except ref.NotAConfiguration as refusal:
             if result.returncode != ref.EXIT_NOT_A_CONFIGURATION:
                 self.problems.append(f"{command}: exit {result.returncode} on a file that is no "
                                      f"configuration, expected {ref.EXIT_NOT_A_CONFIGURATION}")
             # A file that cannot be read may be named as such instead of failing the check.
             message = result.stderr + result.stdout
-            if not case.config_path_missing and not mentions_type_check(message):
+            named = isinstance(refusal, ref.UnreadableText) and b"Cannot read file" in message
+            if not case.config_path_missing and not named and not mentions_type_check(message):
                 self.problems.append(f"{command}: no message {ref.TYPE_CHECK_FAILED!r}")
             if os.path.exists(self.path(output)):
                 self.problems.append(f"{command}: wrote {output} for a file that is no "

@@ -138,10 +138,39 @@ class IniReaderTest(unittest.TestCase):
             ("K=a\\r\\n", "K", "a\\r\\n"),
             ("K='a\\r\\n'", "K", "a\\r\\n"),
             ('K="' + "\\n" * 2100 + '"', "K", "\n" * 2047),
+            # The Windows profile reader's blanks, its buffer edge and lines without "=".
+            ("\x1a\vK\f=\x0b v\x1a", "K", "v"),
+            ("K=\x1cv", "K", "\x1cv"),
+            ("K=\"" + "z" * 2047 + "\"", "K", "z" * 2046),
+            ("K='" + "z" * 2046 + "'", "K", "z" * 2046),
+            ("K\r\nK=v", "K", None),
+            ("K=v\r\nK", "K", "v"),
+            ("K\0x=v", "K", "v"),
+            ("K \0=v", "K", None),
         )
         for body, key, expected in cases:
             ini = ref.IniFile(ref.encode_cp1250("[S]\r\n" + body + "\r\n"))
             self.assertEqual(ini.read_text("s", key, None), expected, body[:40])
+
+    def test_heads_run_to_their_last_bracket(self):
+        for head in ("[ S\t]", "[S] ; numbers", "[S]=1", "\v[S]\x1a", "[S\0x]"):
+            ini = ref.IniFile(ref.encode_cp1250(head + "\r\nK=v\r\n"))
+            self.assertEqual(ini.read_text("S", "K", None), "v", head)
+        ini = ref.IniFile(b"[S]\r\n[T\r\nK=v\r\n[S]x]\r\nK=w\r\n")
+        self.assertEqual((ini.read_text("S", "K", None), ini.read_text("S]x", "K", None)),
+                         ("v", "w"))
+
+    def test_unicode_files_as_saved(self):
+        text = "[S]\r\nK=\u010daj\r\n"
+        for data in (b"\xef\xbb\xbf" + text.encode(), text.encode(),
+                     b"\xff\xfe" + text.encode("utf-16-le"), b"\xfe\xff" + text.encode("utf-16-be"),
+                     ref.encode_cp1250(text)):
+            self.assertEqual(ref.IniFile(data).read_text("S", "K", None), "\u010daj", data)
+        for refused in (b"\xef\xbb\xbf[S]\r\nK=\xe8\r\n", b"\xef\xbb\xbf" + "K=\u00f1".encode(),
+                        b"\xff\xfe" + text.encode("utf-16-le") + b"x"):
+            self.assertFalse(ref.IniFile(refused).readable, refused)
+        self.assertEqual(ref.IniFile("[S]\r\nK=\u00f1".encode()).read_text("S", "K", None),
+                         "\u0102\u00b1")
 
     def test_sections_run_from_head_to_head(self):
         ini = ref.IniFile(b"K=outside\r\n[A]\r\nK=a\r\n[b]\r\nK=b\r\n")
@@ -167,6 +196,8 @@ class IniReaderTest(unittest.TestCase):
                          [True, True, False, False, False, True, False])
         self.assertEqual(ini.read_flag("S", "G", True), True)
         self.assertEqual([ini.read_integer("S", key, 10) for key in "ACDF"], [2, 10, 10, 5])
+        ini = ref.IniFile(b"[S]\r\nN=12\0x\r\nM\r\nM=3\r\n")
+        self.assertEqual((ini.read_integer("S", "N", 10), ini.read_integer("S", "M", 10)), (12, 10))
 
 
 class ConfigReaderTest(unittest.TestCase):
@@ -225,8 +256,9 @@ class ConfigReaderTest(unittest.TestCase):
             TYPE_LINE + "PWD=73\0" "957395\r\n[PN]\r\nPN2=1\0\r\n[SMS]\r\nSMS_O1_1=\"\0\"\r\n"
             "[IN]\r\nCAIN1_1=1\0\r\n"))
         self.assertEqual(dropped, ["PN2", "SMS_O1_1", "PWD"])
+        # A number is read up to the NUL, as the Windows program reads it.
         self.assertEqual((settings["EditPassword"], settings["PN2"], settings["CAIN1_1"]),
-                         ("7395", "", False))
+                         ("7395", "", True))
 
     def test_every_text_survives_writing_and_reading_on_its_own_line(self):
         texts = ("1234 ", " 1234", "'x'", '"x"', '"', "Poplach!\r\nVstup 5", "a\r\n[SMS]",

@@ -139,7 +139,8 @@ class Settings:
 # Configuration file writer.
 
 CFG_TYPE = MODEL_NAME
-INI_BLANKS = " \t"
+# The Windows profile reader's white space, Ctrl-Z included.
+INI_BLANKS = " \t\v\f\x1a"
 # A backslash that stands before one of these in a text is doubled inside double quotes, or it
 # would be read as the start of an escape.
 _BACKSLASH_BEFORE_ESCAPE = re.compile(r"\\(?=[rn\\\r\n])")
@@ -240,41 +241,84 @@ def profile_value(value):
     inside double quotes \\r, \\n and \\\\ stand for CR, LF and a backslash."""
     value = value.strip(INI_BLANKS)
     text = _unquote(value)
-    if text != value and value[0] == '"':
-        text = _ESCAPE.sub(lambda match: _ESCAPED[match.group(1)], text)
+    if text != value and value[0] == '"' and "\\" in text:
+        return _ESCAPE.sub(lambda match: _ESCAPED[match.group(1)], text)[:INI_VALUE_LIMIT]
+    if text != value and len(text) == INI_VALUE_LIMIT:
+        # The Windows reader's buffer: a quoted body that fills it loses its last character.
+        return text[:INI_VALUE_LIMIT - 1]
     return text[:INI_VALUE_LIMIT]
 
 
+_MARKS = ((b"\xef\xbb\xbf", "utf-8"), (b"\xff\xfe", "utf-16-le"), (b"\xfe\xff", "utf-16-be"))
+
+
+def _in_code_page(text):
+    return all(char in _CHAR_TO_CP1250 for char in text)
+
+
+def profile_text(data):
+    """The text of a profile file: after a byte-order mark in its encoding, without one as
+    UTF-8 when it is UTF-8 of code page 1250 characters beyond ASCII, else as code page 1250.
+    None for a marked file that is no text of its encoding or holds a character that code page
+    1250 lacks."""
+    for mark, codec in _MARKS:
+        if data.startswith(mark):
+            try:
+                text = data[len(mark):].decode(codec)
+            except UnicodeDecodeError:
+                return None
+            return text if _in_code_page(text) else None
+    if any(byte >= 0x80 for byte in data):
+        try:
+            text = data.decode("utf-8")
+            if _in_code_page(text):
+                return text
+        except UnicodeDecodeError:
+            pass
+    return decode_cp1250(data)
+
+
+def _profile_name(text):
+    """A section or key name as the Windows reader keeps it: without blanks, up to a NUL."""
+    return text.strip(INI_BLANKS).split("\0", 1)[0].lower()
+
+
 class IniFile:
-    """Sections from head line to head line; the first matching key counts."""
+    """Sections from head line to head line; the first matching key counts, and a line
+    without "=" is a key without a value. A head begins with "[" and ends at its last "]"."""
 
     def __init__(self, data):
         self.sections = {}
+        text = profile_text(data)
+        self.readable = text is not None
         current = None
-        for line in _LINE_END.split(decode_cp1250(data)):
-            if line.startswith("["):
-                end = line.find("]")
-                name = (line[1:] if end < 0 else line[1:end]).lower()
+        for line in _LINE_END.split(text or ""):
+            line = line.strip(INI_BLANKS)
+            if not line:
+                continue
+            if line.startswith("[") and "]" in line:
+                name = _profile_name(line[1:line.rindex("]")])
                 if name in self.sections:
                     current = {}  # only the first section of a name is looked in
                 else:
                     current = self.sections[name] = {}
                 continue
-            if current is None or "=" not in line:
+            if current is None:
                 continue
-            key, value = line.split("=", 1)
-            current.setdefault(key.strip(INI_BLANKS).lower(), profile_value(value))
+            key, equals, value = line.partition("=")
+            current.setdefault(_profile_name(key), value.strip(INI_BLANKS) if equals else None)
 
     def _value(self, section, key):
         return self.sections.get(section.lower(), {}).get(key.lower())
 
     def read_text(self, section, key, default):
         value = self._value(section, key)
-        return default if value is None else value
+        return default if value is None else profile_value(value)
 
     def read_integer(self, section, key, default):
         value = self._value(section, key)
-        number = None if value is None else parse_integer(value)
+        # The Windows reader gives a value up to its NUL.
+        number = None if value is None else parse_integer(profile_value(value.split("\0")[0]))
         return default if number is None else number
 
     def read_flag(self, section, key, default):
@@ -289,10 +333,16 @@ class NotAConfiguration(Exception):
     pass
 
 
+class UnreadableText(NotAConfiguration):
+    """A file marked as Unicode whose text is none, or holds what code page 1250 lacks."""
+
+
 def read_config(settings, data):
     """Applies a file's bytes (None for a file that cannot be read) to the settings. Returns
     the keys of the texts that held a NUL, which take their defaults."""
     ini = IniFile(data or b"")
+    if not ini.readable:
+        raise UnreadableText("the file holds no text in code page 1250")
     if data is None or ini.read_text("GENERAL", "Type", "") != CFG_TYPE:
         raise NotAConfiguration(TYPE_CHECK_FAILED)
     new = Settings(settings.default_password)

@@ -201,6 +201,40 @@ TEST_F(FileCommandsTest, OpenRefusesAFileTooLargeToBeAConfiguration) {
     }
 }
 
+// A file saved as UTF-8 is read as it was saved; without a byte-order mark the window says so,
+// since the Windows program reads it otherwise. A marked file that code page 1250 cannot hold
+// changes nothing.
+TEST_F(FileCommandsTest, OpenReadsUnicodeFilesAsTheyWereSaved) {
+    const QString text = QStringLiteral("[GENERAL]\r\nType=TRQ61-7N\r\nPWD=\u010Daj1\r\n");
+    writeAll(path("marked.cfg"), "\xEF\xBB\xBF" + text.toUtf8());
+    writeAll(path("unmarked.cfg"), text.toUtf8());
+    writeAll(path("lacking.cfg"),
+             "\xEF\xBB\xBF" + QString(text).replace(u'\u010D', u'\u00F1').toUtf8());
+    for (const char* name : {"marked.cfg", "unmarked.cfg"}) {
+        settings().setText(id("EditPassword"), "0000");
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {path(name)};
+        form.OpenClick();
+        EXPECT_EQ(settings().text(id("EditPassword")), QStringLiteral("\u010Daj1")) << name;
+        EXPECT_TRUE(dialogs.errors().isEmpty()) << name;
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, ScriptedDialogs::BoxKind::Warning);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith(
+        QStringLiteral("Súbor %1 bol prečítaný ako UTF-8").arg(path("unmarked.cfg"))))
+        << dialogs.boxes[0].text.toStdString();
+
+    dialogs.boxes.clear();
+    dialogs.fileAnswers = {path("lacking.cfg")};
+    form.OpenClick();
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(
+        QStringLiteral("Nemožno čítať súbor %1: ").arg(path("lacking.cfg"))))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(settings().text(id("EditPassword")), QStringLiteral("\u010Daj1"));
+    EXPECT_TRUE(form.isEnabled());
+}
+
 TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
     writeAll(path("short.cfg"), "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN3=0905\r\n");
     form.flags().saved = 0;

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "app/window/ProgramSettingsFile.h"
+#include "config/IniReader.h"
 #include "support/TestFiles.h"
 
 namespace trq::app::window {
@@ -44,21 +46,36 @@ TEST(ProgramSettingsFile, LanguageKeyIsSetAndEverythingElseKept) {
         // Lines, heads and keys as the profile reader finds them, so that it reads the index.
         {"a lone CR ends a line", "[Lang]\rLang=5\r[B]\r\nk=v\r\n",
          "[Lang]\rLang=0\r[B]\r\nk=v\r\n"},
-        {"a head with more after it is no head", "[Lang]x\r\nLang=5\r\n",
-         "[Lang]x\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"a head ends at its last bracket, whatever follows", "[Lang] ; x\r\nLang=5\r\n",
+         "[Lang] ; x\r\nLang=0\r\n"},
         {"a head without its bracket is no head", "[Lang\r\nLang=5",
          "[Lang\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
-        {"blanks inside the brackets belong to the name", "[ Lang ]\r\nLang=5\r\n",
-         "[ Lang ]\r\nLang=5\r\n[Lang]\r\nLang=0\r\n"},
+        {"blanks inside the brackets are dropped", "[ Lang\t]\r\nLang=5\r\n",
+         "[ Lang\t]\r\nLang=0\r\n"},
         {"a head with an equals sign is a head, not a key", "[Lang]\r\n[Lang=1]\r\n",
          "[Lang]\r\nLang=0\r\n[Lang=1]\r\n"},
-        {"only blanks are dropped around a key", "[Lang]\r\n\vLang=5\r\n",
-         "[Lang]\r\n\vLang=5\r\nLang=0\r\n"},
+        {"vertical tab, form feed and Ctrl-Z are blanks", "[Lang]\r\n\v\fLang\x1A=5\r\n",
+         "[Lang]\r\nLang=0\r\n"},
+        {"other control characters are none", "[Lang]\r\n\x1CLang=5\r\n",
+         "[Lang]\r\n\x1CLang=5\r\nLang=0\r\n"},
+        {"a UTF-8 byte-order mark is no part of the first head", "\xEF\xBB\xBF[Lang]\r\nLang=5\r\n",
+         "\xEF\xBB\xBF[Lang]\r\nLang=0\r\n"},
+        {"a file the reader cannot read is replaced", "\xEF\xBB\xBF[Lang]\r\nLang=5\xE8\r\n",
+         "[Lang]\r\nLang=0\r\n"},
+        {"a line without = is the key, found first", "[Lang]\r\nLang\r\nLang=5\r\n",
+         "[Lang]\r\nLang=0\r\nLang=5\r\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(withProfileValue(QByteArray(c.before), "Lang", "Lang", "0"), QByteArray(c.after))
-            << c.what;
+        const QByteArray after = withProfileValue(QByteArray(c.before), "Lang", "Lang", "0");
+        EXPECT_EQ(after, QByteArray(c.after)) << c.what;
+        EXPECT_EQ(config::IniReader(after).readInteger(u"Lang", u"Lang", 7), 0) << c.what;
     }
+    // UTF-16 is edited as the same text in UTF-8, which the profile reader reads alike.
+    const QByteArray utf16 =
+        QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+            .encode(u"[Lang]\nLang=5\r\n[\u010C]\r\n");
+    EXPECT_EQ(withProfileValue(utf16, "Lang", "Lang", "0"),
+              "\xEF\xBB\xBF[Lang]\nLang=0\r\n[\xC4\x8C]\r\n");
 }
 
 // A file far larger than any settings file (here a sparse gigabyte) is neither read into

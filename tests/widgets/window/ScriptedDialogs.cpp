@@ -20,6 +20,11 @@ void ScriptedDialogs::showError(QWidget*, const QString& text) {
     if (whileBoxOpen) whileBoxOpen(Box(boxes.back()));  // a copy: the script may add boxes
 }
 
+void ScriptedDialogs::showWarning(QWidget*, const QString& text) {
+    boxes.push_back({BoxKind::Warning, text});
+    if (whileBoxOpen) whileBoxOpen(Box(boxes.back()));  // a copy: the script may add boxes
+}
+
 bool ScriptedDialogs::confirm(QWidget*, const QString& question) {
     boxes.push_back({BoxKind::Confirm, question});
     if (whileBoxOpen) whileBoxOpen(Box(boxes.back()));  // a copy: the script may add boxes

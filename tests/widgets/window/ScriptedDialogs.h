@@ -14,7 +14,7 @@ namespace trq::app::window {
 // for an answer the script does not hold fails the test.
 class ScriptedDialogs final : public Dialogs {
   public:
-    enum class BoxKind { Error, Confirm };
+    enum class BoxKind { Error, Warning, Confirm };
     struct Box {
         BoxKind kind;
         QString text;
@@ -40,6 +40,7 @@ class ScriptedDialogs final : public Dialogs {
     QStringList errors() const;
 
     void showError(QWidget* parent, const QString& text) override;
+    void showWarning(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& question) override;
     std::optional<QString> chooseFile(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
