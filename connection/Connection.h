@@ -18,7 +18,7 @@ class Connection {
         OpenFailed,        // no device to open; the next tick tries again
         Opened,            // link open, identification next
         NoIdentification,  // fewer than 8 bytes answered; asked again next tick
-        OtherModel,        // answered with another model name; asked again next tick
+        OtherModel,        // twice answered with another model name; asked again next tick
         LoggedIn,
         PasswordRefused,  // back to identification
         StatusShown,
@@ -43,8 +43,13 @@ class Connection {
     const QByteArray& lastIdentification() const { return lastIdentification_; }
 
   private:
+    enum class Identification { ModelName, OtherName, None, LinkFailed };
+
     Step openLink();
     Step identify(device::Frame& frame);
+    Identification requestIdentification(device::Frame& frame);
+    // Until no byte has come for a while, or the bounded wait is over.
+    void letLineGoQuiet();
     Step logIn(device::Frame& frame);
     Step pollStatus(device::Frame& frame);
     Step runTransfer();

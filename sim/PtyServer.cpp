@@ -119,8 +119,9 @@ bool PtyServer::open(QString* error) {
     return true;
 }
 
-// Counts the opens and closes since the last look; true when there were any.
-bool PtyServer::takeOpensAndCloses() {
+// Counts the opens and closes since the last look; true when there were any. `lastClosed` is
+// set when a close left no program on the slave, whatever opened after it.
+bool PtyServer::takeOpensAndCloses(bool* lastClosed) {
     alignas(inotify_event) char events[kReadChunk];
     bool changed = false;
     ssize_t got = 0;
@@ -128,7 +129,10 @@ bool PtyServer::takeOpensAndCloses() {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             if (event->mask & kOpened) ++clients_;
-            if (event->mask & kClosed) clients_ = std::max(clients_ - 1, 0);
+            if (event->mask & kClosed) {
+                clients_ = std::max(clients_ - 1, 0);
+                *lastClosed = *lastClosed || clients_ == 0;
+            }
             changed = changed || (event->mask & (kOpened | kClosed)) != 0;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
@@ -136,13 +140,15 @@ bool PtyServer::takeOpensAndCloses() {
     return changed;
 }
 
-void PtyServer::followClients() {
-    if (!takeOpensAndCloses() || clients_ > 0) return;
+bool PtyServer::followClients() {
+    bool lastClosed = false;
+    if (!takeOpensAndCloses(&lastClosed) || clients_ > 0) return lastClosed;
     ioctl(slave_, TIOCNXCL);
     // A program that opened the slave just now may have taken its hold before the line above:
     // its open is counted by then, and the hold is given back.
-    takeOpensAndCloses();
+    takeOpensAndCloses(&lastClosed);
     if (clients_ > 0) ioctl(slave_, TIOCEXCL);
+    return lastClosed;
 }
 
 void PtyServer::closeLine() {
@@ -218,7 +224,21 @@ PtyServer::End PtyServer::serve(QString* error) {
             save_();
             return End::Signal;
         }
-        if (watched[2].revents & POLLIN) followClients();
+        if ((watched[2].revents & POLLIN) && followClients()) {
+            // What the device owed a program that has gone must not pass for the answer to
+            // the next program's request: the bytes on their way both ways and those the
+            // terminal still holds go. A program that has opened the port since may have
+            // sent its first bytes already; they stay.
+            toDevice = WirePacing(options_.baud);
+            fromDevice = WirePacing(options_.baud);
+            unwritten.clear();
+            device_.dropHostTraffic();
+            tcflush(slave_, TCIFLUSH);
+            if (clients_ == 0) {
+                while (::read(master_, chunk, sizeof chunk) > 0) {
+                }
+            }
+        }
         if (watched[0].revents & POLLIN) {
             const ssize_t got = ::read(master_, chunk, sizeof chunk);
             if (got > 0) toDevice.push(QByteArrayView(chunk, got), monotonicNow());

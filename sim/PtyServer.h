@@ -38,8 +38,9 @@ class PtyServer {
 
   private:
     void closeLine();
-    bool takeOpensAndCloses();
-    void followClients();
+    bool takeOpensAndCloses(bool* lastClosed);
+    // True when the last program that had the slave open has closed it.
+    bool followClients();
 
     DeviceModel& device_;
     Options options_;
