@@ -43,7 +43,8 @@ Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags,
       clock_(clock),
       flags_(flags),
       ui_(ui),
-      transferContext_{link, clock, flags, settings, eventLog, ui, [this] { ConnFail(); }} {}
+      transferContext_{link,     clock,        flags, settings,
+                       eventLog, deviceTexts_, ui,    [this] { ConnFail(); }} {}
 
 void Connection::TimerUSBcommTimer() {
     Frame frame{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Protocol.h"
+#include "transfer/DeviceTexts.h"
 #include "transfer/Transfers.h"
 
 namespace trq::device {
@@ -58,6 +59,7 @@ class Connection {
     device::Clock& clock_;
     device::StateFlags& flags_;
     device::EngineUi& ui_;
+    transfer::DeviceTexts deviceTexts_;
     transfer::TransferContext transferContext_;
     Step lastStep_ = Step::Idle;
     transfer::TransferOutcome lastTransfer_ = transfer::TransferOutcome::Completed;
