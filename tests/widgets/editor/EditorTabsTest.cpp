@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,25 +483,30 @@ TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
         {"Time_O_1", u"1-2+3"_s, u"123"_s},
         {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
     };
-    settings::Settings& settings = editor->settings();
     for (const auto& c : cases) {
-        const SettingId id = idOf(c.name);
-        const bool isNumber =
-            settings::catalogue::locate(id).family->kind == settings::Kind::Number;
-        if (isNumber) {
-            settings.setNumber(id, 0);
-            static_cast<SpinField*>(window.findChild<QWidget*>(QLatin1String(c.name)))->selectAll();
-        } else {
-            settings.setText(id, {});
-        }
-        QWidget* field = isTelephoneNumber(id) ? numberField(settings::catalogue::locate(id).first)
-                                               : window.findChild<QWidget*>(QLatin1String(c.name));
-        typeText(field, c.typed);
-        if (isNumber) {
-            EXPECT_EQ(settings.number(id), c.value.toInt()) << c.name;
-        } else {
-            EXPECT_EQ(settings.text(id), c.value) << c.name;
-        }
+        typeText(emptiedField(idOf(c.name)), c.typed);
+        EXPECT_EQ(valueOf(idOf(c.name)), c.value) << c.name;
+    }
+}
+
+// Backspace passes every filter as the key that deletes; pasted, it is no character to keep.
+TEST_F(EditorTabsTest, APastedBackspaceStaysOutOfEveryField) {
+    const struct {
+        const char* name;
+        QString pasted;
+        QString value;
+    } cases[] = {
+        {"PN9", u"12\b3"_s, u"123"_s},
+        {"DTMF_O2_1", u"*1\b#"_s, u"*1#"_s},
+        {"SMS_O1_2", u"Vypni\b!"_s, u"Vypni!"_s},
+        {"Time_O_1", u"12\b3"_s, u"123"_s},
+        {"EditPassword", u"ab\bc"_s, u"abc"_s},
+    };
+    for (const auto& c : cases) {
+        QWidget* field = emptiedField(idOf(c.name));
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(valueOf(idOf(c.name)), c.value) << c.name;
     }
 }
 
