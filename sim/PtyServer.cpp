@@ -57,9 +57,62 @@ PtyServer::~PtyServer() {
     closeLine();
     if (signals_ >= 0) ::close(signals_);
     if (watch_ >= 0) ::close(watch_);
+    if (linkGuard_ >= 0) ::close(linkGuard_);
+}
+
+// A simulator killed outright (SIGKILL) cannot remove its link, so a small process of its own
+// does it once the simulator is gone: it waits for the end of a pipe that only the simulator
+// holds. Started before the terminal is opened, so that it holds no end of the terminal, which
+// would keep the line up after the simulator's death.
+void PtyServer::startLinkGuard() {
+    int pipeEnds[2];
+    if (options_.linkPath.isEmpty() || pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+    const QByteArray link = QFile::encodeName(options_.linkPath);
+    const pid_t guard = fork();
+    if (guard == 0) {
+        // Only calls that are safe after fork. Its own session, so that neither the
+        // terminal's signals nor a kill of the simulator's process group reach it.
+        setsid();
+        signal(SIGINT, SIG_IGN);
+        signal(SIGTERM, SIG_IGN);
+        signal(SIGHUP, SIG_IGN);
+        dup2(pipeEnds[0], STDIN_FILENO);
+        close_range(STDIN_FILENO + 1, ~0U, 0);
+        struct stat made {};
+        ssize_t got = 0;
+        while ((got = ::read(STDIN_FILENO, &made, sizeof made)) < 0 && errno == EINTR) {
+        }
+        for (char byte = 0;;) {
+            const ssize_t more = ::read(STDIN_FILENO, &byte, 1);
+            if (more == 0 || (more < 0 && errno != EINTR)) break;
+        }
+        // The link as the simulator made it, not one that a new simulator put there since.
+        struct stat now {};
+        if (got == sizeof made && lstat(link.constData(), &now) == 0 &&
+            now.st_dev == made.st_dev && now.st_ino == made.st_ino) {
+            ::unlink(link.constData());
+        }
+        _exit(0);
+    }
+    ::close(pipeEnds[0]);
+    if (guard < 0) {
+        ::close(pipeEnds[1]);
+        return;
+    }
+    linkGuard_ = pipeEnds[1];
+}
+
+// Tells the guard which link to remove: the one just made.
+void PtyServer::guardLink() {
+    struct stat made {};
+    if (linkGuard_ < 0 || lstat(QFile::encodeName(options_.linkPath).constData(), &made) != 0) {
+        return;
+    }
+    [[maybe_unused]] const ssize_t sent = ::write(linkGuard_, &made, sizeof made);
 }
 
 bool PtyServer::open(QString* error) {
+    startLinkGuard();
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
         *error = systemError("cannot open a pseudo-terminal");
@@ -115,6 +168,7 @@ bool PtyServer::open(QString* error) {
             return false;
         }
         linked_ = true;
+        guardLink();
     }
     return true;
 }
