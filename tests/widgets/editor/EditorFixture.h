@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/editor/EditorTabs.h"
@@ -105,6 +107,21 @@ class EditorTabsTest : public ::testing::Test {
         return settings::catalogue::locate(id).family->kind == settings::Kind::Number
                    ? QString::number(settings.number(id))
                    : settings.text(id);
+    }
+
+    struct Entry {
+        const char* name;
+        QString entered;
+        QString value;  // as valueOf gives it
+    };
+    // Each setting's field emptied, `entered` put into it by `enter`, the value expected.
+    void expectEntries(const std::function<void(QWidget*, const QString&)>& enter,
+                       std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) {
+            const settings::SettingId id = idOf(entry.name);
+            enter(emptiedField(id), entry.entered);
+            EXPECT_EQ(valueOf(id), entry.value) << entry.name;
+        }
     }
 
     // The tooltip the number column shows with the mouse resting on row `row`'s field.

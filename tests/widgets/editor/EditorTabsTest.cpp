@@ -472,42 +472,29 @@ TEST_F(EditorTabsTest, ATimerTypedBeyondItsLimitIsReadAsTypedUntilTheFocusLeaves
 }
 
 TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
-    const struct {
-        const char* name;
-        QString typed;
-        QString value;
-    } cases[] = {
-        {"PN9", u"+421 905-123456789"_s, u"+42190512345678"_s},
-        {"DTMF_O2_1", u"*1A#b2"_s, u"*1#2"_s},
-        {"SMS_O1_2", u"Vypni á výstup!"_s, u"Vypni  vstup!"_s},
-        {"Time_O_1", u"1-2+3"_s, u"123"_s},
-        {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
-    };
-    for (const auto& c : cases) {
-        typeText(emptiedField(idOf(c.name)), c.typed);
-        EXPECT_EQ(valueOf(idOf(c.name)), c.value) << c.name;
-    }
+    expectEntries(typeText,
+                  {
+                      {"PN9", u"+421 905-123456789"_s, u"+42190512345678"_s},
+                      {"DTMF_O2_1", u"*1A#b2"_s, u"*1#2"_s},
+                      {"SMS_O1_2", u"Vypni á výstup!"_s, u"Vypni  vstup!"_s},
+                      {"Time_O_1", u"1-2+3"_s, u"123"_s},
+                      {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
+                  });
 }
 
 // Backspace passes every filter as the key that deletes; pasted, it is no character to keep.
 TEST_F(EditorTabsTest, APastedBackspaceStaysOutOfEveryField) {
-    const struct {
-        const char* name;
-        QString pasted;
-        QString value;
-    } cases[] = {
-        {"PN9", u"12\b3"_s, u"123"_s},
-        {"DTMF_O2_1", u"*1\b#"_s, u"*1#"_s},
-        {"SMS_O1_2", u"Vypni\b!"_s, u"Vypni!"_s},
-        {"Time_O_1", u"12\b3"_s, u"123"_s},
-        {"EditPassword", u"ab\bc"_s, u"abc"_s},
-    };
-    for (const auto& c : cases) {
-        QWidget* field = emptiedField(idOf(c.name));
-        QGuiApplication::clipboard()->setText(c.pasted);
+    const auto paste = [](QWidget* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(valueOf(idOf(c.name)), c.value) << c.name;
-    }
+    };
+    expectEntries(paste, {
+                             {"PN9", u"12\b3"_s, u"123"_s},
+                             {"DTMF_O2_1", u"*1\b#"_s, u"*1#"_s},
+                             {"SMS_O1_2", u"Vypni\b!"_s, u"Vypni!"_s},
+                             {"Time_O_1", u"12\b3"_s, u"123"_s},
+                             {"EditPassword", u"ab\bc"_s, u"abc"_s},
+                         });
 }
 
 }  // namespace
