@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "translations/English.h"
+
 namespace trq::cli {
 
 std::vector<Difference> differences(settings::Settings& first, settings::Settings& second) {
@@ -9,7 +11,10 @@ std::vector<Difference> differences(settings::Settings& first, settings::Setting
     for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
         settings::Value a = settings::valueOf(first, id);
         settings::Value b = settings::valueOf(second, id);
-        if (a != b) found.push_back({settings::catalogue::name(id), std::move(a), std::move(b)});
+        if (a == b) continue;
+        const bool secret =
+            settings::catalogue::locate(id).family->id == settings::FamilyId::Password;
+        found.push_back({settings::catalogue::name(id), std::move(a), std::move(b), secret});
     }
     return found;
 }
@@ -36,6 +41,21 @@ QString valueText(const settings::Value& value) {
 
 QJsonValue valueJson(const settings::Value& value) {
     return std::visit([](const auto& v) { return QJsonValue(v); }, value);
+}
+
+QString valuesText(const Difference& difference, const QString& between) {
+    if (difference.secret) {
+        return translations::trEnglish("trq61ctl", "(the access password is not shown)");
+    }
+    return valueText(difference.first) + between + valueText(difference.second);
+}
+
+QJsonValue firstJson(const Difference& difference) {
+    return difference.secret ? QJsonValue() : valueJson(difference.first);
+}
+
+QJsonValue secondJson(const Difference& difference) {
+    return difference.secret ? QJsonValue() : valueJson(difference.second);
 }
 
 }  // namespace trq::cli

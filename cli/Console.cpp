@@ -1,7 +1,10 @@
 #include "cli/Console.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "translations/English.h"
 
@@ -14,21 +17,46 @@ namespace {
 int firstOutputError = 0;
 
 // False when the text did not reach the stream's file whole.
-bool print(std::FILE* stream, QString text) {
+bool print(std::FILE* stream, QString text, bool escaped) {
+    if (escaped) text = escapedText(text);
     if (!text.endsWith(u'\n')) text += u'\n';
     const bool put = std::fputs(text.toUtf8().constData(), stream) >= 0;
     return std::fflush(stream) == 0 && put;
 }
 
+void appendEscaped(QString& text, char32_t code) {
+    const auto [prefix, digits] = code < 0x100     ? std::pair{QLatin1String("\\x"), 2}
+                                  : code < 0x10000 ? std::pair{QLatin1String("\\u"), 4}
+                                                   : std::pair{QLatin1String("\\U"), 8};
+    text +=
+        prefix + QStringLiteral("%1").arg(static_cast<uint>(code), digits, 16, QLatin1Char('0'));
+}
+
 }  // namespace
 
 void printOut(const QString& text) {
-    if (!print(stdout, text) && firstOutputError == 0) firstOutputError = errno ? errno : EIO;
+    static const bool terminal = isatty(STDOUT_FILENO) == 1;
+    if (!print(stdout, text, terminal) && firstOutputError == 0) {
+        firstOutputError = errno ? errno : EIO;
+    }
 }
 
 int standardOutputError() { return firstOutputError; }
 
-void printError(const QString& message) { print(stderr, message); }
+void printError(const QString& message) { print(stderr, message, true); }
+
+QString escapedText(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const char32_t code : text.toUcs4()) {
+        if (code == U'\n' || QChar::isPrint(code)) {
+            shown += QStringView(QChar::fromUcs4(code));
+        } else {
+            appendEscaped(shown, code);
+        }
+    }
+    return shown;
+}
 
 QString escapedBytes(const QByteArray& bytes) {
     QString text;
@@ -37,7 +65,7 @@ QString escapedBytes(const QByteArray& bytes) {
         if (code >= 0x20 && code < 0x7F && byte != '\\') {
             text += QLatin1Char(byte);
         } else {
-            text += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+            appendEscaped(text, code);
         }
     }
     return text;
@@ -55,7 +83,7 @@ QString listedPort(const device::PortInfo& port, bool isTrq61) {
         line += trEnglish("trq61ctl", "  serial %1").arg(escapedBytes(port.serialNumber.toUtf8()));
     }
     if (isTrq61) line += QStringLiteral("  <- TRQ61-7N");
-    if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + port.stablePath;
+    if (!port.stablePath.isEmpty()) line += QStringLiteral("\n  ") + escapedText(port.stablePath);
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/Console.h"
 #include "cli/Secret.h"
 #include "connection/TraceLink.h"
 #include "device/UsbSerial.h"
@@ -64,7 +65,7 @@ void ConsoleUi::tell(const QString& message) {
     // A bar drawn on the terminal has no line end yet.
     if (terminal_ && barShown_) std::fputc('\n', stderr);
     barShown_ = false;
-    std::fputs((message + u'\n').toUtf8().constData(), stderr);
+    std::fputs((escapedText(message) + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -89,7 +90,7 @@ void ConsoleUi::drawProgress(int position) {
         const int step = percent * kPlainSteps / 100;
         if (step == shownStep_) return;
         shownStep_ = step;
-        const QByteArray label = progressLabel_.toUtf8();
+        const QByteArray label = escapedText(progressLabel_).toUtf8();
         std::fprintf(stderr, "%s%s%d %%\n", label.constData(), label.isEmpty() ? "" : ": ",
                      step * 100 / kPlainSteps);
     }

@@ -101,7 +101,29 @@ QJsonObject transferJson(const TransferSummary& summary) {
 }
 
 void printJson(const QJsonObject& object) {
-    printOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+    // Qt escapes the C0 controls only. Whatever else does not show can stand only inside a
+    // string, where \uNNNN means the same to a parser and nothing to a terminal.
+    const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QString shown;
+    shown.reserve(json.size());
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        const QChar character = json[at];
+        const bool pair =
+            character.isHighSurrogate() && at + 1 < json.size() && json[at + 1].isLowSurrogate();
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(character, json[at + 1]) : character.unicode();
+        if (QChar::isPrint(code)) {
+            shown += pair ? json.sliced(at, 2) : QString(character);
+        } else {
+            shown += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+            if (pair) {
+                shown +=
+                    QStringLiteral("\\u%1").arg(json[at + 1].unicode(), 4, 16, QLatin1Char('0'));
+            }
+        }
+        if (pair) ++at;
+    }
+    printOut(shown);
 }
 
 }  // namespace trq::cli

@@ -3,10 +3,12 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "settings/Cp1250.h"
 #include "settings/KeyFilters.h"
 #include "translations/English.h"
 
@@ -81,11 +83,6 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
         case Refusal::Character:
             return trEnglish("trq61ctl", "%1 cannot hold %2: it takes %3.")
                 .arg(name, shown(entered.character), admittedCharacters(family.id));
-        case Refusal::TooLong:
-            return trEnglish("trq61ctl", "%1 holds at most %2 characters, not %3.")
-                .arg(name)
-                .arg(family.maxLength)
-                .arg(text.size());
         case Refusal::NotNumber:
         case Refusal::OutOfRange:
             return trEnglish("trq61ctl", "%1 takes a whole number from %2 to %3, not \"%4\".")
@@ -96,10 +93,38 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
         case Refusal::NotFlag:
             return trEnglish("trq61ctl", "%1 takes 1 (ticked) or 0 (not ticked), not \"%2\".")
                 .arg(name, text);
+        case Refusal::TooLong:
         case Refusal::None:
             break;
     }
     return {};
+}
+
+// A text goes into its setting whole, as from a file or the device: only a character that no
+// text setting can hold keeps it out.
+std::optional<QChar> characterNoTextHolds(QStringView text) {
+    for (const QChar character : text) {
+        if (character == QChar(u'\0') || !settings::cp1250::codeOf(character)) return character;
+    }
+    return std::nullopt;
+}
+
+// Why the window would not have let a person type an admitted text into the field.
+QString typingWarning(SettingId id, const QString& text, const settings::EnteredValue& entered) {
+    const QString& name = catalogue::name(id);
+    const settings::Family& family = *catalogue::locate(id).family;
+    if (entered.refusal == Refusal::TooLong) {
+        return trEnglish("trq61ctl",
+                         "Warning: %1 is given %2 characters; its field takes %3, and a "
+                         "write sends the first %3.")
+            .arg(name)
+            .arg(text.size())
+            .arg(family.maxLength);
+    }
+    return trEnglish("trq61ctl",
+                     "Warning: %1 is given %2, which its field's keys do not let a person "
+                     "type (they take %3).")
+        .arg(name, shown(entered.character), admittedCharacters(family.id));
 }
 
 }  // namespace
@@ -124,6 +149,10 @@ QStringList nearestNames(QStringView typed) {
         } else if ((typed.size() >= 2 && name.startsWith(typed, Qt::CaseInsensitive)) ||
                    (typed.size() >= 3 && name.contains(typed, Qt::CaseInsensitive))) {
             found.insert({1, 0, id});
+        } else if (std::abs(plain.size() - name.size()) > mostEdits) {
+            // The lengths alone bound the edits from below: a name far longer than every
+            // setting's costs no comparison.
+            continue;
         } else if (const int edits = editDistance(plain, name); edits <= mostEdits) {
             found.insert({2, edits, id});
         }
@@ -196,11 +225,23 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
         }
         const QString text = config::iniText(QStringView(argument).sliced(equals + 1));
         settings::EnteredValue entered = settings::enteredValue(*id, text);
-        if (!entered.value) {
+        if (entered.value) {
+            assignments.push_back({*id, *std::move(entered.value), {}});
+            continue;
+        }
+        const settings::Kind kind = catalogue::locate(*id).family->kind;
+        if (kind == settings::Kind::Flag || kind == settings::Kind::Number) {
             problems << refusalText(*id, text, entered);
             continue;
         }
-        assignments.push_back({*id, *std::move(entered.value)});
+        if (const auto character = characterNoTextHolds(text)) {
+            problems << trEnglish("trq61ctl",
+                                  "%1 cannot hold %2: no text setting holds a zero byte or "
+                                  "a character that code page 1250 lacks.")
+                            .arg(name, shown(*character));
+            continue;
+        }
+        assignments.push_back({*id, text, typingWarning(*id, text, entered)});
     }
     if (!problems.isEmpty()) return problems.join(u'\n');
     return assignments;
@@ -211,8 +252,8 @@ QString changesText(const std::vector<Difference>& changes) {
         return trEnglish("trq61ctl", "No change: the TRQ61-7N holds these values.");
     QString text;
     for (const Difference& change : changes) {
-        text += QStringLiteral("%1: %2 → %3\n")
-                    .arg(change.name, valueText(change.first), valueText(change.second));
+        text +=
+            change.name + QStringLiteral(": ") + valuesText(change, QStringLiteral(" → ")) + u'\n';
     }
     return text;
 }
@@ -221,8 +262,8 @@ QJsonArray changesJson(const std::vector<Difference>& changes) {
     QJsonArray list;
     for (const Difference& change : changes) {
         list.append(QJsonObject{{QStringLiteral("name"), change.name},
-                                {QStringLiteral("old"), valueJson(change.first)},
-                                {QStringLiteral("new"), valueJson(change.second)}});
+                                {QStringLiteral("old"), firstJson(change)},
+                                {QStringLiteral("new"), secondJson(change)}});
     }
     return list;
 }

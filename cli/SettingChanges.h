@@ -26,12 +26,16 @@ std::variant<std::vector<settings::SettingId>, QString> namedSettings(const QStr
 struct Assignment {
     settings::SettingId id;
     settings::Value value;
+    // Empty, or why the window's field would not have let a person type the text.
+    QString warning;
 };
 
-// NAME=VALUE each, the value spelt as in a configuration file (what get prints) and judged by
-// the rules of the setting's field in the editor; or the usage problems, a line each, of
-// those that are not, with their reasons. A name may be given once; the access password not at
-// all.
+// NAME=VALUE each, the value spelt as in a configuration file (what get prints); or the usage
+// problems, a line each, of those that are refused, with their reasons. A permission takes 1 or
+// 0 and a number field a decimal number within its range. A text is taken whole, as from a
+// file or the device, so that whatever get printed goes back: only a zero byte or a character
+// that code page 1250 lacks is refused, and what the field's keys or length would not have let
+// a person type is warned of. A name may be given once; the access password not at all.
 std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringList& arguments);
 
 // "NAME: old → new" a line, or the words that nothing changes.

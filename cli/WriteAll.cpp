@@ -82,15 +82,20 @@ QString summaryLine(const Worker& worker) {
     const int blocks = s.value(QStringLiteral("blocks")).toInt();
     // A set or a write --only that has read the device tells what it changes.
     if (s.contains(QStringLiteral("changes"))) {
-        const qsizetype changes = s.value(QStringLiteral("changes")).toArray().size();
+        const int changes = static_cast<int>(s.value(QStringLiteral("changes")).toArray().size());
+        const bool one = changes == 1;
         if (changes == 0) {
             line += trEnglish("trq61ctl", "  no change");
         } else if (s.value(QStringLiteral("dryRun")).toBool()) {
-            line += trEnglish("trq61ctl", "  %1 settings to change (dry run)").arg(changes);
+            line +=
+                one ? trEnglish("trq61ctl", "  1 setting to change (dry run)")
+                    : trEnglish("trq61ctl", "  %n settings to change (dry run)", nullptr, changes);
         } else if (worker.exitCode != 0) {
-            line += trEnglish("trq61ctl", "  %1 settings to change").arg(changes);
+            line += one ? trEnglish("trq61ctl", "  1 setting to change")
+                        : trEnglish("trq61ctl", "  %n settings to change", nullptr, changes);
         } else {
-            line += trEnglish("trq61ctl", "  %1 settings changed").arg(changes);
+            line += one ? trEnglish("trq61ctl", "  1 setting changed")
+                        : trEnglish("trq61ctl", "  %n settings changed", nullptr, changes);
         }
     }
     // A write tells how far it came; a read, or a change that wrote nothing, has no more to say.

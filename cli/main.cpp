@@ -1,6 +1,9 @@
 #include <sys/prctl.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
+#include <memory>
 
 #include "cli/Command.h"
 #include "cli/Language.h"
@@ -12,7 +15,13 @@ int main(int argc, char* argv[]) {
     // or a configuration: no core dump may carry it, and no other process of the user may
     // read this one's memory.
     prctl(PR_SET_DUMPABLE, 0);
-    QCoreApplication application(argc, argv);
+    // The report lays out its PDF in QtGui's fonts, which need a QGuiApplication; it draws on
+    // no screen, so it needs no display either.
+    const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    if (report) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        report ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     // The help texts are made with the commands.

@@ -28,10 +28,14 @@ constexpr std::array<const char*, 4> kSimStates{
     QT_TRANSLATE_NOOP("StatusFrame", "NO LTE SIM"), QT_TRANSLATE_NOOP("StatusFrame", "PIN")};
 constexpr quint8 kSimOk = 0;
 
-QString voltageText(quint8 value) {
-    if (value <= kUsbSupplyMaximum) return QStringLiteral("USB");
-    const int tenths = value + kVoltageOffsetTenths;
-    return QString::number(tenths / 10) + u',' + QString::number(tenths % 10);
+std::optional<int> voltageTenths(quint8 value) {
+    if (value <= kUsbSupplyMaximum) return std::nullopt;
+    return value + kVoltageOffsetTenths;
+}
+
+QString voltageText(std::optional<int> tenths) {
+    if (!tenths) return QStringLiteral("USB");
+    return QString::number(*tenths / 10) + u',' + QString::number(*tenths % 10);
 }
 
 Colour signalColour(int signal) {
@@ -53,7 +57,8 @@ StatusView decodeStatusFrame(std::span<const quint8, kFrameLength> frame) {
     for (int output = 0; output < kStatusOutputs; ++output) {
         view.outputOn[output] = bit(frame[kInputsByte], kFirstOutputBit - output);
     }
-    view.voltage = voltageText(frame[kVoltageByte]);
+    view.voltageTenths = voltageTenths(frame[kVoltageByte]);
+    view.voltage = voltageText(view.voltageTenths);
     // The gauge's range limits the value, not the device.
     view.signal = std::clamp(fromBcd(frame[kSignalByte]), 0, kSignalMaximum);
     view.signalColour = signalColour(view.signal);

@@ -21,6 +21,7 @@ struct StatusView {
     std::array<bool, kStatusInputs> inputClosed{};  // input n at [n - 1]
     std::array<bool, kStatusOutputs> outputOn{};    // output k at [k - 1]
     QString voltage;                                // "USB" or volts with a decimal comma
+    std::optional<int> voltageTenths;               // the same in tenths of a volt; none for USB
     int signal = 0;                                 // 0 to kSignalMaximum
     Colour signalColour = Colour::Red;
     // As the device names it ("OK", "NO SIM", "NO LTE SIM", "PIN") in every language; nullopt

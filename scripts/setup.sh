@@ -19,6 +19,9 @@ trq61_packages=(
   # The window's own tests under an X server with a window manager, in the fonts its layout
   # is drawn for.
   xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
+  # The configuration report's tests: its PDF read back as text and drawn as a picture, its
+  # XHTML checked against the W3C's document type.
+  poppler-utils libxml2-utils w3c-sgml-lib
 )
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
 trq61_fuzz_packages=(clang libclang-rt-14-dev)

@@ -83,6 +83,15 @@ bool canEncode(QStringView text) {
     });
 }
 
+bool definesAll(QStringView text) {
+    const CodePage& page = codePage();
+    return std::all_of(text.begin(), text.end(), [&page](QChar character) {
+        const auto code = page.codeOf(character.unicode());
+        // A defined character of these codes is a letter or a sign, never a C1 control.
+        return code && !(*code >= 0x80 && *code < 0xA0 && character.unicode() == *code);
+    });
+}
+
 std::optional<quint8> codeOf(QChar character) { return codePage().codeOf(character.unicode()); }
 
 }  // namespace trq::settings::cp1250

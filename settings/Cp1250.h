@@ -16,6 +16,11 @@ std::optional<QByteArray> encode(QStringView text);
 
 bool canEncode(QStringView text);
 
+// True when every character is one that code page 1250 defines: not the stand-in of the five
+// bytes it leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98), which decode as U+0081 and so on,
+// so that a device's text passes through whole.
+bool definesAll(QStringView text);
+
 // The one-byte code of a character, or nullopt when code page 1250 lacks it.
 std::optional<quint8> codeOf(QChar character);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/Bcd.h"
+#include "device/StatusFrame.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "sim/MemoryImage.h"
@@ -53,6 +54,15 @@ quint64 mix(quint64 step) {
     return z ^ (z >> 31);
 }
 
+// The signal of a sweep: up from 0 to the gauge's maximum in the first half of the period,
+// down again in the second.
+int sweptSignal(qint64 elapsedMs, qint64 periodMs) {
+    const qint64 half = std::max<qint64>(periodMs / 2, 1);
+    const qint64 phase = elapsedMs % (2 * half);
+    const qint64 rise = phase < half ? phase : 2 * half - phase;
+    return static_cast<int>(rise * device::kSignalMaximum / half);
+}
+
 QByteArray modelAnswer(const QByteArray& modelName) {
     QByteArray answer = modelName.left(device::kModelNameLength);
     answer.append(device::kModelNameLength - answer.size(), '\0');
@@ -94,8 +104,10 @@ device::Frame DeviceModel::statusFrame(qint64 nowMs) const {
     const quint64 outputs = mix(step / kOutputChangeSteps);
     frame[kIoByte] = static_cast<quint8>((inputs & kInputBits) | (outputs & kOutputBits));
     frame[kVoltageByte] = static_cast<quint8>(kVoltageBase + (inputs >> 8) % kVoltageSpread);
-    frame[kSignalByte] =
-        device::toBcd(static_cast<int>(kSignalBase + (inputs >> 16) % kSignalSpread));
+    const qint64 elapsedMs = std::max<qint64>(nowMs - startMs_, 0);
+    frame[kSignalByte] = device::toBcd(
+        sweepPeriodMs_ > 0 ? sweptSignal(elapsedMs, sweepPeriodMs_)
+                           : static_cast<int>(kSignalBase + (inputs >> 16) % kSignalSpread));
     frame[kSimByte] = kSimOk;
     return frame;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 #include "device/Protocol.h"
@@ -51,6 +52,9 @@ class DeviceModel {
 
     QDateTime clock(qint64 nowMs) const;
     device::Frame statusFrame(qint64 nowMs) const;
+    // From now on the signal level runs from 0 up to 25 and back down once every `periodMs`,
+    // through every band of the gauge, as an antenna carried about would; 0 stops it.
+    void sweepSignal(qint64 periodMs) { sweepPeriodMs_ = std::max<qint64>(periodMs, 0); }
 
   private:
     enum class State { LoggedOut, LoggedIn, Reading, Writing };
@@ -73,6 +77,7 @@ class DeviceModel {
     Faults faults_;
     QDateTime clockAtStart_;
     qint64 startMs_;
+    qint64 sweepPeriodMs_ = 0;
 
     State state_ = State::LoggedOut;
     bool identified_ = false;  // identification answered since the last login

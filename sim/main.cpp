@@ -112,6 +112,11 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Refuses the write command."));
     const QCommandLineOption noStatus(QStringLiteral("no-status"),
                                       QStringLiteral("Does not answer the status poll."));
+    const QCommandLineOption signalSweep(
+        QStringLiteral("signal-sweep"),
+        QStringLiteral("Moves the signal level from 0 up to 25 and back down every N seconds, "
+                       "through every colour of the gauge, as an antenna carried about would."),
+        QStringLiteral("N"));
     const QCommandLineOption showPassword(
         QStringLiteral("show-password"),
         QStringLiteral("Prints the password that the first login must give, as the other options "
@@ -119,7 +124,7 @@ int main(int argc, char* argv[]) {
                        "would). A byte that is no printable character, and the backslash, are "
                        "shown as \\xNN."));
     parser.addOptions({image, password, link, serial, baud, silent, model, refusePassword,
-                       refuseWrite, noStatus, showPassword});
+                       refuseWrite, noStatus, signalSweep, showPassword});
     for (const CountOption& count : kCountOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(count.name),
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
@@ -168,6 +173,12 @@ int main(int argc, char* argv[]) {
         if (!value) return usage(QStringLiteral("--baud takes a rate above 0"));
         serverOptions.baud = *value;
     }
+    qint64 sweepPeriodMs = 0;
+    if (parser.isSet(signalSweep)) {
+        const auto seconds = positive(parser.value(signalSweep));
+        if (!seconds) return usage(QStringLiteral("--signal-sweep takes seconds above 0"));
+        sweepPeriodMs = qint64{*seconds} * 1000;
+    }
     std::optional<QByteArray> firstPassword;
     if (parser.isSet(password)) {
         firstPassword = settings::cp1250::encode(parser.value(password));
@@ -191,6 +202,7 @@ int main(int argc, char* argv[]) {
 
     device::SystemClock clock;
     sim::DeviceModel device(memory, firstPassword, faults, now, clock.nowMs());
+    device.sweepSignal(sweepPeriodMs);
     if (parser.isSet(showPassword)) {
         std::printf("%s\n", qPrintable(shownPassword(device.password())));
         return 0;

@@ -15,6 +15,13 @@ inline QString trEnglish(const char* context, const char* sourceText) {
     return QCoreApplication::translate(context, sourceText);
 }
 
+// A text with a count "%n", in the plural forms of the language. English has no translation to
+// give them, so a caller writes its text for one apart.
+inline QString trEnglish(const char* context, const char* sourceText, const char* disambiguation,
+                         int n) {
+    return QCoreApplication::translate(context, sourceText, disambiguation, n);
+}
+
 }  // namespace trq::translations
 
 // For a table of English texts, translated where they are shown.

@@ -74,6 +74,54 @@
         <source>Hodnota napájacieho napätia na svorkách TRQ</source>
         <translation>Hodnota napájecího napětí na svorkách TRQ</translation>
     </message>
+    <message>
+        <source>História signálu: zatiaľ žiadne údaje</source>
+        <translation>Historie signálu: zatím žádné údaje</translation>
+    </message>
+    <message>
+        <source>História signálu: teraz %1, minimum %2, maximum %3 z %4</source>
+        <translation>Historie signálu: nyní %1, minimum %2, maximum %3 z %4</translation>
+    </message>
+    <message>
+        <source>Priemer %1 za posledných %2 min</source>
+        <translation>Průměr %1 za posledních %2 min</translation>
+    </message>
+    <message>
+        <source>História signálu a napájania, posledných %1 min</source>
+        <translation>Historie signálu a napájení, posledních %1 min</translation>
+    </message>
+    <message>
+        <source>teraz</source>
+        <translation>nyní</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
+    <message>
+        <source>Zatiaľ žiadne údaje</source>
+        <translation>Zatím žádné údaje</translation>
+    </message>
+    <message>
+        <source>max %1</source>
+        <translation>max %1</translation>
+    </message>
+    <message>
+        <source>priemer %1</source>
+        <translation>průměr %1</translation>
+    </message>
+    <message>
+        <source>min %1</source>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>Napätie (V)</source>
+        <translation>Napětí (V)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -764,6 +812,10 @@
         <source>Jazyk</source>
         <translation>Jazyk</translation>
     </message>
+    <message>
+        <source>Uložiť prehľad konfigurácie</source>
+        <translation>Uložit přehled konfigurace</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -844,6 +896,169 @@
     <message>
         <source>Slová hlásení: %1</source>
         <translation>Slova hlášení: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Volanie pri zopnutí vstupu %1</source>
+        <translation>Volání při sepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>Volanie pri rozopnutí vstupu %1</source>
+        <translation>Volání při rozepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>SMS pri zopnutí vstupu %1</source>
+        <translation>SMS při sepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>SMS pri rozopnutí vstupu %1</source>
+        <translation>SMS při rozepnutí vstupu %1</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 SMS kódom</source>
+        <translation>Ovládání výstupu %1 SMS kódem</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 prezvonením</source>
+        <translation>Ovládání výstupu %1 prozvoněním</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 DTMF kódom</source>
+        <translation>Ovládání výstupu %1 DTMF kódem</translation>
+    </message>
+    <message>
+        <source>Vstup %1, zopnutie</source>
+        <translation>Vstup %1, sepnutí</translation>
+    </message>
+    <message>
+        <source>Vstup %1, rozopnutie</source>
+        <translation>Vstup %1, rozepnutí</translation>
+    </message>
+    <message>
+        <source>Výstup %1, zapnutie</source>
+        <translation>Výstup %1, zapnutí</translation>
+    </message>
+    <message>
+        <source>Výstup %1, vypnutie</source>
+        <translation>Výstup %1, vypnutí</translation>
+    </message>
+    <message>
+        <source>(prázdny)</source>
+        <translation>(prázdný)</translation>
+    </message>
+    <message>
+        <source>Stavové SMS a programovanie čísel cez SMS</source>
+        <translation>Stavové SMS a programování čísel přes SMS</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Zariadenie</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Sériové číslo</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Načítané zo zariadenia</source>
+        <translation>Načteno ze zařízení</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Přístupové heslo</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo v tomto dokumente nie je.</source>
+        <translation>Přístupové heslo v tomto dokumentu není.</translation>
+    </message>
+    <message>
+        <source>Číslo %1: %2</source>
+        <translation>Číslo %1: %2</translation>
+    </message>
+    <message>
+        <source>Žiadne oprávnenia</source>
+        <translation>Žádná oprávnění</translation>
+    </message>
+    <message>
+        <source>Žiadne číslo nie je nastavené.</source>
+        <translation>Žádné číslo není nastaveno.</translation>
+    </message>
+    <message>
+        <source>Telefónne čísla (nastavené: %1 zo %2)</source>
+        <translation>Telefonní čísla (nastaveno: %1 ze %2)</translation>
+    </message>
+    <message>
+        <source>Texty SMS</source>
+        <translation>Texty SMS</translation>
+    </message>
+    <message>
+        <source>Texty sú uvedené tak, ako ich zariadenie uloží; riadiace znaky ako \r, \n, \t alebo \xNN a spätná lomka ako \\.</source>
+        <translation>Texty jsou uvedeny tak, jak je zařízení uloží; řídicí znaky jako \r, \n, \t nebo \xNN a zpětné lomítko jako \\.</translation>
+    </message>
+    <message>
+        <source>SMS pri zmene vstupov</source>
+        <translation>SMS při změně vstupů</translation>
+    </message>
+    <message>
+        <source>SMS kódy výstupov</source>
+        <translation>SMS kódy výstupů</translation>
+    </message>
+    <message>
+        <source>Kódy DTMF</source>
+        <translation>Kódy DTMF</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Vstup %1</translation>
+    </message>
+    <message>
+        <source>minimálne trvanie %1 s</source>
+        <translation>minimální trvání %1 s</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Výstup %1</translation>
+    </message>
+    <message>
+        <source>zostane zapnutý (0 s)</source>
+        <translation>zůstane zapnutý (0 s)</translation>
+    </message>
+    <message>
+        <source>zapnutý na %1 s</source>
+        <translation>zapnutý na %1 s</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci</source>
+        <translation>Den v měsíci</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Časovače</source>
+        <translation>Časovače</translation>
+    </message>
+    <message>
+        <source>Automatická stavová SMS</source>
+        <translation>Automatická stavová SMS</translation>
+    </message>
+    <message>
+        <source>Konfigurácia TRQ61-7N</source>
+        <translation>Konfigurace TRQ61-7N</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1176,22 @@
     <message>
         <source>Vypnutý</source>
         <translation>Vypnutý</translation>
+    </message>
+    <message>
+        <source>stúpa</source>
+        <translation>stoupá</translation>
+    </message>
+    <message>
+        <source>klesá</source>
+        <translation>klesá</translation>
+    </message>
+    <message>
+        <source>stály</source>
+        <translation>stálý</translation>
+    </message>
+    <message>
+        <source>Signál doteraz: najmenej %1, najviac %2, priemer %3 z %4; %5 (%6)</source>
+        <translation>Signál dosud: nejméně %1, nejvíce %2, průměr %3 z %4; %5 (%6)</translation>
     </message>
 </context>
 <context>
@@ -1165,10 +1396,6 @@ Volby:
         <translation>--wait bere celé sekundy od 0 do %1, ne „%2“.</translation>
     </message>
     <message>
-        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte.</source>
-        <translation>Heslo smí mít nejvýš 15 znaků kódové stránky 1250, žádný z nich nulový bajt.</translation>
-    </message>
-    <message>
         <source>No terminal to ask for the password on: use --password-file.</source>
         <translation>Není terminál, na kterém se zeptat na heslo: použijte --password-file.</translation>
     </message>
@@ -1283,10 +1510,6 @@ Volby:
         <translation>Žádné nastavení se neliší.</translation>
     </message>
     <message>
-        <source>%1 settings differ.</source>
-        <translation>Rozdílná nastavení: %1.</translation>
-    </message>
-    <message>
         <source>diff compares two different sources.</source>
         <translation>diff porovnává dva různé zdroje.</translation>
     </message>
@@ -1297,10 +1520,6 @@ Volby:
     <message>
         <source>Also write the memory image to &lt;file&gt;.</source>
         <translation>Zapíše také obraz paměti do &lt;file&gt;.</translation>
-    </message>
-    <message>
-        <source>Poll every 2 s until interrupted.</source>
-        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší.</translation>
     </message>
     <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
@@ -1383,10 +1602,6 @@ Volby:
         <translation>Zkouška nanečisto: nic se nezapsalo.</translation>
     </message>
     <message>
-        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
-        <translation>Změněná nastavení: %1; TRQ61-7N potvrdil všechny bloky (%2).</translation>
-    </message>
-    <message>
         <source>--dry-run goes with --only: a whole write does not read the device first.</source>
         <translation>--dry-run patří k --only: celý zápis zařízení nejdřív nenačte.</translation>
     </message>
@@ -1419,10 +1634,6 @@ Volby:
         <translation>Změní zadaná nastavení v zařízení a ostatní ponechá: načte, změní a zapíše zpět, když se něco mění.</translation>
     </message>
     <message>
-        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
-        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, text ze znaků, které pole připouští.</translation>
-    </message>
-    <message>
         <source>a zero byte</source>
         <translation>nulový bajt</translation>
     </message>
@@ -1453,10 +1664,6 @@ Volby:
     <message>
         <source>%1 cannot hold %2: it takes %3.</source>
         <translation>%1 nemůže obsahovat %2: bere %3.</translation>
-    </message>
-    <message>
-        <source>%1 holds at most %2 characters, not %3.</source>
-        <translation>%1 má nejvýš %2 znaků, ne %3.</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
@@ -1499,20 +1706,112 @@ Volby:
         <translation>  beze změny</translation>
     </message>
     <message>
-        <source>  %1 settings to change (dry run)</source>
-        <translation>  nastavení ke změně: %1 (nanečisto)</translation>
-    </message>
-    <message>
-        <source>  %1 settings to change</source>
-        <translation>  nastavení ke změně: %1</translation>
-    </message>
-    <message>
-        <source>  %1 settings changed</source>
-        <translation>  změněná nastavení: %1</translation>
-    </message>
-    <message>
         <source>  %1 of %2 blocks confirmed</source>
         <translation>  potvrzené bloky: %1 z %2</translation>
+    </message>
+    <message>
+        <source>1 setting changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>Změnilo se 1 nastavení; TRQ61-7N potvrdil všechny bloky (%1).</translation>
+    </message>
+    <message>
+        <source>1 setting differs.</source>
+        <translation>Liší se 1 nastavení.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ.</source>
+        <translation>
+            <numerusform>Liší se %n nastavení.</numerusform>
+            <numerusform>Liší se %n nastavení.</numerusform>
+            <numerusform>Liší se %n nastavení.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte or a byte that the code page leaves undefined.</source>
+        <translation>Heslo smí mít nejvýš 15 znaků kódové stránky 1250, žádný z nich nulový bajt ani bajt, který kódová stránka nedefinuje.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2 characters; its field takes %3, and a write sends the first %3.</source>
+        <translation>Upozornění: %1 dostává %2 znaků; jeho pole bere %3 a zápis pošle prvních %3.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2, which its field&apos;s keys do not let a person type (they take %3).</source>
+        <translation>Upozornění: %1 dostává %2, což klávesy jeho pole nedovolí napsat (berou %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: no text setting holds a zero byte or a character that code page 1250 lacks.</source>
+        <translation>%1 nemůže obsahovat %2: žádné textové nastavení neobsahuje nulový bajt ani znak, který kódová stránka 1250 nemá.</translation>
+    </message>
+    <message>
+        <source>  1 setting to change (dry run)</source>
+        <translation>  1 nastavení ke změně (nanečisto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change (dry run)</source>
+        <translation>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+            <numerusform>  %n nastavení ke změně (nanečisto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting to change</source>
+        <translation>  1 nastavení ke změně</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change</source>
+        <translation>
+            <numerusform>  %n nastavení ke změně</numerusform>
+            <numerusform>  %n nastavení ke změně</numerusform>
+            <numerusform>  %n nastavení ke změně</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting changed</source>
+        <translation>  změněno 1 nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings changed</source>
+        <translation>
+            <numerusform>  změněno %n nastavení</numerusform>
+            <numerusform>  změněna %n nastavení</numerusform>
+            <numerusform>  změněno %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>
+            <numerusform>Změnilo se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+            <numerusform>Změnila se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+            <numerusform>Změnilo se %n nastavení; TRQ61-7N potvrdil všechny bloky (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
+        <translation>Hodnota zapsaná jako v konfiguračním souboru (jak ji vypíše get): 1 nebo 0 pro oprávnění, číslo v rozsahu pole, jakýkoli text kódové stránky 1250 (upozornění řekne, co klávesy pole nepřipouštějí).</translation>
+    </message>
+    <message>
+        <source>(the access password is not shown)</source>
+        <translation>(přístupové heslo se nezobrazuje)</translation>
+    </message>
+    <message>
+        <source>Put the access password into the document; without this it is left out, and the document may be handed over.</source>
+        <translation>Vloží do dokumentu přístupové heslo; bez této volby v něm není a dokument lze předat.</translation>
+    </message>
+    <message>
+        <source>The document %1 must end in .pdf or .html.</source>
+        <translation>Dokument %1 musí končit na .pdf nebo .html.</translation>
+    </message>
+    <message>
+        <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
+        <translation>Zapíše čitelný přehled konfigurace pro zákazníka: nastavená čísla s oprávněními slovy, texty, kódy DTMF, časovače a plán stavové SMS, v jazyce --lang.</translation>
+    </message>
+    <message>
+        <source>The document: a name ending in .pdf or .html.</source>
+        <translation>Dokument: název končící na .pdf nebo .html.</translation>
+    </message>
+    <message>
+        <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
+        <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší; po každém zjištění vypíše nejnižší, nejvyšší a průměrný signál dosud a jeho trend (s --json: jednou, na konci).</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,54 @@
         <source>Hodnota napájacieho napätia na svorkách TRQ</source>
         <translation>Supply voltage at the terminals of the TRQ</translation>
     </message>
+    <message>
+        <source>História signálu: zatiaľ žiadne údaje</source>
+        <translation>Signal history: no data yet</translation>
+    </message>
+    <message>
+        <source>História signálu: teraz %1, minimum %2, maximum %3 z %4</source>
+        <translation>Signal history: now %1, minimum %2, maximum %3 of %4</translation>
+    </message>
+    <message>
+        <source>Priemer %1 za posledných %2 min</source>
+        <translation>Mean %1 over the last %2 min</translation>
+    </message>
+    <message>
+        <source>História signálu a napájania, posledných %1 min</source>
+        <translation>Signal and supply history, last %1 min</translation>
+    </message>
+    <message>
+        <source>teraz</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
+    <message>
+        <source>Zatiaľ žiadne údaje</source>
+        <translation>No data yet</translation>
+    </message>
+    <message>
+        <source>max %1</source>
+        <translation>max %1</translation>
+    </message>
+    <message>
+        <source>priemer %1</source>
+        <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>min %1</source>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>Napätie (V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -738,6 +786,10 @@
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Uložiť prehľad konfigurácie</source>
+        <translation>Save configuration report</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -755,6 +807,169 @@
     <message>
         <source>Slová hlásení: %1</source>
         <translation>Report words: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Volanie pri zopnutí vstupu %1</source>
+        <translation>Call when input %1 closes</translation>
+    </message>
+    <message>
+        <source>Volanie pri rozopnutí vstupu %1</source>
+        <translation>Call when input %1 opens</translation>
+    </message>
+    <message>
+        <source>SMS pri zopnutí vstupu %1</source>
+        <translation>SMS when input %1 closes</translation>
+    </message>
+    <message>
+        <source>SMS pri rozopnutí vstupu %1</source>
+        <translation>SMS when input %1 opens</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 SMS kódom</source>
+        <translation>Switches output %1 by SMS code</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 prezvonením</source>
+        <translation>Switches output %1 by ringing</translation>
+    </message>
+    <message>
+        <source>Ovládanie výstupu %1 DTMF kódom</source>
+        <translation>Switches output %1 by DTMF code</translation>
+    </message>
+    <message>
+        <source>Vstup %1, zopnutie</source>
+        <translation>Input %1 closes</translation>
+    </message>
+    <message>
+        <source>Vstup %1, rozopnutie</source>
+        <translation>Input %1 opens</translation>
+    </message>
+    <message>
+        <source>Výstup %1, zapnutie</source>
+        <translation>Output %1 on</translation>
+    </message>
+    <message>
+        <source>Výstup %1, vypnutie</source>
+        <translation>Output %1 off</translation>
+    </message>
+    <message>
+        <source>(prázdny)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Stavové SMS a programovanie čísel cez SMS</source>
+        <translation>Status SMS, and programs the numbers by SMS</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Zariadenie</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Sériové číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Načítané zo zariadenia</source>
+        <translation>Read from the device</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo</source>
+        <translation>Access password</translation>
+    </message>
+    <message>
+        <source>Prístupové heslo v tomto dokumente nie je.</source>
+        <translation>The access password is not in this document.</translation>
+    </message>
+    <message>
+        <source>Číslo %1: %2</source>
+        <translation>Number %1: %2</translation>
+    </message>
+    <message>
+        <source>Žiadne oprávnenia</source>
+        <translation>No permissions</translation>
+    </message>
+    <message>
+        <source>Žiadne číslo nie je nastavené.</source>
+        <translation>No number is set.</translation>
+    </message>
+    <message>
+        <source>Telefónne čísla (nastavené: %1 zo %2)</source>
+        <translation>Telephone numbers (%1 of %2 set)</translation>
+    </message>
+    <message>
+        <source>Texty SMS</source>
+        <translation>SMS texts</translation>
+    </message>
+    <message>
+        <source>Texty sú uvedené tak, ako ich zariadenie uloží; riadiace znaky ako \r, \n, \t alebo \xNN a spätná lomka ako \\.</source>
+        <translation>The texts are given as the device stores them; control characters as \r, \n, \t or \xNN, and the backslash as \\.</translation>
+    </message>
+    <message>
+        <source>SMS pri zmene vstupov</source>
+        <translation>SMS when an input changes</translation>
+    </message>
+    <message>
+        <source>SMS kódy výstupov</source>
+        <translation>SMS codes of the outputs</translation>
+    </message>
+    <message>
+        <source>Kódy DTMF</source>
+        <translation>DTMF codes</translation>
+    </message>
+    <message>
+        <source>Vstup %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>minimálne trvanie %1 s</source>
+        <translation>lasts at least %1 s</translation>
+    </message>
+    <message>
+        <source>Výstup %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>zostane zapnutý (0 s)</source>
+        <translation>stays on (0 s)</translation>
+    </message>
+    <message>
+        <source>zapnutý na %1 s</source>
+        <translation>on for %1 s</translation>
+    </message>
+    <message>
+        <source>Deň v mesiaci</source>
+        <translation>Day of the month</translation>
+    </message>
+    <message>
+        <source>Hodina</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Časovače</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>Automatická stavová SMS</source>
+        <translation>Automatic status SMS</translation>
+    </message>
+    <message>
+        <source>Konfigurácia TRQ61-7N</source>
+        <translation>TRQ61-7N configuration</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1087,22 @@
     <message>
         <source>Vypnutý</source>
         <translation>Off</translation>
+    </message>
+    <message>
+        <source>stúpa</source>
+        <translation>rising</translation>
+    </message>
+    <message>
+        <source>klesá</source>
+        <translation>falling</translation>
+    </message>
+    <message>
+        <source>stály</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>Signál doteraz: najmenej %1, najviac %2, priemer %3 z %4; %5 (%6)</source>
+        <translation>Signal so far: lowest %1, highest %2, mean %3 of %4; %5 (%6)</translation>
     </message>
 </context>
 <context>

@@ -277,10 +277,6 @@ Voľby:
         <translation>--wait berie celé sekundy od 0 do %1, nie „%2“.</translation>
     </message>
     <message>
-        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte.</source>
-        <translation>Heslo smie mať najviac 15 znakov kódovej stránky 1250, žiadny z nich nulový bajt.</translation>
-    </message>
-    <message>
         <source>No terminal to ask for the password on: use --password-file.</source>
         <translation>Niet terminálu, na ktorom sa spýtať na heslo: použite --password-file.</translation>
     </message>
@@ -395,10 +391,6 @@ Voľby:
         <translation>Žiadne nastavenie sa nelíši.</translation>
     </message>
     <message>
-        <source>%1 settings differ.</source>
-        <translation>Rozdielne nastavenia: %1.</translation>
-    </message>
-    <message>
         <source>diff compares two different sources.</source>
         <translation>diff porovnáva dva rôzne zdroje.</translation>
     </message>
@@ -409,10 +401,6 @@ Voľby:
     <message>
         <source>Also write the memory image to &lt;file&gt;.</source>
         <translation>Zapíše aj obraz pamäte do &lt;file&gt;.</translation>
-    </message>
-    <message>
-        <source>Poll every 2 s until interrupted.</source>
-        <translation>Zisťuje stav každé 2 s, kým sa nepreruší.</translation>
     </message>
     <message>
         <source>List the serial ports and mark the TRQ61-7N (exit 3 when none).</source>
@@ -495,10 +483,6 @@ Voľby:
         <translation>Skúška nanečisto: nič sa nezapísalo.</translation>
     </message>
     <message>
-        <source>%1 settings changed; the TRQ61-7N confirmed all %2 blocks.</source>
-        <translation>Zmenené nastavenia: %1; TRQ61-7N potvrdil všetky bloky (%2).</translation>
-    </message>
-    <message>
         <source>--dry-run goes with --only: a whole write does not read the device first.</source>
         <translation>--dry-run patrí k --only: celý zápis zariadenie najprv nenačíta.</translation>
     </message>
@@ -531,10 +515,6 @@ Voľby:
         <translation>Zmení zadané nastavenia v zariadení a ostatné ponechá: načíta, zmení a zapíše späť, keď sa niečo mení.</translation>
     </message>
     <message>
-        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, a text the field&apos;s keys allow.</source>
-        <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, text zo znakov, ktoré pole pripúšťa.</translation>
-    </message>
-    <message>
         <source>a zero byte</source>
         <translation>nulový bajt</translation>
     </message>
@@ -565,10 +545,6 @@ Voľby:
     <message>
         <source>%1 cannot hold %2: it takes %3.</source>
         <translation>%1 nemôže obsahovať %2: berie %3.</translation>
-    </message>
-    <message>
-        <source>%1 holds at most %2 characters, not %3.</source>
-        <translation>%1 má najviac %2 znakov, nie %3.</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
@@ -611,20 +587,112 @@ Voľby:
         <translation>  bez zmeny</translation>
     </message>
     <message>
-        <source>  %1 settings to change (dry run)</source>
-        <translation>  nastavenia na zmenu: %1 (nanečisto)</translation>
-    </message>
-    <message>
-        <source>  %1 settings to change</source>
-        <translation>  nastavenia na zmenu: %1</translation>
-    </message>
-    <message>
-        <source>  %1 settings changed</source>
-        <translation>  zmenené nastavenia: %1</translation>
-    </message>
-    <message>
         <source>  %1 of %2 blocks confirmed</source>
         <translation>  potvrdené bloky: %1 z %2</translation>
+    </message>
+    <message>
+        <source>1 setting changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>Zmenilo sa 1 nastavenie; TRQ61-7N potvrdil všetky bloky (%1).</translation>
+    </message>
+    <message>
+        <source>1 setting differs.</source>
+        <translation>Líši sa 1 nastavenie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ.</source>
+        <translation>
+            <numerusform>Líši sa %n nastavenie.</numerusform>
+            <numerusform>Líšia sa %n nastavenia.</numerusform>
+            <numerusform>Líši sa %n nastavení.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The password must be at most 15 characters of code page 1250, none of them a zero byte or a byte that the code page leaves undefined.</source>
+        <translation>Heslo smie mať najviac 15 znakov kódovej stránky 1250, žiadny z nich nulový bajt ani bajt, ktorý kódová stránka nedefinuje.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2 characters; its field takes %3, and a write sends the first %3.</source>
+        <translation>Upozornenie: %1 dostáva %2 znakov; jeho pole berie %3 a zápis pošle prvých %3.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is given %2, which its field&apos;s keys do not let a person type (they take %3).</source>
+        <translation>Upozornenie: %1 dostáva %2, čo klávesy jeho poľa nedovolia napísať (berú %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: no text setting holds a zero byte or a character that code page 1250 lacks.</source>
+        <translation>%1 nemôže obsahovať %2: žiadne textové nastavenie neobsahuje nulový bajt ani znak, ktorý kódová stránka 1250 nemá.</translation>
+    </message>
+    <message>
+        <source>  1 setting to change (dry run)</source>
+        <translation>  1 nastavenie na zmenu (nanečisto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change (dry run)</source>
+        <translation>
+            <numerusform>  %n nastavenie na zmenu (nanečisto)</numerusform>
+            <numerusform>  %n nastavenia na zmenu (nanečisto)</numerusform>
+            <numerusform>  %n nastavení na zmenu (nanečisto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting to change</source>
+        <translation>  1 nastavenie na zmenu</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings to change</source>
+        <translation>
+            <numerusform>  %n nastavenie na zmenu</numerusform>
+            <numerusform>  %n nastavenia na zmenu</numerusform>
+            <numerusform>  %n nastavení na zmenu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  1 setting changed</source>
+        <translation>  zmenené 1 nastavenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings changed</source>
+        <translation>
+            <numerusform>  zmenené %n nastavenie</numerusform>
+            <numerusform>  zmenené %n nastavenia</numerusform>
+            <numerusform>  zmenených %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings changed; the TRQ61-7N confirmed all %1 blocks.</source>
+        <translation>
+            <numerusform>Zmenilo sa %n nastavenie; TRQ61-7N potvrdil všetky bloky (%1).</numerusform>
+            <numerusform>Zmenili sa %n nastavenia; TRQ61-7N potvrdil všetky bloky (%1).</numerusform>
+            <numerusform>Zmenilo sa %n nastavení; TRQ61-7N potvrdil všetky bloky (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The value spelt as in a configuration file (as get prints it): 1 or 0 for a permission, a number within the field&apos;s range, any text of code page 1250 (a warning tells what the field&apos;s keys refuse).</source>
+        <translation>Hodnota zapísaná ako v konfiguračnom súbore (ako ju vypíše get): 1 alebo 0 pre oprávnenie, číslo v rozsahu poľa, akýkoľvek text kódovej stránky 1250 (upozornenie povie, čo klávesy poľa nepripúšťajú).</translation>
+    </message>
+    <message>
+        <source>(the access password is not shown)</source>
+        <translation>(prístupové heslo sa nezobrazuje)</translation>
+    </message>
+    <message>
+        <source>Put the access password into the document; without this it is left out, and the document may be handed over.</source>
+        <translation>Vloží do dokumentu prístupové heslo; bez tejto voľby v ňom nie je a dokument možno odovzdať.</translation>
+    </message>
+    <message>
+        <source>The document %1 must end in .pdf or .html.</source>
+        <translation>Dokument %1 musí končiť na .pdf alebo .html.</translation>
+    </message>
+    <message>
+        <source>Write a readable record of a configuration, for the customer: the numbers that are set with their permissions in words, the texts, DTMF codes, timers and the status-SMS schedule, in the language of --lang.</source>
+        <translation>Zapíše čitateľný prehľad konfigurácie pre zákazníka: nastavené čísla s oprávneniami slovami, texty, kódy DTMF, časovače a plán stavovej SMS, v jazyku --lang.</translation>
+    </message>
+    <message>
+        <source>The document: a name ending in .pdf or .html.</source>
+        <translation>Dokument: názov končiaci na .pdf alebo .html.</translation>
+    </message>
+    <message>
+        <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
+        <translation>Zisťuje stav každé 2 s, kým sa nepreruší; po každom zistení vypíše najnižší, najvyšší a priemerný signál doteraz a jeho trend (s --json: raz, na konci).</translation>
     </message>
 </context>
 </TS>

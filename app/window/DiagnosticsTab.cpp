@@ -11,6 +11,7 @@
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
 #include "app/window/Look.h"
+#include "app/window/SignalPlot.h"
 #include "device/StatusFrame.h"
 
 namespace trq::app::window {
@@ -21,6 +22,8 @@ constexpr QRect kLteBox(24, 24, 300, 96);
 constexpr QRect kSupplyBox(24, 136, 300, 64);
 constexpr QRect kDateTimeBox(24, 216, 300, 64);
 constexpr QRect kLampsBox(348, 24, 284, 256);
+// The history takes the free area below the boxes, at their distance from each other.
+constexpr int kHistoryTop = kLampsBox.bottom() + 1 + 16;
 
 constexpr int kCaptionX = 16;
 constexpr int kFieldX = 72;
@@ -113,6 +116,7 @@ DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
     buildSupply(panel);
     buildDateTime(panel);
     buildLamps(panel);
+    SignalHistoryPlot = new SignalPlot(history_, kHistoryTop, panel);
 }
 
 void DiagnosticsTab::buildLte(QWidget* panel) {
@@ -192,7 +196,14 @@ void DiagnosticsTab::show(const device::StatusView& status) {
     if (status.simText) EditSIM->setText(*status.simText);
 }
 
+void DiagnosticsTab::record(const device::SignalSample& sample) {
+    history_.add(sample);
+    SignalHistoryPlot->refresh();
+}
+
 void DiagnosticsTab::clear() {
+    history_.clear();
+    SignalHistoryPlot->refresh();
     EditSIM->clear();
     CGaugeSignal->setProgress(0);
     EditVoltage->clear();

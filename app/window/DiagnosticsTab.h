@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "device/SignalHistory.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -13,6 +15,7 @@ namespace trq::app::window {
 
 class Gauge;
 class Lamp;
+class SignalPlot;
 
 // The controls of the " Diagnostika " tab, built on the page given.
 class DiagnosticsTab {
@@ -21,9 +24,12 @@ class DiagnosticsTab {
 
     // Shows a decoded status frame.
     void show(const device::StatusView& status);
-    // Empties the fields, sets the gauge to 0 and puts out every lit lamp. The colours of the
-    // SIM text and of the gauge stay as they were.
+    // Adds a status frame's signal and voltage to the history below the panels.
+    void record(const device::SignalSample& sample);
+    // Empties the fields and the history, sets the gauge to 0 and puts out every lit lamp. The
+    // colours of the SIM text and of the gauge stay as they were.
     void clear();
+    const device::SignalHistory& history() const { return history_; }
     void putHintsOn();
     // Captions and hints in the current language.
     void retranslate();
@@ -32,6 +38,8 @@ class DiagnosticsTab {
     Gauge* CGaugeSignal;
     QLineEdit* EditVoltage;
     QLineEdit* EditDatetime;
+    // In the free area below the group boxes.
+    SignalPlot* SignalHistoryPlot;
 
     // Input n is at [n - 1], output k at [k - 1]. The grey lamps always show; a lit lamp lies
     // on top of its grey one.
@@ -47,6 +55,7 @@ class DiagnosticsTab {
     void buildDateTime(QWidget* panel);
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
+    device::SignalHistory history_;
     bool hintsOn_ = false;
 };
 

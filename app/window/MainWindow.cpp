@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -30,9 +31,12 @@
 #include "config/IniReader.h"
 #include "config/InputFile.h"
 #include "connection/Connection.h"
+#include "device/Clock.h"
 #include "device/SerialPortLink.h"
 #include "device/StatusFrame.h"
 #include "device/UsbSerial.h"
+#include "report/ConfigurationReport.h"
+#include "report/ReportDocument.h"
 
 namespace trq::app::window {
 
@@ -129,8 +133,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
           fileDialog(FileDialog::Kind::Open, QStringLiteral("cfg"), QStringLiteral("cfg"), false)),
       SaveLogDialog(
           fileDialog(FileDialog::Kind::Save, QStringLiteral("txt"), QStringLiteral("log"), false)),
+      SaveReportDialog(
+          fileDialog(FileDialog::Kind::Save, QStringLiteral("PDF"), QStringLiteral("pdf"), true)),
       dialogs_(dialogs),
       input_(*this, [this] { return focusAfterCommand(); }),
+      ownClock_(std::make_unique<device::SystemClock>()),
+      clock_(ownClock_.get()),
       programSettingsFile_(programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
@@ -164,6 +172,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     TimerUSBcomm->setInterval(kConnectionTickMs);
     connect(TimerUSBcomm, &QTimer::timeout, this, &TForm1::TimerUSBcommTimer);
     TimerUSBcomm->start();
+
+    // A report is a PDF by default, or an XHTML page.
+    SaveReportDialog.filters.insert(1, QStringLiteral("HTML (*.html)"));
 
     FormCreate();
     Form2 = new TForm2(this);
@@ -234,6 +245,7 @@ void TForm1::buildMenu() {
     Open = menuItem(File1, "Open");
     Save = menuItem(File1, "Save");
     SaveLog = menuItem(File1, "SaveLog");
+    SaveReport = menuItem(File1, "SaveReport");
     Exit = menuItem(File1, "Exit");
 
     Data1 = menuBar()->addMenu(QString());
@@ -266,6 +278,7 @@ void TForm1::buildMenu() {
     connect(Open, &QAction::triggered, this, &TForm1::OpenClick);
     connect(Save, &QAction::triggered, this, &TForm1::SaveClick);
     connect(SaveLog, &QAction::triggered, this, &TForm1::SaveLogClick);
+    connect(SaveReport, &QAction::triggered, this, &TForm1::SaveReportClick);
     connect(Exit, &QAction::triggered, this, &TForm1::ExitClick);
     connect(Read, &QAction::triggered, this, &TForm1::ReadClick);
     connect(Odosla1, &QAction::triggered, this, &TForm1::WriteClick);
@@ -312,13 +325,14 @@ void TForm1::retranslate() {
     Open->setText(QCoreApplication::translate("MainWindow", "Otvoriť"));
     Save->setText(QCoreApplication::translate("MainWindow", "Uložiť nastavenia"));
     SaveLog->setText(QCoreApplication::translate("MainWindow", "Uložiť denník"));
+    SaveReport->setText(QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"));
     Exit->setText(QCoreApplication::translate("MainWindow", "Koniec"));
     Data1->setTitle(QCoreApplication::translate("MainWindow", "Dáta"));
     Read->setText(QCoreApplication::translate("MainWindow", "Načítať"));
     Odosla1->setText(QCoreApplication::translate("MainWindow", "Odoslať"));
     Lang1->setTitle(QCoreApplication::translate("MainWindow", "Jazyk"));
     SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
-        QCoreApplication::translate("MainWindow", "All (*.*)");
+        SaveReportDialog.filters.back() = QCoreApplication::translate("MainWindow", "All (*.*)");
 
     editor_->retranslate();
     diagnostics_->retranslate();
@@ -341,6 +355,7 @@ settings::Settings& TForm1::settings() { return editor_->settings(); }
 
 void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
     link_ = &link;
+    clock_ = &clock;
     openRefusal_ = std::move(openRefusal);
     Form2->setLink(&link);
     connection_ =
@@ -456,6 +471,21 @@ void TForm1::SaveLogClick() {
     }
 }
 
+void TForm1::SaveReportClick() {
+    const std::optional<QString> path = dialogs_.chooseFile(this, SaveReportDialog);
+    if (!path) return;
+    report::ReportFacts facts;
+    facts.madeAt = QDateTime::currentDateTime();
+    facts.languageCode = translations::languageCode(language());
+    const report::ReportFormat format =
+        report::reportFormatOf(*path).value_or(report::ReportFormat::Pdf);
+    const BusyWindow busy(*this, input_);
+    const QByteArray document = report::reportBytes(report::reportXhtml(settings(), facts), format);
+    if (const auto error = config::writeFileAtomically(*path, document)) {
+        dialogs_.showError(this, *error);
+    }
+}
+
 void TForm1::ReadClick() {
     if (flags_.connectionState == device::kConnected) flags_.readRequest = 1;
 }
@@ -496,7 +526,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     shownStatus_.emplace();
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
-    diagnostics_->show(device::decodeStatusFrame(frame));
+    const device::StatusView status = device::decodeStatusFrame(frame);
+    diagnostics_->show(status);
+    diagnostics_->record(device::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 

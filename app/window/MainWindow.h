@@ -94,6 +94,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void OpenClick();
     void SaveClick();
     void SaveLogClick();
+    // Writes a readable record of the settings, for the customer, as a PDF or XHTML document.
+    void SaveReportClick();
     void ExitClick();
     void ReadClick();
     void WriteClick();
@@ -146,6 +148,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QAction* Open;
     QAction* Save;
     QAction* SaveLog;
+    QAction* SaveReport;
     QAction* Exit;
     QMenu* Data1;
     QAction* Read;
@@ -164,6 +167,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     FileDialog SaveConfDialog;
     FileDialog OpenConfDialog;
     FileDialog SaveLogDialog;
+    FileDialog SaveReportDialog;
 
   protected:
     bool event(QEvent* event) override;
@@ -205,6 +209,10 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
+    // The time of the status frames in the signal history: the connection's clock once a
+    // device is attached.
+    std::unique_ptr<device::Clock> ownClock_;
+    device::Clock* clock_;
     std::unique_ptr<connection::Connection> connection_;
     OpenRefusal openRefusal_;
     QSet<QString> reportedRefusals_;

@@ -23,6 +23,32 @@ TEST(ListedPort, ShowsTheUsbTextsOfAPortWithoutControlCharacters) {
     EXPECT_EQ(listedPort(port, true),
               QStringLiteral("/dev/ttyUSB0  TRQ61-7N  0403:6001  <- TRQ61-7N\n"
                              "  /dev/serial/by-id/usb-TRQ61-7N-if00-port0"));
+
+    // A simulated link's stable path is a file name, which may hold anything but "/" and NUL.
+    port.stablePath = QStringLiteral("/tmp/ports/S1\x1b]2;owned\x07");
+    EXPECT_EQ(listedPort(port, true),
+              QStringLiteral("/dev/ttyUSB0  TRQ61-7N  0403:6001  <- TRQ61-7N\n"
+                             "  /tmp/ports/S1\\x1b]2;owned\\x07"));
+}
+
+// Texts keep their letters and signs; whatever does not show is spelt out.
+TEST(EscapedText, LeavesNothingThatCanSteerATerminal) {
+    const struct {
+        const char16_t* text;
+        const char16_t* shown;
+    } cases[] = {
+        {u"Zopnutý vstup 1: otvorené dvere garáže", u"Zopnutý vstup 1: otvorené dvere garáže"},
+        {u"\x1b]2;PWNED-TEXT\x07", u"\\x1b]2;PWNED-TEXT\\x07"},
+        {u"a\r\nb\tc", u"a\\x0d\nb\\x09c"},
+        {u"\x7f\x9b[31m\u0081", u"\\x7f\\x9b[31m\\x81"},
+        {u"soft\u00adhyphen \u202eevil", u"soft\\xadhyphen \\u202eevil"},
+        {u"C:\\cesta € \u00a0", u"C:\\cesta € \u00a0"},
+        {u"\U0001F600 \U000E0001", u"\U0001F600 \\U000e0001"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(escapedText(text), QString::fromUtf16(c.shown)) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "config/ConfigFile.h"
 #include "settings/SettingsCatalogue.h"
@@ -460,6 +461,12 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
     settings.setText(idOf("PN2"), QStringLiteral("0905"));
     settings.setText(idOf("PN3"), QStringLiteral("0906"));
     put("changed.cfg", configurationBytes(settings));
+    settings.setText(idOf("PN3"), QString());
+    put("one.cfg", configurationBytes(settings));
+    for (const char* name : {"PN3", "PN4", "PN5", "PN6"}) {
+        settings.setText(idOf(name), QStringLiteral("0907"));
+    }
+    put("five.cfg", configurationBytes(settings));
     const QByteArray unknownC =
         "Unknown command \"bogus\".\nUsage: trq61ctl <command> [options] [arguments]\n"
         "--help tells more.\n";
@@ -518,9 +525,16 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
          "sk_SK.UTF-8",
          "Žiadne nastavenie sa nevolá „PNX“. Mysleli ste PN1, PN2, PN3, PN4, PN5?\n",
          ""},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "C", "", "2 settings differ.\n"},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "sk_SK.UTF-8", "", "Rozdielne nastavenia: 2.\n"},
-        {{"diff", "@base.cfg", "@changed.cfg"}, "cs_CZ.UTF-8", "", "Rozdílná nastavení: 2.\n"},
+        // A count takes the plural form of its language: Slovak and Czech have three.
+        {{"diff", "@base.cfg", "@one.cfg"}, "C", "", "\n1 setting differs.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "C", "", "\n2 settings differ.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "C", "", "\n5 settings differ.\n"},
+        {{"diff", "@base.cfg", "@one.cfg"}, "sk_SK.UTF-8", "", "\nLíši sa 1 nastavenie.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "sk_SK.UTF-8", "", "\nLíšia sa 2 nastavenia.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "sk_SK.UTF-8", "", "\nLíši sa 5 nastavení.\n"},
+        {{"diff", "@base.cfg", "@one.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 1 nastavení.\n"},
+        {{"diff", "@base.cfg", "@changed.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 2 nastavení.\n"},
+        {{"diff", "@base.cfg", "@five.cfg"}, "cs_CZ.UTF-8", "", "\nLiší se 5 nastavení.\n"},
         {{"diff", "@base.cfg", "@changed.cfg", "--lang", "en"},
          "sk_SK.UTF-8",
          "",
@@ -546,6 +560,33 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
     }
 }
 
+// The user's own arguments, echoed in a message, cannot steer the terminal either.
+TEST_F(Trq61ctl, ArgumentsEchoedInMessagesAreSpeltOut) {
+    const struct {
+        QStringList arguments;
+        const char* shown;
+    } cases[] = {
+        {{"status", "--lang", "\x1b[31m"}, "\"\\x1b[31m\""},
+        {{"status", "--serial", "\x1b[2J", "--password-file", "/dev/null"}, "\"\\x1b[2J\""},
+        {{"get", "PN\x1b]2;x\x07"}, "\"PN\\x1b]2;x\\x07\""},
+        {{"normalize",
+          "@\r\xc2\x9b"
+          "1m.cfg",
+          "@out.cfg"},
+         "\\x0d\\x9b1m.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Outcome result = run(c.arguments);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.error.contains(c.shown)) << result.error.toStdString();
+        const QString error = QString::fromUtf8(result.error);
+        EXPECT_FALSE(std::any_of(error.begin(), error.end(), [](QChar character) {
+            return character != u'\n' && !character.isPrint();
+        })) << result.error.toStdString();
+    }
+}
+
 TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     settings::SettingsStore settings;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
@@ -555,6 +596,10 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     put("changed.cfg", configurationBytes(settings));
     put("zero.img", QByteArray(transfer::kImageSize, '\0'));
     ASSERT_EQ(run({"decode", "@zero.img", "@zero.cfg"}).exitCode, 0);
+    settings::SettingsStore otherPassword;
+    settings::applyInitial(otherPassword, settings::catalogue::Phase::AfterNew);
+    otherPassword.setText(idOf("EditPassword"), QStringLiteral("4444"));
+    put("password.cfg", configurationBytes(otherPassword));
     const QByteArray hour = "CSpinEditAutoHour  " +
                             QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                                 idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
@@ -576,6 +621,12 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
              QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                  idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
              ",\"name\":\"CSpinEditAutoHour\",\"second\":23}],\"equal\":false,"},
+        {{"diff", "@base.cfg", "@password.cfg"},
+         1,
+         "EditPassword  (the access password is not shown)\n1 setting differs.\n"},
+        {{"diff", "@base.cfg", "@password.cfg", "--json"},
+         1,
+         "{\"differences\":[{\"first\":null,\"name\":\"EditPassword\",\"second\":null}],"},
         {{"diff", "@base.cfg", "@zero.img"}, 1, "..."},
         {{"diff", "@base.cfg", "@missing.cfg"}, 2, ""},
         {{"diff", "@base.cfg", "@long.img"}, 2, ""},

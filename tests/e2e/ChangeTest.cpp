@@ -5,9 +5,12 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "EndToEnd.h"
+#include "TerminalRun.h"
+#include "settings/SettingsCatalogue.h"
 
 // get, set and write --only against the simulator: what they change in the device's memory
 // image, byte for byte, and what they leave alone.
@@ -156,6 +159,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN1=+421905111222\r\n[SSMS]\r\nHA=8\r\n");
     put("part.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n[Timers]\r\nTime_O_2=7\r\n");
     put("misspelt.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN07=0905\r\n");
+    put("password.cfg", "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=4444\r\n");
     put("other.cfg", "[GENERAL]\r\nType=TRQ61-7M\r\n[Timers]\r\nTime_O_2=7\r\n");
     const struct Case {
         const char* name;
@@ -166,10 +170,11 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         const char* warned = "";
     } cases[] = {
         {"refused values",
-         {QStringLiteral("set"), QStringLiteral("PN7=0900-123"), QStringLiteral("Time_O_1=70000"),
+         {QStringLiteral("set"), QStringLiteral("PN7=0900→123"), QStringLiteral("Time_O_1=70000"),
           QStringLiteral("CAIN3_7=1")},
          1,
-         "PN7 cannot hold \"-\": it takes digits and +.\n"
+         "PN7 cannot hold \"→\": no text setting holds a zero byte or a character that code "
+         "page 1250 lacks.\n"
          "Time_O_1 takes a whole number from 0 to 65535, not \"70000\".\n",
          false},
         {"unknown name",
@@ -186,6 +191,20 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
          {QStringLiteral("set"), QStringLiteral("PN7=0900123"), QStringLiteral("--dry-run")},
          0,
          "PN7: \"\" → \"0900123\"\nDry run: nothing was written.\n",
+         true},
+        {"dry run of set with a value no one could type",
+         {QStringLiteral("set"), QStringLiteral("PN7=0900-123"), QStringLiteral("--dry-run")},
+         0,
+         "PN7: \"\" → \"0900-123\"\nDry run: nothing was written.\n",
+         true,
+         "Warning: PN7 is given \"-\", which its field's keys do not let a person type (they "
+         "take digits and +).\n"},
+        {"write --only of a new access password",
+         {QStringLiteral("write"), QStringLiteral("--only"), path("password.cfg"),
+          QStringLiteral("--dry-run")},
+         0,
+         "EditPassword: (the access password is not shown)\nDry run: nothing was "
+         "written.\n",
          true},
         {"set to the values held",
          {QStringLiteral("set"), QStringLiteral("PN1=+421905111222"), QStringLiteral("CAIN1_1=1"),
@@ -222,6 +241,7 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.error.toStdString();
         const QByteArray& told = c.exitCode == 0 ? run.out : run.error;
         EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+        EXPECT_FALSE(run.out.contains("4444") || run.out.contains(kPassword.toUtf8()));
         EXPECT_TRUE(run.error.contains(c.warned)) << run.error.toStdString();
         EXPECT_FALSE(contentOf("trace").contains(kWriteCommandTraced));
         EXPECT_EQ(contentOf("trace").isEmpty(), !c.loggedIn);
@@ -293,6 +313,87 @@ TEST_F(EndToEndChange, SetTellsItsChangesInJson) {
               (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("SMS_IN2_1")},
                                       {QStringLiteral("old"), QString()},
                                       {QStringLiteral("new"), QStringLiteral(" Alarm ")}}}));
+}
+
+// Every setting but the access password, which set does not take, by its name.
+QStringList namesSetTakes() {
+    QStringList names;
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        if (settings::catalogue::locate(id).family->id != settings::FamilyId::Password) {
+            names << settings::catalogue::name(id);
+        }
+    }
+    return names;
+}
+
+// The lines get printed, given back to set, change nothing: on the simulator's sample device
+// (no image file: it makes one) and on a device of random bytes.
+TEST_F(EndToEndChange, SetTakesBackWhatGetPrintedOfEverySetting) {
+    std::mt19937 random(19);
+    QByteArray randomImage(start_.size(), '\0');
+    for (char& byte : randomImage) byte = static_cast<char>(random());
+    const struct {
+        const char* name;
+        QByteArray image;
+    } devices[] = {{"sample", {}}, {"random bytes", randomImage}};
+    const QStringList names = namesSetTakes();
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.name);
+        QFile::remove(path("device.img"));
+        if (!device.image.isEmpty()) put("device.img", device.image);
+        const ProgramRun get = change(QStringList{QStringLiteral("get")} + names);
+        ASSERT_EQ(get.exitCode, 0) << get.error.toStdString();
+        const QStringList lines = QString::fromUtf8(get.out).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), names.size());
+        put("trace", {});
+        const ProgramRun set = change(QStringList{QStringLiteral("set")} + lines);
+        EXPECT_EQ(set.exitCode, 0) << set.error.toStdString();
+        EXPECT_EQ(set.out, QByteArray("No change: the TRQ61-7N holds these values. Nothing was "
+                                      "written.\n"));
+        EXPECT_FALSE(contentOf("trace").contains(kWriteCommandTraced));
+        if (!device.image.isEmpty()) continue;
+        // The sample's texts hold letters that the SMS fields' keys refuse, and a line break.
+        EXPECT_TRUE(get.out.contains("\nSMS_IN1_1=Zopnutý vstup 1: otvorené dvere garáže\n"));
+        EXPECT_TRUE(
+            get.out.contains("\nSMS_IN5_1=\"Poplach!\\r\\nVstup 5: požiar – dym v sklade\"\n"));
+        EXPECT_TRUE(set.error.contains("Warning: SMS_IN1_1 is given \"ý\""))
+            << set.error.toStdString();
+    }
+}
+
+// A text from the device that would steer a terminal (set its title) reaches it spelt out, by
+// get, by a change line of set and by diff.
+TEST_F(EndToEndChange, ATextThatWouldSteerTheTerminalReachesItSpeltOut) {
+    // ESC, BEL, and a byte that code page 1250 leaves undefined, which reads as the C1 control
+    // U+0081.
+    put("device.img", writtenWith({{"SMS", "SMS_IN1_1=\x1b]2;PWNED-TEXT\x07\x81\r\n"}}));
+    put("other.cfg", withLines({}));
+    const QStringList commands[] = {
+        {QStringLiteral("get"), QStringLiteral("SMS_IN1_1")},
+        {QStringLiteral("set"), QStringLiteral("SMS_IN1_1=Alarm"), QStringLiteral("--dry-run")},
+        {QStringLiteral("diff"), QStringLiteral("device"), path("other.cfg")},
+        {QStringLiteral("get"), QStringLiteral("SMS_IN1_1"), QStringLiteral("--json")},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        SimulatedDevice device(simOptions("device.img"));
+        ASSERT_FALSE(device.port().isEmpty());
+        TerminalRun run(QStringList(command)
+                        << QStringLiteral("--port") << device.port()
+                        << QStringLiteral("--password-file") << path("password"));
+        ASSERT_TRUE(run.started());
+        EXPECT_GE(run.waitForEnd(), 0);
+        EXPECT_TRUE(device.stop());
+        const QByteArray& screen = run.screen();
+        EXPECT_TRUE(screen.contains("\\x1b]2;PWNED-TEXT\\x07\\x81") ||
+                    screen.contains("\\u001b]2;PWNED-TEXT\\u0007\\u0081"))
+            << screen.toStdString();
+        // The terminal's own line ends and the progress bar's return are the only controls.
+        for (const QChar character : QString::fromUtf8(screen)) {
+            EXPECT_TRUE(character.isPrint() || character == u'\r' || character == u'\n')
+                << int{character.unicode()} << " in " << screen.toHex(' ').toStdString();
+        }
+    }
 }
 
 // Several devices, each with settings of its own: simulators in a folder of simulated ports,

@@ -37,6 +37,7 @@ TEST_P(EndToEndLogin, EndsWithItsOwnExitAndMessage) {
         command << QStringLiteral("-o") << path("read.cfg");
     }
     put("unfit-password", QStringLiteral("Kľúč✓\n").toUtf8());
+    put("undefined-password", "7395\x98\n");
     const ProgramRun run = runOnline(device, command, failure.passwordFile);
     EXPECT_FALSE(run.error.contains('\x1b')) << run.error.toStdString();
     ASSERT_TRUE(device.stop());
@@ -87,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {},
                                   QStringLiteral("read"),
                                   "unfit-password",
+                                  2,
+                                  QStringLiteral("The password must be")},
+                      // Nor a byte that the code page leaves undefined.
+                      FailureCase{"PasswordFileWithAnUndefinedByte",
+                                  {},
+                                  QStringLiteral("read"),
+                                  "undefined-password",
                                   2,
                                   QStringLiteral("The password must be")},
                       FailureCase{"StatusUnanswered",

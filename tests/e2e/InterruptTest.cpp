@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EndToEnd.h"
+#include "TerminalRun.h"
 
 // Signals and end of input where trq61ctl must not leave a mess: in the middle of a write, and
 // at the password prompt on a terminal.
@@ -112,89 +113,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndInterruptedWrite,
                                            InterruptCase{"CtrlCTwice", {SIGINT, SIGINT}},
                                            InterruptCase{"SigtermThenCtrlC", {SIGTERM, SIGINT}}),
                          caseName);
-
-// trq61ctl on a pseudo-terminal of its own, as on an installer's console.
-class TerminalRun {
-  public:
-    explicit TerminalRun(const QStringList& arguments) {
-        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return;
-        std::vector<QByteArray> encoded;
-        encoded.push_back(QFile::encodeName(kTrq61ctl));
-        for (const QString& argument : arguments) encoded.push_back(argument.toUtf8());
-        std::vector<char*> argv;
-        for (QByteArray& argument : encoded) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // The child: a session whose controlling terminal is the pseudo-terminal.
-            ::setsid();
-            ::ioctl(slave_, TIOCSCTTY, 0);
-            ::dup2(slave_, STDIN_FILENO);
-            ::dup2(slave_, STDOUT_FILENO);
-            ::dup2(slave_, STDERR_FILENO);
-            ::close(master_);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }
-    ~TerminalRun() {
-        if (pid_ > 0 && !ended_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (master_ >= 0) ::close(master_);
-        if (slave_ >= 0) ::close(slave_);
-    }
-
-    bool started() const { return pid_ > 0; }
-    pid_t pid() const { return pid_; }
-    const QByteArray& screen() const { return screen_; }
-
-    // Reads what the program shows until it holds `text`, within the process wait.
-    bool waitFor(const QByteArray& text) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!screen_.contains(text) && clock.elapsed() < kProcessWaitMs) readScreen(100);
-        return screen_.contains(text);
-    }
-    void type(const QByteArray& keys) { (void)!::write(master_, keys.constData(), keys.size()); }
-
-    // The wait status once the program has ended, or -1 when it does not end.
-    int waitForEnd() {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < kProcessWaitMs) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                ended_ = true;
-                readScreen(0);
-                return status;
-            }
-            readScreen(10);
-        }
-        return -1;
-    }
-
-    bool echoIsOn() const {
-        termios mode{};
-        return ::tcgetattr(slave_, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
-    }
-
-  private:
-    void readScreen(int timeoutMs) {
-        pollfd entry{master_, POLLIN, 0};
-        if (::poll(&entry, 1, timeoutMs) <= 0 || !(entry.revents & POLLIN)) return;
-        char buffer[4096];
-        const ssize_t got = ::read(master_, buffer, sizeof buffer);
-        if (got > 0) screen_.append(buffer, got);
-    }
-
-    int master_ = -1;
-    int slave_ = -1;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-    QByteArray screen_;
-};
 
 class EndToEndPrompt : public EndToEndTest {};
 

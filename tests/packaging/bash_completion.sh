@@ -39,8 +39,8 @@ check() {
   fi
 }
 
-check 'trq61ctl ' 'decode diff encode get normalize ports read set status write'
-check 'trq61ctl re' 'read'
+check 'trq61ctl ' 'decode diff encode get normalize ports read report set status write'
+check 'trq61ctl re' 'read report'
 check 'trq61ctl --v' '--version'
 check 'trq61ctl read --p' '--password-file --port'
 check 'trq61ctl write ' 'folder site.cfg'

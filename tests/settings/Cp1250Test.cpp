@@ -41,5 +41,19 @@ TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
     }
 }
 
+// Every byte decodes, so a device's text passes through whole; five of them the code page leaves
+// undefined, and no text typed or read for a login may stand on them.
+TEST(Cp1250, FiveBytesAreUndefined) {
+    for (int code = 0; code < 256; ++code) {
+        const QString text = cp1250::decode(QByteArray(1, static_cast<char>(code)));
+        const bool undefined =
+            code == 0x81 || code == 0x83 || code == 0x88 || code == 0x90 || code == 0x98;
+        EXPECT_EQ(cp1250::definesAll(text), !undefined) << code;
+        EXPECT_TRUE(cp1250::canEncode(text)) << code;
+    }
+    EXPECT_TRUE(cp1250::definesAll(u"Kľúč-7395 €"));
+    EXPECT_FALSE(cp1250::definesAll(u"7395\u263a"));
+}
+
 }  // namespace
 }  // namespace trq::settings

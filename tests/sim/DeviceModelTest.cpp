@@ -406,5 +406,30 @@ TEST(DeviceModelStatus, ClockRunsAndInputsChange) {
     EXPECT_GT(inputs.size(), 3);
 }
 
+TEST(DeviceModelStatus, ASweptSignalRunsThroughEveryBandAndBack) {
+    Bench bench;
+    bench.device.sweepSignal(20'000);
+    ASSERT_TRUE(bench.logIn());
+    // At the start, a quarter, the half and three quarters of the period, then a period on.
+    const struct {
+        qint64 atMs;
+        quint8 bcd;
+    } cases[] = {{0, 0x00},      {5'000, 0x12},  {10'000, 0x25},
+                 {15'000, 0x12}, {20'000, 0x00}, {22'000, 0x05}};
+    qint64 now = bench.clock.nowMs();
+    const qint64 start = now;
+    for (const auto& c : cases) {
+        bench.clock.sleepMs(static_cast<int>(start + c.atMs - now));
+        now = bench.clock.nowMs();
+        const QByteArray frame = bench.client.pollStatus();
+        ASSERT_EQ(frame.size(), 16);
+        // The poll itself takes a few virtual milliseconds: the level may be a step on.
+        const int level = (frame[8] >> 4 & 0xF) * 10 + (frame[8] & 0xF);
+        const int expected = (c.bcd >> 4) * 10 + (c.bcd & 0xF);
+        EXPECT_NEAR(level, expected, 1) << c.atMs;
+        now = bench.clock.nowMs();
+    }
+}
+
 }  // namespace
 }  // namespace trq::sim

@@ -57,10 +57,13 @@ TEST(StatusFrame, VoltageIsUsbUpToTenElseTenthsWithAComma) {
     const struct {
         quint8 byte;
         const char* text;
-    } cases[] = {{0, "USB"}, {10, "USB"}, {11, "6,1"}, {70, "12,0"}, {255, "30,5"}};
+        std::optional<int> tenths;
+    } cases[] = {{0, "USB", {}},       {10, "USB", {}},      {11, "6,1", 61},
+                 {70, "12,0", 120},    {255, "30,5", 305}};
     for (const auto& c : cases) {
-        EXPECT_EQ(decodeStatusFrame(frame({{7, c.byte}})).voltage, QString::fromLatin1(c.text))
-            << int(c.byte);
+        const StatusView view = decodeStatusFrame(frame({{7, c.byte}}));
+        EXPECT_EQ(view.voltage, QString::fromLatin1(c.text)) << int(c.byte);
+        EXPECT_EQ(view.voltageTenths, c.tenths) << int(c.byte);
     }
 }
 

@@ -13,7 +13,8 @@
 namespace {
 
 struct Message {
-    QString translation;
+    // One text, or each plural form of a text with a count ("%n").
+    QStringList translations;
     QString type;  // "unfinished", "vanished", "obsolete" or empty
 };
 using Key = std::pair<QString, QString>;  // context, source text
@@ -35,7 +36,16 @@ Messages readTs(const QString& path) {
             source = xml.readElementText();
         } else if (name == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages[{context, source}] = {xml.readElementText(), type};
+            QString text;
+            QStringList forms;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == u"translation")) {
+                if (xml.isCharacters()) text += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    forms << xml.readElementText();
+                }
+            }
+            messages[{context, source}] = {forms.isEmpty() ? QStringList{text} : forms, type};
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -97,8 +107,13 @@ TEST(TranslationFiles, EveryTextHasAFinishedTranslation) {
         for (const auto& [key, message] : messages) {
             const std::string where = (key.first + QStringLiteral(": ") + key.second).toStdString();
             EXPECT_TRUE(message.type.isEmpty()) << where << " is " << message.type.toStdString();
-            EXPECT_FALSE(message.translation.isEmpty()) << where;
-            EXPECT_EQ(placeholders(message.translation), placeholders(key.second)) << where;
+            for (const QString& translation : message.translations) {
+                EXPECT_FALSE(translation.isEmpty()) << where;
+                EXPECT_EQ(placeholders(translation), placeholders(key.second)) << where;
+                EXPECT_EQ(translation.contains(QStringLiteral("%n")),
+                          key.second.contains(QStringLiteral("%n")))
+                    << where;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +278,39 @@ TEST_F(FileCommandsTest, SaveLogWritesTheLinesInCodePage1250) {
     EXPECT_EQ(dialog.defaultSuffix, "log");
     EXPECT_FALSE(dialog.confirmOverwrite);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, SaveReportWritesTheSettingsAsAPdfOrAPageWithoutThePassword) {
+    settings().setText(id("PN7"), QStringLiteral("+421900777000"));
+    settings().setFlag(id("RSOUT2_7"), true);
+    settings().setText(id("EditPassword"), QStringLiteral("8642"));
+    dialogs.fileAnswers = {path("report.pdf"), path("report.html"), std::nullopt};
+    form.SaveReport->trigger();
+    form.SaveReportClick();
+    form.SaveReportClick();
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.errors().join(u'|').toStdString();
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    const FileDialog& dialog = dialogs.fileRequests[0].dialog;
+    EXPECT_EQ(dialog.kind, FileDialog::Kind::Save);
+    EXPECT_EQ(dialog.filters, QStringList({"PDF (*.pdf)", "HTML (*.html)", "All (*.*)"}));
+    EXPECT_EQ(dialog.defaultSuffix, "pdf");
+    EXPECT_TRUE(dialog.confirmOverwrite);
+
+    EXPECT_TRUE(readAll(path("report.pdf")).startsWith("%PDF-"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path("report.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString html = QString::fromUtf8(readAll(path("report.html")));
+    for (const QString& document : {text, html}) {
+        // Entry 1 holds "+421" and every permission at start.
+        EXPECT_TRUE(document.contains(QStringLiteral("Číslo 1: +421"))) << document.toStdString();
+        EXPECT_TRUE(document.contains(QStringLiteral("Volanie pri zopnutí vstupu 1, 2, 3, 4, 5")));
+        EXPECT_TRUE(document.contains(QStringLiteral("Číslo 7: +421900777000")));
+        EXPECT_TRUE(document.contains(QStringLiteral("Ovládanie výstupu 2 prezvonením")));
+        EXPECT_FALSE(document.contains(QStringLiteral("8642")));
+    }
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<?xml")));
 }
 
 TEST_F(FileCommandsTest, SaveLogOfAnEmptyLogGivesAnEmptyFile) {

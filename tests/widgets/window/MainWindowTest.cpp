@@ -138,8 +138,9 @@ TEST_F(MainWindowTest, Menus) {
     } items[] = {
         {form.File1,
          {QStringLiteral("Nový"), QStringLiteral("Otvoriť"), QStringLiteral("Uložiť nastavenia"),
-          QStringLiteral("Uložiť denník"), QStringLiteral("Koniec")},
-         {"New", "Open", "Save", "SaveLog", "Exit"}},
+          QStringLiteral("Uložiť denník"), QStringLiteral("Uložiť prehľad konfigurácie"),
+          QStringLiteral("Koniec")},
+         {"New", "Open", "Save", "SaveLog", "SaveReport", "Exit"}},
         {form.Data1, {QStringLiteral("Načítať"), QStringLiteral("Odoslať")}, {"Read", "Odosla1"}},
         {form.Lang1,
          {QStringLiteral("Slovensky"), QStringLiteral("Česky"), QStringLiteral("English")},

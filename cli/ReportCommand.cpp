@@ -1,0 +1,115 @@
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/Files.h"
+#include "cli/JsonOutput.h"
+#include "cli/Language.h"
+#include "cli/LinkOptions.h"
+#include "cli/OnlineCommands.h"
+#include "cli/Session.h"
+#include "report/ConfigurationReport.h"
+#include "report/ReportDocument.h"
+#include "settings/SettingsStore.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+namespace {
+
+// The source that names the device rather than a file (a file of that name is ./device).
+const QString kDeviceSource = QStringLiteral("device");
+
+const QCommandLineOption& includePasswordOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("include-password"),
+        trEnglish("trq61ctl",
+                  "Put the access password into the document; without this it is left out, "
+                  "and the document may be handed over."));
+    return option;
+}
+
+// The language the document is written in: that of --lang, else of the locale, else the
+// language the texts are written in.
+QString documentLanguage(const QCommandLineParser& options) {
+    std::optional<translations::Language> language =
+        translations::languageOfCode(options.value(languageOption()));
+    if (!language) language = localeLanguage(QProcessEnvironment::systemEnvironment());
+    return translations::languageCode(language.value_or(translations::Language::Slovak));
+}
+
+int writeReport(settings::Settings& settings, const report::ReportFacts& facts,
+                const QString& output, report::ReportFormat format,
+                const QCommandLineParser& options) {
+    const QByteArray document = report::reportBytes(report::reportXhtml(settings, facts), format);
+    // A document with the password in it is kept as private as a configuration file.
+    const int code = writeOutputFile(
+        output, document,
+        facts.includePassword ? config::FileAccess::OwnerOnly : config::FileAccess::Default);
+    if (code == kExitSuccess && options.isSet(jsonOption())) {
+        printJson(
+            {{QStringLiteral("command"), QStringLiteral("report")},
+             {QStringLiteral("output"), output},
+             {QStringLiteral("format"),
+              format == report::ReportFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("html")},
+             {QStringLiteral("bytes"), document.size()},
+             {QStringLiteral("passwordIncluded"), facts.includePassword}});
+    }
+    return code;
+}
+
+int runReport(const QStringList& arguments, const QCommandLineParser& options) {
+    const QString& source = arguments[0];
+    const QString& output = arguments[1];
+    const std::optional<report::ReportFormat> format = report::reportFormatOf(output);
+    if (!format) {
+        printError(trEnglish("trq61ctl", "The document %1 must end in .pdf or .html.").arg(output));
+        return kExitUsage;
+    }
+    report::ReportFacts facts;
+    facts.languageCode = documentLanguage(options);
+    facts.includePassword = options.isSet(includePasswordOption());
+    if (source != kDeviceSource) {
+        settings::SettingsStore settings;
+        if (const int code = loadConfigurationOrImage(source, settings); code != kExitSuccess)
+            return code;
+        facts.sourceFile =
+            source == kStandardStream ? source : QFileInfo(source).absoluteFilePath();
+        facts.madeAt = QDateTime::currentDateTime();
+        return writeReport(settings, facts, output, *format, options);
+    }
+    return withSession(options, [&](Session& session) {
+        int blocks = 0;
+        if (const int code = readEveryBlock(session, &blocks); code != kExitSuccess) return code;
+        const DeviceName device = session.deviceName();
+        facts.madeAt = QDateTime::currentDateTime();
+        // The identification is the device's own bytes.
+        facts.device = report::DeviceIdentity{
+            escapedBytes(session.connection().lastIdentification()),
+            escapedBytes(device.serialNumber.toUtf8()), device.path, facts.madeAt};
+        return writeReport(session.settings(), facts, output, *format, options);
+    });
+}
+
+}  // namespace
+
+Command reportCommand() {
+    return {QStringLiteral("report"),
+            trEnglish("trq61ctl",
+                      "Write a readable record of a configuration, for the customer: the numbers "
+                      "that are set with their permissions in words, the texts, DTMF codes, "
+                      "timers and the status-SMS schedule, in the language of --lang."),
+            {{QStringLiteral("SOURCE"),
+              trEnglish("trq61ctl",
+                        "A configuration file, a memory image, or \"device\" for the device.")},
+             {QStringLiteral("OUT"),
+              trEnglish("trq61ctl", "The document: a name ending in .pdf or .html.")}},
+            linkOptions({includePasswordOption()}),
+            runReport};
+}
+
+}  // namespace trq::cli
