@@ -25,6 +25,16 @@ constexpr quint32 kIdentificationTries = 50;
 constexpr quint32 kPasswordAnswerTries = 100;
 constexpr quint32 kStatusTries = 200;
 
+// A device may still be sending what it owed a program that has gone (a block of its read)
+// when the bridge is opened anew, so an answer that is not the model name is asked for once
+// more before it counts as another device's.
+constexpr int kIdentificationRequests = 2;
+// Before asking again, the line must stay quiet this long: longer than a frame on the wire and
+// the bridge's latency timer together. Waited for at most as long as an answer is.
+constexpr int kQuietLineMs = 100;
+constexpr int kQuietLookMs = 10;
+constexpr int kMostQuietWaitMs = kIdentificationTries * kQuietLookMs;
+
 }  // namespace
 
 Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags,
@@ -33,7 +43,8 @@ Connection::Connection(UsbSerial& link, Clock& clock, StateFlags& flags,
       clock_(clock),
       flags_(flags),
       ui_(ui),
-      transferContext_{link, clock, flags, settings, eventLog, ui, [this] { ConnFail(); }} {}
+      transferContext_{link,     clock,        flags, settings,
+                       eventLog, deviceTexts_, ui,    [this] { ConnFail(); }} {}
 
 void Connection::TimerUSBcommTimer() {
     Frame frame{};
@@ -67,28 +78,63 @@ Connection::Step Connection::openLink() {
 }
 
 Connection::Step Connection::identify(Frame& frame) {
-    frame = commandFrame(code::kIdentify);
-    quint32 written = 0;
-    if (link_.write(frame.data(), kFrameLength, &written) != status::kOk) {
-        ConnFail();
-        return Step::LinkFailed;
+    Identification answer = Identification::None;
+    for (int request = 0; request < kIdentificationRequests; ++request) {
+        if (request > 0) letLineGoQuiet();
+        // Whatever came since the bridge was opened is no answer to this request.
+        link_.purge(purge::kBoth);
+        answer = requestIdentification(frame);
+        if (answer != Identification::OtherName) break;
     }
-    lastIdentification_.clear();
-    const quint32 waiting = WaitResp(link_, clock_, kIdentificationBytes, kIdentificationTries);
-    if (waiting < kIdentificationBytes) return Step::NoIdentification;
-    quint32 received = 0;
-    if (readIntoFrame(link_, frame, waiting, &received) != status::kOk) {
-        ConnFail();
-        return Step::LinkFailed;
-    }
-    lastIdentification_ = QByteArray(reinterpret_cast<const char*>(frame.data()), kModelNameLength);
-    if (!std::equal(frame.begin(), frame.begin() + kModelNameLength, kModelName)) {
-        return Step::OtherModel;
+    switch (answer) {
+        case Identification::LinkFailed:
+            ConnFail();
+            return Step::LinkFailed;
+        case Identification::None:
+            return Step::NoIdentification;
+        case Identification::OtherName:
+            return Step::OtherModel;
+        case Identification::ModelName:
+            break;
     }
     flags_.connectionState = kLoggingIn;
     ui_.stopTimer();
     ui_.showLoggingIn();
     return logIn(frame);
+}
+
+Connection::Identification Connection::requestIdentification(Frame& frame) {
+    frame = commandFrame(code::kIdentify);
+    quint32 written = 0;
+    if (link_.write(frame.data(), kFrameLength, &written) != status::kOk) {
+        return Identification::LinkFailed;
+    }
+    lastIdentification_.clear();
+    const quint32 waiting = WaitResp(link_, clock_, kIdentificationBytes, kIdentificationTries);
+    if (waiting < kIdentificationBytes) return Identification::None;
+    quint32 received = 0;
+    if (readIntoFrame(link_, frame, waiting, &received) != status::kOk) {
+        return Identification::LinkFailed;
+    }
+    lastIdentification_ = QByteArray(reinterpret_cast<const char*>(frame.data()), kModelNameLength);
+    return std::equal(frame.begin(), frame.begin() + kModelNameLength, kModelName)
+               ? Identification::ModelName
+               : Identification::OtherName;
+}
+
+void Connection::letLineGoQuiet() {
+    quint32 lastCount = 0;
+    int quietMs = 0;
+    for (int waitedMs = 0; waitedMs < kMostQuietWaitMs && quietMs < kQuietLineMs;
+         waitedMs += kQuietLookMs) {
+        clock_.sleepMs(kQuietLookMs);
+        quint32 count = 0;
+        quint32 transmitQueue = 0;
+        quint32 events = 0;
+        if (link_.getStatus(&count, &transmitQueue, &events) != status::kOk) return;
+        quietMs = count == lastCount ? quietMs + kQuietLookMs : 0;
+        lastCount = count;
+    }
 }
 
 Connection::Step Connection::logIn(Frame& frame) {

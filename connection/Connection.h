@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Protocol.h"
+#include "transfer/DeviceTexts.h"
 #include "transfer/Transfers.h"
 
 namespace trq::device {
@@ -18,7 +19,7 @@ class Connection {
         OpenFailed,        // no device to open; the next tick tries again
         Opened,            // link open, identification next
         NoIdentification,  // fewer than 8 bytes answered; asked again next tick
-        OtherModel,        // answered with another model name; asked again next tick
+        OtherModel,        // twice answered with another model name; asked again next tick
         LoggedIn,
         PasswordRefused,  // back to identification
         StatusShown,
@@ -43,8 +44,13 @@ class Connection {
     const QByteArray& lastIdentification() const { return lastIdentification_; }
 
   private:
+    enum class Identification { ModelName, OtherName, None, LinkFailed };
+
     Step openLink();
     Step identify(device::Frame& frame);
+    Identification requestIdentification(device::Frame& frame);
+    // Until no byte has come for a while, or the bounded wait is over.
+    void letLineGoQuiet();
     Step logIn(device::Frame& frame);
     Step pollStatus(device::Frame& frame);
     Step runTransfer();
@@ -53,6 +59,7 @@ class Connection {
     device::Clock& clock_;
     device::StateFlags& flags_;
     device::EngineUi& ui_;
+    transfer::DeviceTexts deviceTexts_;
     transfer::TransferContext transferContext_;
     Step lastStep_ = Step::Idle;
     transfer::TransferOutcome lastTransfer_ = transfer::TransferOutcome::Completed;

@@ -54,7 +54,7 @@ KeyFilter keyFilterOf(FamilyId family) {
 
 bool keeps(KeyFilter filter, QChar character) {
     const auto code = cp1250::codeOf(character);
-    return code && filter(static_cast<qint8>(*code));
+    return code && *code != 0 && *code != kBackspace && filter(static_cast<qint8>(*code));
 }
 
 EnteredValue enteredValue(SettingId id, QStringView text) {
@@ -64,13 +64,9 @@ EnteredValue enteredValue(SettingId id, QStringView text) {
         if (text == u"0") return admitted(false);
         return refused(Refusal::NotFlag);
     }
-    // Backspace passes every filter as a key, but as a character of a value it is none.
     const KeyFilter filter = keyFilterOf(family.id);
     for (const QChar character : text) {
-        if (character == QChar(u'\0') || character == QChar(kBackspace) ||
-            !keeps(filter, character)) {
-            return refused(Refusal::Character, character);
-        }
+        if (!keeps(filter, character)) return refused(Refusal::Character, character);
     }
     if (family.kind != Kind::Number) {
         if (text.size() > family.maxLength) return refused(Refusal::TooLong);

@@ -23,7 +23,10 @@ bool AnyCharacter(qint8 code);  // the access password: only the code page limit
 // The filter of a family's fields; nullptr for the check boxes.
 KeyFilter keyFilterOf(FamilyId family);
 
-// A character that code page 1250 lacks is never kept, whatever the filter.
+// Whether `character` may become part of the field's text, typed, pasted or given whole: the
+// filter's verdict on its byte. A character that code page 1250 lacks is never kept, whatever
+// the filter; nor is backspace, which the filters let through as the key that deletes, nor a
+// zero byte, which would end the text in the device.
 bool keeps(KeyFilter filter, QChar character);
 
 // Why a value given as text could not have been entered into its setting's field.

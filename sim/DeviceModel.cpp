@@ -130,6 +130,12 @@ void DeviceModel::advance(qint64 nowMs) {
 
 QByteArray DeviceModel::takeOutput() { return std::exchange(output_, QByteArray()); }
 
+void DeviceModel::dropHostTraffic() {
+    pending_.clear();
+    output_.clear();
+    resendDueMs_.reset();
+}
+
 void DeviceModel::replug() {
     hangupSpent_ = hangupSpent_ || hungUp_;
     hungUp_ = false;

@@ -34,6 +34,10 @@ class DeviceModel {
 
     // The line was dropped by the hang-up fault: nothing goes in or out until replug().
     bool hungUp() const { return hungUp_; }
+    // The program at the other end has closed the port: the frame it had begun to send and
+    // whatever the device still had to send it are dropped, as a bridge with nobody to hand
+    // them to drops them.
+    void dropHostTraffic();
     // The cable is back: the device waits for identification. A hang-up that happened does
     // not happen again.
     void replug();

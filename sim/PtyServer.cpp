@@ -57,9 +57,62 @@ PtyServer::~PtyServer() {
     closeLine();
     if (signals_ >= 0) ::close(signals_);
     if (watch_ >= 0) ::close(watch_);
+    if (linkGuard_ >= 0) ::close(linkGuard_);
+}
+
+// A simulator killed outright (SIGKILL) cannot remove its link, so a small process of its own
+// does it once the simulator is gone: it waits for the end of a pipe that only the simulator
+// holds. Started before the terminal is opened, so that it holds no end of the terminal, which
+// would keep the line up after the simulator's death.
+void PtyServer::startLinkGuard() {
+    int pipeEnds[2];
+    if (options_.linkPath.isEmpty() || pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+    const QByteArray link = QFile::encodeName(options_.linkPath);
+    const pid_t guard = fork();
+    if (guard == 0) {
+        // Only calls that are safe after fork. Its own session, so that neither the
+        // terminal's signals nor a kill of the simulator's process group reach it.
+        setsid();
+        signal(SIGINT, SIG_IGN);
+        signal(SIGTERM, SIG_IGN);
+        signal(SIGHUP, SIG_IGN);
+        dup2(pipeEnds[0], STDIN_FILENO);
+        close_range(STDIN_FILENO + 1, ~0U, 0);
+        struct stat made {};
+        ssize_t got = 0;
+        while ((got = ::read(STDIN_FILENO, &made, sizeof made)) < 0 && errno == EINTR) {
+        }
+        for (char byte = 0;;) {
+            const ssize_t more = ::read(STDIN_FILENO, &byte, 1);
+            if (more == 0 || (more < 0 && errno != EINTR)) break;
+        }
+        // The link as the simulator made it, not one that a new simulator put there since.
+        struct stat now {};
+        if (got == sizeof made && lstat(link.constData(), &now) == 0 &&
+            now.st_dev == made.st_dev && now.st_ino == made.st_ino) {
+            ::unlink(link.constData());
+        }
+        _exit(0);
+    }
+    ::close(pipeEnds[0]);
+    if (guard < 0) {
+        ::close(pipeEnds[1]);
+        return;
+    }
+    linkGuard_ = pipeEnds[1];
+}
+
+// Tells the guard which link to remove: the one just made.
+void PtyServer::guardLink() {
+    struct stat made {};
+    if (linkGuard_ < 0 || lstat(QFile::encodeName(options_.linkPath).constData(), &made) != 0) {
+        return;
+    }
+    [[maybe_unused]] const ssize_t sent = ::write(linkGuard_, &made, sizeof made);
 }
 
 bool PtyServer::open(QString* error) {
+    startLinkGuard();
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
         *error = systemError("cannot open a pseudo-terminal");
@@ -115,12 +168,14 @@ bool PtyServer::open(QString* error) {
             return false;
         }
         linked_ = true;
+        guardLink();
     }
     return true;
 }
 
-// Counts the opens and closes since the last look; true when there were any.
-bool PtyServer::takeOpensAndCloses() {
+// Counts the opens and closes since the last look; true when there were any. `lastClosed` is
+// set when a close left no program on the slave, whatever opened after it.
+bool PtyServer::takeOpensAndCloses(bool* lastClosed) {
     alignas(inotify_event) char events[kReadChunk];
     bool changed = false;
     ssize_t got = 0;
@@ -128,7 +183,10 @@ bool PtyServer::takeOpensAndCloses() {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             if (event->mask & kOpened) ++clients_;
-            if (event->mask & kClosed) clients_ = std::max(clients_ - 1, 0);
+            if (event->mask & kClosed) {
+                clients_ = std::max(clients_ - 1, 0);
+                *lastClosed = *lastClosed || clients_ == 0;
+            }
             changed = changed || (event->mask & (kOpened | kClosed)) != 0;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
@@ -136,13 +194,15 @@ bool PtyServer::takeOpensAndCloses() {
     return changed;
 }
 
-void PtyServer::followClients() {
-    if (!takeOpensAndCloses() || clients_ > 0) return;
+bool PtyServer::followClients() {
+    bool lastClosed = false;
+    if (!takeOpensAndCloses(&lastClosed) || clients_ > 0) return lastClosed;
     ioctl(slave_, TIOCNXCL);
     // A program that opened the slave just now may have taken its hold before the line above:
     // its open is counted by then, and the hold is given back.
-    takeOpensAndCloses();
+    takeOpensAndCloses(&lastClosed);
     if (clients_ > 0) ioctl(slave_, TIOCEXCL);
+    return lastClosed;
 }
 
 void PtyServer::closeLine() {
@@ -218,7 +278,21 @@ PtyServer::End PtyServer::serve(QString* error) {
             save_();
             return End::Signal;
         }
-        if (watched[2].revents & POLLIN) followClients();
+        if ((watched[2].revents & POLLIN) && followClients()) {
+            // What the device owed a program that has gone must not pass for the answer to
+            // the next program's request: the bytes on their way both ways and those the
+            // terminal still holds go. A program that has opened the port since may have
+            // sent its first bytes already; they stay.
+            toDevice = WirePacing(options_.baud);
+            fromDevice = WirePacing(options_.baud);
+            unwritten.clear();
+            device_.dropHostTraffic();
+            tcflush(slave_, TCIFLUSH);
+            if (clients_ == 0) {
+                while (::read(master_, chunk, sizeof chunk) > 0) {
+                }
+            }
+        }
         if (watched[0].revents & POLLIN) {
             const ssize_t got = ::read(master_, chunk, sizeof chunk);
             if (got > 0) toDevice.push(QByteArrayView(chunk, got), monotonicNow());

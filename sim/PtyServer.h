@@ -11,7 +11,9 @@ class DeviceModel;
 // the line. The slave stays open here too, so a program may close its end and open it again.
 // A program's exclusive hold on the port (TIOCEXCL) belongs to the terminal, not to the
 // program: it ends here when the last program that opened the slave has closed it, however
-// that program ended.
+// that program ended. The link to the slave goes with the simulator, however it ends: a link
+// left behind would name the terminal number that the system gives to the next program that
+// asks for a terminal.
 class PtyServer {
   public:
     struct Options {
@@ -37,9 +39,12 @@ class PtyServer {
     End serve(QString* error);
 
   private:
+    void startLinkGuard();
+    void guardLink();
     void closeLine();
-    bool takeOpensAndCloses();
-    void followClients();
+    bool takeOpensAndCloses(bool* lastClosed);
+    // True when the last program that had the slave open has closed it.
+    bool followClients();
 
     DeviceModel& device_;
     Options options_;
@@ -49,6 +54,7 @@ class PtyServer {
     int slave_ = -1;
     int signals_ = -1;
     int watch_ = -1;   // inotify on the slave: opens and closes by other programs
+    int linkGuard_ = -1;  // the guard process learns the link here, and sees it close
     int clients_ = 0;  // programs that have the slave open
     bool linked_ = false;
     QString warning_;

@@ -1,6 +1,7 @@
 #include "sim/SimLink.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "device/Clock.h"
 #include "device/Protocol.h"
@@ -65,6 +66,7 @@ int SimLink::purge(quint32 mask) {
 int SimLink::write(const quint8* data, quint32 size, quint32* written) {
     *written = 0;
     if (const int result = usable()) return result;
+    receiveQueue_.append(std::exchange(straggler_, QByteArray()));
     device_.receive(QByteArrayView(data, size), clock_.nowMs());
     *written = size;
     collect();

@@ -26,6 +26,9 @@ class SimLink final : public device::UsbSerial {
     // Opening fails while set, though the device is there (a driver that refuses it).
     void setOpenFails(bool fails) { openFails_ = fails; }
     bool isOpen() const { return open_; }
+    // Bytes that come in once, after the next write and ahead of the device's answer to it:
+    // the rest of a frame the device was still sending when the line was purged.
+    void arriveBeforeNextAnswer(QByteArray bytes) { straggler_ = std::move(bytes); }
 
     int openEx(const QByteArray& description) override;
     int setBaudRate(quint32 baud) override;
@@ -48,6 +51,7 @@ class SimLink final : public device::UsbSerial {
     DeviceModel& device_;
     device::Clock& clock_;
     QByteArray receiveQueue_;
+    QByteArray straggler_;
     int readTimeoutMs_;
     bool open_ = false;
     bool unplugged_ = false;

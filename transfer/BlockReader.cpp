@@ -4,6 +4,7 @@
 
 #include "device/Bcd.h"
 #include "settings/Settings.h"
+#include "transfer/DeviceTexts.h"
 #include "transfer/EventLog.h"
 
 namespace trq::transfer {
@@ -30,8 +31,9 @@ QString withCrLfBreaks(const QString& text) {
 
 }  // namespace
 
-BlockReader::BlockReader(settings::Settings& settings, EventLogSink& eventLog)
-    : settings_(settings), eventLog_(eventLog) {}
+BlockReader::BlockReader(settings::Settings& settings, EventLogSink& eventLog,
+                         DeviceTexts* deviceTexts)
+    : settings_(settings), eventLog_(eventLog), deviceTexts_(deviceTexts) {}
 
 void BlockReader::take(quint16 address, std::span<const quint8, kBlockSize> data) {
     const Region* found = readRegion(address);
@@ -88,8 +90,10 @@ void BlockReader::takeTextBlock(const Region& region, quint16 address,
     const int position = address % kTextAreaSize / kBlockSize;
     std::copy(data.begin(), data.end(), textBuffer_.begin() + position * kBlockSize);
     if (position != kLastTextPosition) return;
-    const int member = (address - region.first) / kTextAreaSize;
-    settings_.setText(memberSetting(region, member), withCrLfBreaks(deviceText(textBuffer_)));
+    const settings::SettingId id = memberSetting(region, (address - region.first) / kTextAreaSize);
+    const QString shown = withCrLfBreaks(deviceText(textBuffer_));
+    settings_.setText(id, shown);
+    if (deviceTexts_) deviceTexts_->keep(id, zeroEnded(textBuffer_), shown);
 }
 
 }  // namespace trq::transfer

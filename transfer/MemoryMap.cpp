@@ -123,10 +123,14 @@ QByteArray deviceBytes(QStringView text) {
     return bytes;
 }
 
-QString deviceText(std::span<const quint8> field) {
+QByteArray zeroEnded(std::span<const quint8> field) {
     const auto end = std::find(field.begin(), field.end(), quint8{0});
-    return settings::cp1250::decode(
-        QByteArrayView(field.data(), static_cast<qsizetype>(end - field.begin())));
+    return QByteArray(reinterpret_cast<const char*>(field.data()),
+                      static_cast<qsizetype>(end - field.begin()));
+}
+
+QString deviceText(std::span<const quint8> field) {
+    return settings::cp1250::decode(zeroEnded(field));
 }
 
 }  // namespace trq::transfer

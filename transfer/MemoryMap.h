@@ -108,7 +108,9 @@ quint16 fromBigEndian16(std::span<const quint8, 2> bytes);
 // Code page 1250 bytes of a text; a character the code page lacks (the editor, files and the
 // device give none) becomes "?".
 QByteArray deviceBytes(QStringView text);
-// The text of a zero-ended field: up to its first zero byte, or all of it.
+// The bytes of a zero-ended field: up to its first zero byte, or all of it.
+QByteArray zeroEnded(std::span<const quint8> field);
+// The text of a zero-ended field.
 QString deviceText(std::span<const quint8> field);
 
 }  // namespace trq::transfer

@@ -54,7 +54,7 @@ TransferOutcome Read_Data(const TransferContext& c) {
     }
     c.clock.sleepMs(kReadCommandPauseMs);
 
-    BlockReader reader(c.settings, c.eventLog);
+    BlockReader reader(c.settings, c.eventLog, &c.deviceTexts);
     std::vector<quint8> received;
     quint16 lastAddress = 0;
     // Bad frames and failed reads are skipped, but only until a good frame is overdue; and a
@@ -117,7 +117,7 @@ TransferOutcome Write_Data(const TransferContext& c) {
         return windUp(c, c.flags.writeRequest, TransferOutcome::Refused);
     }
 
-    for (const BlockFrame& frame : buildWriteFrames(c.settings)) {
+    for (const BlockFrame& frame : buildWriteFrames(c.settings, &c.deviceTexts)) {
         if (SendCompareString(c, frame) == kSendCompareLinkFailed) {
             return windUp(c, c.flags.writeRequest, TransferOutcome::LinkFailed);
         }

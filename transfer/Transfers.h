@@ -16,6 +16,7 @@ struct StateFlags;
 
 namespace trq::transfer {
 
+class DeviceTexts;
 class EventLogSink;
 struct BlockFrame;
 
@@ -45,6 +46,8 @@ struct TransferContext {
     device::StateFlags& flags;
     settings::Settings& settings;
     EventLogSink& eventLog;
+    // What the last read found of the SMS texts, for a write that leaves them as they were.
+    DeviceTexts& deviceTexts;
     device::EngineUi& ui;
     std::function<void()> connFail;
     // Optional: sees every good block of a read, for a memory image of the device.

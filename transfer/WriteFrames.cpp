@@ -5,6 +5,7 @@
 
 #include "device/Bcd.h"
 #include "settings/Settings.h"
+#include "transfer/DeviceTexts.h"
 
 namespace trq::transfer {
 
@@ -37,7 +38,8 @@ void putField(std::span<quint8> field, const QByteArray& text) {
 
 class FrameBuilder {
   public:
-    explicit FrameBuilder(settings::Settings& settings) : settings_(settings) {
+    FrameBuilder(settings::Settings& settings, const DeviceTexts* deviceTexts)
+        : settings_(settings), deviceTexts_(deviceTexts) {
         frames_.reserve(kWriteFrameCount);
     }
 
@@ -95,7 +97,11 @@ class FrameBuilder {
     void addTextAreas(const Region& region) {
         for (int member = 0; member < region.blocks() / kTextAreaBlocks; ++member) {
             std::array<quint8, kTextAreaSize> area{};
-            putField(area, textBytes(region, member, kTextBytesWritten));
+            const settings::SettingId id = memberSetting(region, member);
+            const QString text = settings_.text(id);
+            const std::optional<QByteArray> asInDevice =
+                deviceTexts_ ? deviceTexts_->bytesFor(id, text) : std::nullopt;
+            putField(area, asInDevice.value_or(deviceBytes(text)).left(kTextBytesWritten));
             for (int position = 0; position < kTextAreaBlocks; ++position) {
                 const auto data = newFrame(region, member * kTextAreaBlocks + position).data();
                 std::copy_n(area.begin() + position * kBlockSize, kBlockSize, data.begin());
@@ -148,6 +154,7 @@ class FrameBuilder {
     }
 
     settings::Settings& settings_;
+    const DeviceTexts* deviceTexts_;
     std::vector<BlockFrame> frames_;
 };
 
@@ -160,8 +167,9 @@ QStringList reportWords() {
     return words;
 }
 
-std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings) {
-    FrameBuilder builder(settings);
+std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings,
+                                         const DeviceTexts* deviceTexts) {
+    FrameBuilder builder(settings, deviceTexts);
     for (const Region& region : regions()) {
         if (region.written) builder.add(region);
     }

@@ -1,6 +1,9 @@
+#include <signal.h>
+
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "EndToEnd.h"
 
@@ -21,6 +24,7 @@ std::string caseName(const ::testing::TestParamInfo<FailureCase>& info) { return
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 
 const QString kNoAnswer = QStringLiteral("TRQ61-7N neodpovedá.");
+const QString kTrq61ctl = QStringLiteral(TRQ61_BINARY_DIR "/cli/trq61ctl");
 
 class EndToEndLogin : public EndToEndTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -158,6 +162,36 @@ TEST_F(EndToEndStatus, PrintsTheDecodedDiagnostics) {
         const QRegularExpression pattern(QRegularExpression::anchoredPattern(patterns[i]));
         EXPECT_TRUE(pattern.match(lines[i]).hasMatch()) << lines[i].toStdString();
     }
+}
+
+TEST_F(EndToEndStatus, TheProgramAfterOneKilledInTheMiddleOfAReadFindsTheDevice) {
+    // At 9600 baud a read takes about 18 s, and every block is on the wire for 19 ms.
+    SimulatedDevice device(
+        simOptions("device.img", {QStringLiteral("--baud"), QStringLiteral("9600")}));
+    ASSERT_FALSE(device.port().isEmpty());
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        QProcess reading;
+        reading.setStandardInputFile(QProcess::nullDevice());
+        reading.setReadChannel(QProcess::StandardError);
+        reading.start(kTrq61ctl, {QStringLiteral("read"), QStringLiteral("-o"), path("read.cfg"),
+                                  QStringLiteral("--port"), device.port(),
+                                  QStringLiteral("--password-file"), path("password")});
+        QByteArray error;
+        while (!error.contains("0 %\n") && reading.waitForReadyRead(kProcessWaitMs)) {
+            error += reading.readAllStandardError();
+        }
+        ASSERT_TRUE(error.contains("0 %\n")) << error.toStdString();
+        QThread::msleep(2000);
+        ::kill(static_cast<pid_t>(reading.processId()), SIGTERM);
+        ASSERT_TRUE(reading.waitForFinished(kProcessWaitMs));
+        ASSERT_EQ(reading.exitStatus(), QProcess::CrashExit) << "the read ended before the kill";
+
+        const ProgramRun status = runOnline(device, {QStringLiteral("status")});
+        EXPECT_EQ(status.exitCode, 0) << status.error.toStdString();
+        EXPECT_TRUE(status.out.contains("Signál: ")) << status.out.toStdString();
+    }
+    ASSERT_TRUE(device.stop());
 }
 
 TEST_F(EndToEndStatus, TheTraceShowsTheLinkButNotThePassword) {

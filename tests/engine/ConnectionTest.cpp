@@ -54,6 +54,46 @@ TEST_F(EngineTest, SilentOrOtherDeviceStaysIdentifyingWithoutAMessage) {
     }
 }
 
+// A device may still be sending what it owed a program that has gone when the bridge is
+// opened anew; those bytes come in after the purge, ahead of the answer to the identification.
+TEST_F(EngineTest, BytesStillComingAfterThePurgeAreNoOtherDevice) {
+    const struct {
+        const char* what;
+        QByteArray straggler;
+    } cases[] = {
+        {"a block of an abandoned read", QByteArray::fromHex("0330") + QByteArray(16, '\0')},
+        {"a status frame", QByteArray::fromHex("2503140905075c4613000000000000000000")},
+        {"an acknowledgement", QByteArray(16, '\x06')},
+        {"the end of a frame", QByteArray::fromHex("00417a0000")},
+        {"an identification answer cut short", QByteArray("7NFW 1.10\0", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startDevice();
+        tick();
+        link->arriveBeforeNextAnswer(c.straggler);
+        const qint64 before = clock.nowMs();
+        tick();
+        EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
+        EXPECT_EQ(flags.connectionState, device::kConnected);
+        EXPECT_EQ(ui->calls, calls({"linkOpened", "stopTimer", "loggingIn", "passwordDialog",
+                                    "connected", "startTimer"}));
+        // Within one tick of the timer.
+        EXPECT_LT(clock.nowMs() - before, 2000);
+    }
+}
+
+TEST_F(EngineTest, AnotherDeviceAskedAgainIsStillAnotherDevice) {
+    startDevice(sim::Faults{.modelName = "TRQ61-8N"});
+    tick();
+    link->arriveBeforeNextAnswer(QByteArray::fromHex("0330") + QByteArray(16, '\0'));
+    tick();
+    EXPECT_EQ(connection->lastStep(), Step::OtherModel);
+    EXPECT_EQ(connection->lastIdentification(), "TRQ61-8N");
+    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(ui->calls, calls({"linkOpened"}));
+}
+
 TEST_F(EngineTest, RefusedPasswordGoesBackToIdentificationAndAsksAgain) {
     startDevice();
     ui->typedPassword = QStringLiteral("1111");

@@ -74,12 +74,13 @@ class RecordingUi final : public device::EngineUi {
 // The engine against the simulated device in virtual time.
 class EngineTest : public ::testing::Test {
   protected:
-    void startDevice(sim::Faults faults = {}) {
+    // With the simulator's sample image unless `image` is given.
+    void startDevice(sim::Faults faults = {}, QByteArray image = {}) {
         flags = {};
         settings = settings::SettingsStore();
         log = {};
         const QDateTime now(QDate(2025, 3, 14), QTime(9, 5, 7));
-        initialImage = sim::sampleImage(now);
+        initialImage = image.isEmpty() ? sim::sampleImage(now) : std::move(image);
         device = std::make_unique<sim::DeviceModel>(initialImage, QByteArray(kDevicePassword),
                                                     faults, now, clock.nowMs());
         link = std::make_unique<sim::SimLink>(*device, clock);

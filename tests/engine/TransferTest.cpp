@@ -89,6 +89,18 @@ TEST_F(TransferTest, WriteLeavesExactlyTheWriteFramesInTheDevice) {
     EXPECT_EQ(device->password(), QByteArray("2468"));
 }
 
+TEST_F(TransferTest, AReadThenAWriteOfTheUnchangedSettingsLeaveTheDevicesTextsAsTheyWere) {
+    startDevice({}, test::withLoneLineBreaks(
+                        sim::sampleImage(QDateTime(QDate(2025, 3, 14), QTime(9, 5, 7)))));
+    connect();
+    read();
+    const QByteArray before = device->image();
+    write();
+    EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
+    const int textsEnd = transfer::kPermissionMapsAddress;
+    EXPECT_EQ(device->image().mid(0, textsEnd), before.mid(0, textsEnd));
+}
+
 TEST_F(TransferTest, WrongEchoesAreSentAgainAndTheWriteCompletes) {
     startDevice(sim::Faults{.badEchoEvery = 10});
     connect();

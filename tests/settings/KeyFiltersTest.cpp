@@ -50,6 +50,13 @@ TEST(KeyFilters, CharactersAreJudgedByTheirCodePage1250Byte) {
         {AnyCharacter, u'ñ', false},  // not in code page 1250
         {AnyCharacter, u'\u4E2D', false},
         {OnlyDigit, u'\u0663', false},  // Arabic-Indic three: a digit, but not a byte "3"
+        // Backspace passes every filter as the key that deletes; as a character it is none.
+        {OnlyNumbers, u'\b', false},
+        {OnlyDTMF, u'\b', false},
+        {OnlyDigit, u'\b', false},
+        {OnlyText, u'\b', false},
+        {AnyCharacter, u'\b', false},
+        {AnyCharacter, u'\0', false},  // it would end the text in the device
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keeps(c.filter, c.character), c.kept) << int(c.character.unicode());

@@ -12,6 +12,7 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
+#include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::device {
@@ -193,6 +194,41 @@ TEST_F(SerialPortLinkTest, HangUpIsAFailureOfTheNextCallAndTheLinkReopensAfterAR
     SimProcess restarted(dir);
     ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
     EXPECT_TRUE(ProtocolClient(link, clock).identify().startsWith("TRQ61-7N"));
+}
+
+TEST_F(SerialPortLinkTest, WhatTheDeviceOwedAProgramThatClosedMidReadIsDropped) {
+    // At 9600 baud the acknowledgement and the next block take about 17 and 19 ms on the wire:
+    // the program closes with the acknowledgement on its way, and with the block on its way.
+    SimProcess sim(dir, {"--baud", "9600"});
+    // A program that closes the port and the next one that opens it are apart by at least
+    // the time a program takes to start.
+    const auto closeAsAProgramEnds = [this](SerialPortLink& link) {
+        link.close();
+        clock.sleepMs(50);
+    };
+    for (const int closeAfterMs : {0, 10, 25, 40}) {
+        SCOPED_TRACE(closeAfterMs);
+        SerialPortLink link(noPorts, sim.link);
+        ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
+        ProtocolClient client(link, clock);
+        ASSERT_TRUE(client.identify().startsWith("TRQ61-7N"));
+        ASSERT_EQ(client.logIn(password()), code::kAck);
+        const QByteArray firstBlock =
+            client.exchange(ProtocolClient::command(code::kRead), transfer::kFrameSize);
+        ASSERT_EQ(firstBlock.size(), transfer::kFrameSize);
+        ASSERT_EQ(SendResp(link, code::kAck), status::kOk);
+        clock.sleepMs(closeAfterMs);
+        closeAsAProgramEnds(link);
+
+        // Opened without a purge: whatever waits or comes is the simulator's.
+        ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
+        link.waitForInput(1, 300);
+        quint32 waiting = 0, transmit = 0, events = 0;
+        ASSERT_EQ(link.getStatus(&waiting, &transmit, &events), status::kOk);
+        EXPECT_EQ(waiting, 0u) << "bytes of the abandoned read reached the next program";
+        EXPECT_EQ(client.identify(), QByteArray("TRQ61-7NFW 1.10\0", 16));
+        closeAsAProgramEnds(link);
+    }
 }
 
 TEST_F(SerialPortLinkTest, ClosedLinkRefusesEveryOperation) {

@@ -25,6 +25,23 @@ struct ImageContent {
     }
 };
 
+// `image` with the text area at `address` holding `text`'s bytes as they are, then zero bytes.
+inline QByteArray withTextArea(QByteArray image, quint16 address, const QByteArray& text) {
+    image.replace(address, transfer::kTextAreaSize,
+                  text.leftJustified(transfer::kTextAreaSize, '\0', true));
+    return image;
+}
+
+// Texts that a device programmed otherwise may hold: lone line breaks, which the settings show
+// as CR LF; the first is 127 bytes long and shows as 187 characters.
+inline QByteArray withLoneLineBreaks(QByteArray image) {
+    image = withTextArea(image, transfer::kClosedInputTextsAddress,
+                         QByteArray(60, '\n') + QByteArray(67, 'A'));
+    image = withTextArea(image, transfer::kOpenedInputTextsAddress, "Poplach\rdvere\n\rgaraz");
+    return withTextArea(image, transfer::kOutputTextsAddress,
+                        QByteArray("Zapni\n").repeated(21) + 'X');
+}
+
 // The image a device holds after it stored the given write frames.
 inline QByteArray imageAfterWrite(QByteArray image,
                                   const std::vector<transfer::BlockFrame>& frames) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/editor/EditorTabs.h"
@@ -80,6 +83,45 @@ class EditorTabsTest : public ::testing::Test {
     QLineEdit* numberField(int entry) {
         numbers()->setCurrent(entry - 1);
         return numbers()->editor();
+    }
+
+    // The field of a setting that takes text or a number, emptied: a number field at 0 with
+    // its text selected, so that what comes next replaces it.
+    QWidget* emptiedField(settings::SettingId id) {
+        settings::Settings& settings = editor->settings();
+        const settings::catalogue::Location where = settings::catalogue::locate(id);
+        if (where.family->kind == settings::Kind::Number) {
+            settings.setNumber(id, 0);
+            auto* field = control<QAbstractSpinBox>(qPrintable(settings::catalogue::name(id)));
+            field->selectAll();
+            return field;
+        }
+        settings.setText(id, {});
+        if (isTelephoneNumber(id)) return numberField(where.first);
+        return control<QWidget>(qPrintable(settings::catalogue::name(id)));
+    }
+
+    // A setting's value as its field shows it: a number in decimal.
+    QString valueOf(settings::SettingId id) {
+        settings::Settings& settings = editor->settings();
+        return settings::catalogue::locate(id).family->kind == settings::Kind::Number
+                   ? QString::number(settings.number(id))
+                   : settings.text(id);
+    }
+
+    struct Entry {
+        const char* name;
+        QString entered;
+        QString value;  // as valueOf gives it
+    };
+    // Each setting's field emptied, `entered` put into it by `enter`, the value expected.
+    void expectEntries(const std::function<void(QWidget*, const QString&)>& enter,
+                       std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) {
+            const settings::SettingId id = idOf(entry.name);
+            enter(emptiedField(id), entry.entered);
+            EXPECT_EQ(valueOf(id), entry.value) << entry.name;
+        }
     }
 
     // The tooltip the number column shows with the mouse resting on row `row`'s field.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,37 +472,29 @@ TEST_F(EditorTabsTest, ATimerTypedBeyondItsLimitIsReadAsTypedUntilTheFocusLeaves
 }
 
 TEST_F(EditorTabsTest, FieldsCarryTheirFiltersAndLengths) {
-    const struct {
-        const char* name;
-        QString typed;
-        QString value;
-    } cases[] = {
-        {"PN9", u"+421 905-123456789"_s, u"+42190512345678"_s},
-        {"DTMF_O2_1", u"*1A#b2"_s, u"*1#2"_s},
-        {"SMS_O1_2", u"Vypni á výstup!"_s, u"Vypni  vstup!"_s},
-        {"Time_O_1", u"1-2+3"_s, u"123"_s},
-        {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
+    expectEntries(typeText,
+                  {
+                      {"PN9", u"+421 905-123456789"_s, u"+42190512345678"_s},
+                      {"DTMF_O2_1", u"*1A#b2"_s, u"*1#2"_s},
+                      {"SMS_O1_2", u"Vypni á výstup!"_s, u"Vypni  vstup!"_s},
+                      {"Time_O_1", u"1-2+3"_s, u"123"_s},
+                      {"EditPassword", u"áé\u4E2D1234567890123456"_s, u"áé1234567890123"_s},
+                  });
+}
+
+// Backspace passes every filter as the key that deletes; pasted, it is no character to keep.
+TEST_F(EditorTabsTest, APastedBackspaceStaysOutOfEveryField) {
+    const auto paste = [](QWidget* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     };
-    settings::Settings& settings = editor->settings();
-    for (const auto& c : cases) {
-        const SettingId id = idOf(c.name);
-        const bool isNumber =
-            settings::catalogue::locate(id).family->kind == settings::Kind::Number;
-        if (isNumber) {
-            settings.setNumber(id, 0);
-            static_cast<SpinField*>(window.findChild<QWidget*>(QLatin1String(c.name)))->selectAll();
-        } else {
-            settings.setText(id, {});
-        }
-        QWidget* field = isTelephoneNumber(id) ? numberField(settings::catalogue::locate(id).first)
-                                               : window.findChild<QWidget*>(QLatin1String(c.name));
-        typeText(field, c.typed);
-        if (isNumber) {
-            EXPECT_EQ(settings.number(id), c.value.toInt()) << c.name;
-        } else {
-            EXPECT_EQ(settings.text(id), c.value) << c.name;
-        }
-    }
+    expectEntries(paste, {
+                             {"PN9", u"12\b3"_s, u"123"_s},
+                             {"DTMF_O2_1", u"*1\b#"_s, u"*1#"_s},
+                             {"SMS_O1_2", u"Vypni\b!"_s, u"Vypni!"_s},
+                             {"Time_O_1", u"12\b3"_s, u"123"_s},
+                             {"EditPassword", u"ab\bc"_s, u"abc"_s},
+                         });
 }
 
 }  // namespace

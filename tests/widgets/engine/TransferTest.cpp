@@ -93,6 +93,23 @@ TEST(WindowTransfer, ReadFillsTheSettingsAndTheLogBehindTheProgressWindow) {
     EXPECT_EQ(desk.form.flags().saved, 0);
 }
 
+TEST(WindowTransfer, AReadThenASendOfTheUnchangedTextsLeaveTheDevicesTextsAsTheyWere) {
+    WindowOnDevice desk({}, test::withLoneLineBreaks(
+                                sim::sampleImage(WindowOnDevice::kDeviceClockAtStart)));
+    desk.connect();
+    desk.form.Read->trigger();
+    desk.tick();
+    // The memo shows each line break as CR LF.
+    EXPECT_EQ(desk.form.settings().text(setting("SMS_IN1_1")),
+              QStringLiteral("\r\n").repeated(60) + QString(67, u'A'));
+    const QByteArray before = desk.device.image();
+    desk.form.Odosla1->trigger();
+    desk.tick();
+    EXPECT_TRUE(desk.dialogs.boxes.empty()) << desk.errors();
+    const int textsEnd = transfer::kPermissionMapsAddress;
+    EXPECT_EQ(desk.device.image().mid(0, textsEnd), before.mid(0, textsEnd));
+}
+
 TEST(WindowTransfer, WriteLeavesTheWriteFramesInTheDeviceAndTheSettingsAsTheyWere) {
     WindowOnDevice desk;
     desk.connect();

@@ -60,9 +60,10 @@ inline void logInWith(QDialog& dialog, const QString& password) {
 // timer's handler called by hand, one timer interval after the one before.
 class WindowOnDevice {
   public:
-    explicit WindowOnDevice(sim::Faults faults = {})
-        : device(sim::sampleImage(kDeviceClockAtStart), QByteArray(kDevicePassword), faults,
-                 kDeviceClockAtStart, clock.nowMs()),
+    explicit WindowOnDevice(sim::Faults faults = {},
+                            QByteArray image = sim::sampleImage(kDeviceClockAtStart))
+        : device(std::move(image), QByteArray(kDevicePassword), faults, kDeviceClockAtStart,
+                 clock.nowMs()),
           link(device, clock) {
         form.setProgramSettingsFile(folder.filePath(QStringLiteral("trq61-programmer.INI")));
         form.attachDevice(link, clock);
