@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <bitset>
 
 #include "settings/Settings.h"
 
@@ -34,13 +35,42 @@ void putField(std::span<quint8> field, const QByteArray& text) {
     std::copy_n(text.begin(), count, field.begin());
 }
 
+// The bytes of a block that belong to a setting (or to the chosen report words).
+using Coverage = std::bitset<kBlockSize>;
+
+// A text's bytes and the zero that ends it, when the field has room for one.
+int textCoverage(const QByteArray& written, int fieldSize) {
+    return std::min<int>(static_cast<int>(written.size()) + 1, fieldSize);
+}
+
+Coverage firstBytes(int count) {
+    Coverage coverage;
+    for (int byte = 0; byte < std::clamp(count, 0, kBlockSize); ++byte) coverage.set(byte);
+    return coverage;
+}
+
 class FrameBuilder {
   public:
-    explicit FrameBuilder(settings::Settings& settings) : settings_(settings) {
+    FrameBuilder(settings::Settings& settings, bool reportWordsCovered)
+        : settings_(settings), reportWordsCovered_(reportWordsCovered) {
         frames_.reserve(kWriteFrameCount);
+        coverage_.reserve(kWriteFrameCount);
     }
 
     std::vector<BlockFrame> take() { return std::move(frames_); }
+
+    // The bytes that no setting covers become those of the image.
+    void keepUncovered(const QByteArray& image) {
+        for (std::size_t n = 0; n < frames_.size(); ++n) {
+            const auto data = frames_[n].data();
+            const int from = readAddressOfWrittenBlock(frames_[n].address());
+            for (int byte = 0; byte < kBlockSize; ++byte) {
+                if (!coverage_[n].test(byte) && from + byte < image.size()) {
+                    data[byte] = static_cast<quint8>(image[from + byte]);
+                }
+            }
+        }
+    }
 
     void add(const Region& region) {
         switch (region.content) {
@@ -72,7 +102,8 @@ class FrameBuilder {
     }
 
   private:
-    BlockFrame& newFrame(const Region& region, int block) {
+    BlockFrame& newFrame(const Region& region, int block, Coverage coverage) {
+        coverage_.push_back(coverage);
         return frames_.emplace_back(BlockFrame::at(region.first + block * kBlockSize));
     }
 
@@ -82,7 +113,7 @@ class FrameBuilder {
 
     void addTelephoneNumbers(const Region& region) {
         for (int block = 0; block < region.blocks(); ++block) {
-            const auto data = newFrame(region, block).data();
+            const auto data = newFrame(region, block, Coverage().set()).data();
             for (int half = 0; half < 2; ++half) {
                 const auto packed =
                     packTelephoneNumber(settings_.text(memberSetting(region, 2 * block + half)));
@@ -94,9 +125,13 @@ class FrameBuilder {
     void addTextAreas(const Region& region) {
         for (int member = 0; member < region.blocks() / kTextAreaBlocks; ++member) {
             std::array<quint8, kTextAreaSize> area{};
-            putField(area, textBytes(region, member, kTextBytesWritten));
+            const QByteArray text = textBytes(region, member, kTextBytesWritten);
+            putField(area, text);
+            const int covered = textCoverage(text, kTextAreaSize);
             for (int position = 0; position < kTextAreaBlocks; ++position) {
-                const auto data = newFrame(region, member * kTextAreaBlocks + position).data();
+                const auto data = newFrame(region, member * kTextAreaBlocks + position,
+                                           firstBytes(covered - position * kBlockSize))
+                                      .data();
                 std::copy_n(area.begin() + position * kBlockSize, kBlockSize, data.begin());
             }
         }
@@ -104,7 +139,7 @@ class FrameBuilder {
 
     void addPermissionMaps(const Region& region) {
         for (int block = 0; block < region.blocks(); ++block) {
-            const auto data = newFrame(region, block).data();
+            const auto data = newFrame(region, block, Coverage().set()).data();
             for (int bit = 0; bit < kPermissionBits; ++bit) {
                 if (settings_.flag(memberSetting(region, block * kPermissionBits + bit))) {
                     data[bit / 8] |= 1u << (bit % 8);
@@ -115,13 +150,16 @@ class FrameBuilder {
 
     void addShortTexts(const Region& region) {
         for (int member = 0; member < region.blocks(); ++member) {
-            putField(newFrame(region, member).data(), textBytes(region, member, kShortTextWritten));
+            const QByteArray text = textBytes(region, member, kShortTextWritten);
+            putField(newFrame(region, member, firstBytes(textCoverage(text, kShortTextSize))).data(),
+                     text);
         }
     }
 
-    // The schedule, and its copy with the same bytes.
+    // The schedule, and its copy with the same bytes, which no setting is read from.
     void addSchedule(const Region& region) {
-        const auto data = newFrame(region, 0).data();
+        const bool copy = region.content == Content::ScheduleCopy;
+        const auto data = newFrame(region, 0, firstBytes(copy ? 0 : kScheduleValues)).data();
         for (int value = 0; value < kScheduleValues; ++value) {
             data[value] = toBcd(settings_.number(memberSetting(region, value)));
         }
@@ -132,14 +170,16 @@ class FrameBuilder {
         for (int word = 0; word < kReportWordCount; ++word) {
             const QByteArray bytes = deviceBytes(words[word]).left(kReportWordSize);
             for (int half = 0; half < 2; ++half) {
-                putField(newFrame(region, 2 * word + half).data(),
+                putField(newFrame(region, 2 * word + half,
+                                  reportWordsCovered_ ? Coverage().set() : Coverage())
+                             .data(),
                          bytes.mid(half * kBlockSize, kBlockSize));
             }
         }
     }
 
     void addTimers(const Region& region) {
-        const auto data = newFrame(region, 0).data();
+        const auto data = newFrame(region, 0, firstBytes(2 * kTimerCount)).data();
         for (int timer = 0; timer < kTimerCount; ++timer) {
             const auto value = toBigEndian16(settings_.number(memberSetting(region, timer)));
             std::copy(value.begin(), value.end(), data.begin() + 2 * timer);
@@ -147,7 +187,9 @@ class FrameBuilder {
     }
 
     settings::Settings& settings_;
+    const bool reportWordsCovered_;
     std::vector<BlockFrame> frames_;
+    std::vector<Coverage> coverage_;  // one for each frame
 };
 
 }  // namespace
@@ -159,11 +201,12 @@ QStringList reportWords() {
     return words;
 }
 
-std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings) {
-    FrameBuilder builder(settings);
+std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings, const KeptBytes* kept) {
+    FrameBuilder builder(settings, !kept || kept->reportWords);
     for (const Region& region : regions()) {
         if (region.written) builder.add(region);
     }
+    if (kept) builder.keepUncovered(kept->image);
     return builder.take();
 }
 
