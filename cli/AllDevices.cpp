@@ -1,0 +1,67 @@
+#include "cli/AllDevices.h"
+
+#include "cli/Console.h"
+#include "cli/DeviceUpdate.h"
+#include "cli/ExitCodes.h"
+#include "cli/Language.h"
+#include "cli/LinkOptions.h"
+#include "cli/PasswordInput.h"
+#include "cli/Secret.h"
+#include "cli/WriteAll.h"
+#include "device/PortDiscovery.h"
+#include "device/Protocol.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
+           const QCommandLineParser& options, std::function<QString(const QJsonObject&)> details) {
+    for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
+        if (options.isSet(named)) {
+            printError(
+                trEnglish("trq61ctl", "--all names every TRQ61-7N plugged in: it takes no --%1.")
+                    .arg(named.names().front()));
+            return kExitUsage;
+        }
+    }
+    if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
+    if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
+        printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
+        return kExitUsage;
+    }
+    const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
+    const std::vector<device::PortInfo> devices =
+        device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
+    if (devices.empty()) {
+        printError(trEnglish("trq61ctl",
+                             "No serial port with the USB description \"TRQ61-7N\" is "
+                             "connected."));
+        return kExitNoAnswer;
+    }
+    const bool fromFile = options.isSet(passwordFileOption());
+    std::optional<QString> password =
+        fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
+    if (!password) return fromFile ? kExitBadInput : kExitUsage;
+    WriteAllJob job{command,
+                    title,
+                    succeededLine,
+                    *password,
+                    {QStringLiteral("--wait"), options.value(waitOption())},
+                    options.isSet(jsonOption())};
+    wipe(*password);
+    if (options.isSet(quietOption())) job.options << QStringLiteral("--quiet");
+    if (options.isSet(verboseOption())) job.options << QStringLiteral("--verbose");
+    // The report words each sends, and the language of its messages.
+    if (options.isSet(languageOption())) {
+        job.options << QStringLiteral("--lang") << options.value(languageOption());
+    }
+    if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
+    job.details = std::move(details);
+    const int code = writeAll(devices, job);
+    wipe(job.password);
+    return code;
+}
+
+}  // namespace trq::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace trq::cli {
+
+// Every device plugged in, each by a child of its own that runs `command`; `title` names them
+// all in the JSON summary, `succeededLine` counts those that succeeded.
+int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
+           const QCommandLineParser& options,
+           std::function<QString(const QJsonObject&)> details = {});
+
+}  // namespace trq::cli

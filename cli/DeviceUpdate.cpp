@@ -1,0 +1,65 @@
+#include "cli/DeviceUpdate.h"
+
+#include "cli/Compare.h"
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
+#include "cli/LinkOptions.h"
+#include "cli/Session.h"
+#include "cli/SettingChanges.h"
+#include "settings/SettingsStore.h"
+#include "transfer/WriteFrames.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+const QCommandLineOption& dryRunOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("dry-run"),
+        trEnglish("trq61ctl",
+                  "Read the device and show what would change; write nothing (write: "
+                  "with --only)."));
+    return option;
+}
+
+int runUpdate(const QString& command, const QCommandLineParser& options,
+              const std::function<void(settings::Settings&)>& change) {
+    const bool dryRun = options.isSet(dryRunOption());
+    const bool json = options.isSet(jsonOption());
+    return runTransfer(command, options, [&](Session& session, TransferSummary& summary) {
+        summary.confirmedBlocks = 0;
+        int readBlocks = 0;
+        if (const int code = readEveryBlock(session, &readBlocks); code != kExitSuccess) {
+            return code;
+        }
+        settings::SettingsStore read = session.settings();
+        change(session.settings());
+        const std::vector<Difference> changes = differences(read, session.settings());
+        summary.more = {{QStringLiteral("changes"), changesJson(changes)},
+                        {QStringLiteral("dryRun"), dryRun}};
+        if (changes.empty() || dryRun) {
+            if (!json) {
+                printOut(changes.empty()
+                             ? changesText(changes) + trEnglish("trq61ctl", " Nothing was written.")
+                             : changesText(changes) +
+                                   trEnglish("trq61ctl", "Dry run: nothing was written."));
+            }
+            return int{kExitSuccess};
+        }
+        summary.blocks = transfer::kWriteFrameCount;
+        const int code = session.write();
+        summary.confirmedBlocks = session.guard().confirmedBlocks();
+        if (code == kExitSuccess && !json) {
+            printOut(
+                changesText(changes) +
+                trEnglish("trq61ctl", "%1 settings changed; the TRQ61-7N confirmed all %2 blocks.")
+                    .arg(changes.size())
+                    .arg(transfer::kWriteFrameCount));
+        }
+        return code;
+    });
+}
+
+}  // namespace trq::cli

@@ -1,0 +1,101 @@
+#include <QJsonArray>
+
+#include "cli/Compare.h"
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/Files.h"
+#include "cli/JsonOutput.h"
+#include "cli/LinkOptions.h"
+#include "cli/OnlineCommands.h"
+#include "cli/Session.h"
+#include "settings/SettingsStore.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+namespace {
+
+// The operand of diff that names the device rather than a file (a file of that name is ./device).
+const QString kDeviceOperand = QStringLiteral("device");
+
+int tellDifferences(const QStringList& operands, settings::Settings& first,
+                    settings::Settings& second, bool json) {
+    const std::vector<Difference> found = differences(first, second);
+    if (json) {
+        QJsonArray list;
+        for (const Difference& difference : found) {
+            list.append(QJsonObject{{QStringLiteral("name"), difference.name},
+                                    {QStringLiteral("first"), valueJson(difference.first)},
+                                    {QStringLiteral("second"), valueJson(difference.second)}});
+        }
+        printJson({{QStringLiteral("first"), operands[0]},
+                   {QStringLiteral("second"), operands[1]},
+                   {QStringLiteral("equal"), found.empty()},
+                   {QStringLiteral("differences"), list}});
+    } else if (found.empty()) {
+        printOut(trEnglish("trq61ctl", "No setting differs."));
+    } else {
+        QString text;
+        for (const Difference& difference : found) {
+            text += QStringLiteral("%1  %2  %3\n")
+                        .arg(difference.name, valueText(difference.first),
+                             valueText(difference.second));
+        }
+        printOut(text + trEnglish("trq61ctl", "%1 settings differ.").arg(found.size()));
+    }
+    return found.empty() ? kExitSuccess : kExitDiffers;
+}
+
+// The exit code of tellDifferences, or of what kept the comparison from being made.
+int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
+    if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
+        printError(trEnglish("trq61ctl", "diff compares two different sources."));
+        return kExitUsage;
+    }
+    const bool json = options.isSet(jsonOption());
+    settings::SettingsStore files[2];
+    for (int n = 0; n < 2; ++n) {
+        if (operands[n] == kDeviceOperand) continue;
+        if (const int code = loadConfigurationOrImage(operands[n], files[n]);
+            code != kExitSuccess) {
+            return code;
+        }
+    }
+    const qsizetype device = operands.indexOf(kDeviceOperand);
+    if (device < 0) {
+        compared = true;
+        return tellDifferences(operands, files[0], files[1], json);
+    }
+    return withSession(options, [&](Session& session) {
+        if (const int code = readDevice(session); code != kExitSuccess) return code;
+        compared = true;
+        return device == 0 ? tellDifferences(operands, session.settings(), files[1], json)
+                           : tellDifferences(operands, files[0], session.settings(), json);
+    });
+}
+
+int runDiff(const QStringList& operands, const QCommandLineParser& options) {
+    bool compared = false;
+    const int code = compare(operands, options, compared);
+    return code == kExitUsage && !compared ? kExitDiffUsage : code;
+}
+
+}  // namespace
+
+Command diffCommand() {
+    return {QStringLiteral("diff"),
+            trEnglish("trq61ctl",
+                      "List the settings that differ between two configurations (exit 1 when "
+                      "any does, 9 for a usage error)."),
+            {{QStringLiteral("A"),
+              trEnglish("trq61ctl",
+                        "A configuration file, a memory image, or \"device\" for the device.")},
+             {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
+            linkOptions(),
+            runDiff,
+            kExitDiffUsage};
+}
+
+}  // namespace trq::cli

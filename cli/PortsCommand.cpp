@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <QFile>
+#include <QJsonArray>
+
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
+#include "cli/LinkOptions.h"
+#include "cli/OnlineCommands.h"
+#include "device/PortDiscovery.h"
+#include "device/Protocol.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+namespace {
+
+int runPorts(const QStringList&, const QCommandLineParser& options) {
+    const device::SystemPortSource source;
+    const std::vector<device::PortInfo> list = source.ports();
+    const bool json = options.isSet(jsonOption());
+    QJsonArray ports;
+    if (list.empty() && !json) printOut(trEnglish("trq61ctl", "No serial ports.\n"));
+    bool found = false;
+    for (const device::PortInfo& port : list) {
+        const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
+        found = found || isDevice;
+        const bool accessible =
+            ::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) == 0;
+        if (json) {
+            ports.append(portJson(port, isDevice, accessible));
+            continue;
+        }
+        printOut(listedPort(port, isDevice) + u'\n');
+        if (!accessible) {
+            printOut(QStringLiteral("  ") +
+                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
+                     u'\n');
+        }
+    }
+    if (json) printJson({{QStringLiteral("ports"), ports}});
+    if (!found) {
+        printError(trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\"."));
+        return kExitNoAnswer;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace
+
+Command portsCommand() {
+    return {
+        QStringLiteral("ports"),
+        trEnglish("trq61ctl", "List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
+        {},
+        {jsonOption()},
+        runPorts};
+}
+
+}  // namespace trq::cli

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "cli/ConsoleUi.h"
+#include "cli/ExitCodes.h"
+#include "cli/Interrupts.h"
+#include "cli/JsonOutput.h"
+#include "cli/WriteGuardLink.h"
+#include "device/Clock.h"
+#include "device/Connection.h"
+#include "device/PortDiscovery.h"
+#include "device/SerialPortLink.h"
+#include "device/StateFlags.h"
+#include "device/TraceLink.h"
+#include "settings/SettingsStore.h"
+#include "transfer/EventLog.h"
+
+namespace trq::cli {
+
+// One connection to the device, as the programmer's window holds it.
+class Session {
+  public:
+    using Step = device::Connection::Step;
+
+    Session(const QCommandLineParser& options, int waitSeconds);
+
+    bool traceFailed() const { return traceFailed_; }
+    settings::SettingsStore& settings() { return settings_; }
+    const transfer::EventLogLines& log() const { return log_; }
+    device::StateFlags& flags() { return flags_; }
+    device::Connection& connection() { return connection_; }
+    ConsoleUi& ui() { return ui_; }
+    device::Clock& clock() { return clock_; }
+    const WriteGuardLink& guard() const { return guard_; }
+    DeviceName deviceName() const { return {serial_.portPath(), serial_.serialNumber()}; }
+
+    // Opens, identifies and logs in, trying again as the timer would while --wait allows.
+    int connect();
+
+    // ConnFail's message, or why the login could not be sent.
+    int linkLost();
+
+    // Runs the next tick: a transfer when one is requested, else a status poll.
+    Step tick();
+
+    // Writes the settings to the device. The write is not cut short by a first interrupt
+    // (Ctrl-C, SIGTERM, SIGHUP): it goes on to its end, and the process then ends as the
+    // signal would have ended it. A second one stops it at once.
+    int write();
+
+    // Told the outcome of a write that an interrupt then ends, as the process ends.
+    void setInterruptedEnd(std::function<void(int exitCode)> told);
+
+  private:
+    [[noreturn]] void endInterrupted(InterruptScope& interrupts, int exitCode);
+
+    device::UsbSerial& linkFor(const QCommandLineParser& options);
+
+    int severalDevices();
+
+    int notConnected();
+
+    device::SystemPortSource ports_;
+    device::SerialPortLink serial_;
+    device::SystemClock clock_;
+    std::unique_ptr<QFile> traceFile_;
+    std::unique_ptr<device::TraceLink> trace_;
+    bool traceFailed_ = false;
+    WriteGuardLink guard_;
+    // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
+    // password file is bad input.
+    int passwordMissingExit_ = kExitUsage;
+    device::StateFlags flags_;
+    settings::SettingsStore settings_;
+    transfer::EventLogLines log_;
+    ConsoleUi ui_;
+    device::Connection connection_;
+    qint64 waitMs_;
+    std::function<void(int)> interruptedEnd_;
+};
+
+// The session of an online command, once its options are found sound.
+int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command);
+
+// A read or a write in its session, with its summary on stdout for --json.
+int runTransfer(const QString& command, const QCommandLineParser& options,
+                const std::function<int(Session&, TransferSummary&)>& body);
+
+// Reads the whole configuration from the device into the session's settings.
+int readDevice(Session& session);
+
+// Reads the whole configuration, and makes sure it is whole: a setting that the device did not
+// send would be printed, or written back, as its start value. `blocks` counts the good frames.
+int readEveryBlock(Session& session, int* blocks);
+
+}  // namespace trq::cli

@@ -1,0 +1,93 @@
+#include <signal.h>
+
+#include <QCoreApplication>
+
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/Interrupts.h"
+#include "cli/JsonOutput.h"
+#include "cli/LinkOptions.h"
+#include "cli/OnlineCommands.h"
+#include "cli/Session.h"
+#include "device/StatusFrame.h"
+#include "translations/English.h"
+
+namespace trq::cli {
+
+using translations::trEnglish;
+
+namespace {
+
+using Step = Session::Step;
+
+constexpr int kStatusIntervalMs = 2000;
+
+// The diagnostics, worded like the window's diagnostics tab.
+void printStatus(const device::Frame& frame) {
+    const device::StatusView view = device::decodeStatusFrame(frame);
+    QString text =
+        QCoreApplication::translate("StatusLines", "Systémový dátum a čas: %1").arg(view.dateTime) +
+        u'\n';
+    text += QCoreApplication::translate("StatusLines", "Napájanie: %1%2")
+                .arg(view.voltage,
+                     view.voltage == QLatin1String("USB") ? QString() : QStringLiteral(" V")) +
+            u'\n';
+    text += QCoreApplication::translate("StatusLines", "Signál: %1 z %2")
+                .arg(view.signal)
+                .arg(device::kSignalMaximum) +
+            u'\n';
+    text += QStringLiteral("SIM: %1\n").arg(view.simText.value_or(QStringLiteral("?")));
+    for (int n = 0; n < device::kStatusInputs; ++n) {
+        text += QCoreApplication::translate("StatusLines", "Vstup %1: %2")
+                    .arg(n + 1)
+                    .arg(view.inputClosed[n]
+                             ? QCoreApplication::translate("StatusLines", "Zopnutý")
+                             : QCoreApplication::translate("StatusLines", "Rozopnutý")) +
+                u'\n';
+    }
+    for (int k = 0; k < device::kStatusOutputs; ++k) {
+        text += QCoreApplication::translate("StatusLines", "Výstup %1: %2")
+                    .arg(k + 1)
+                    .arg(view.outputOn[k] ? QCoreApplication::translate("StatusLines", "Zapnutý")
+                                          : QCoreApplication::translate("StatusLines", "Vypnutý")) +
+                u'\n';
+    }
+    printOut(text);
+}
+
+int runStatus(const QStringList&, const QCommandLineParser& options) {
+    return withSession(options, [&options](Session& session) {
+        if (const int code = session.connect(); code != kExitSuccess) return code;
+        const auto show = [&] {
+            if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
+            printJson(statusJson(session.deviceName(),
+                                 device::decodeStatusFrame(session.ui().statusFrame())));
+        };
+        if (!options.isSet(QStringLiteral("watch"))) {
+            if (session.tick() != Step::StatusShown) return session.linkLost();
+            show();
+            return int{kExitSuccess};
+        }
+        const InterruptScope interrupts({SIGINT, SIGTERM}, true);
+        do {
+            if (session.tick() != Step::StatusShown) return session.linkLost();
+            show();
+            session.clock().sleepMs(kStatusIntervalMs);
+        } while (interrupts.count() == 0);
+        return int{kExitSuccess};
+    });
+}
+
+}  // namespace
+
+Command statusCommand() {
+    const QCommandLineOption watch(QStringLiteral("watch"),
+                                   trEnglish("trq61ctl", "Poll every 2 s until interrupted."));
+    return {QStringLiteral("status"),
+            trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
+            {},
+            linkOptions({watch}),
+            runStatus};
+}
+
+}  // namespace trq::cli
