@@ -41,10 +41,7 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
             session.connection().setBlockObserver(
                 [&image, &summary](const transfer::BlockFrame& frame) {
                     ++summary.blocks;
-                    if (frame.address() + transfer::kBlockSize <= image.size()) {
-                        std::copy(frame.data().begin(), frame.data().end(),
-                                  image.begin() + frame.address());
-                    }
+                    takeIntoImage(image, frame);
                 });
             if (const int code = session.connect(); code != kExitSuccess) return code;
             session.flags().readRequest = 1;

@@ -275,10 +275,18 @@ int readDevice(Session& session) {
     return kExitSuccess;
 }
 
-int readEveryBlock(Session& session, int* blocks) {
+void takeIntoImage(QByteArray& image, const transfer::BlockFrame& frame) {
+    if (frame.address() + transfer::kBlockSize <= image.size()) {
+        std::copy(frame.data().begin(), frame.data().end(), image.begin() + frame.address());
+    }
+}
+
+int readEveryBlock(Session& session, int* blocks, QByteArray* image) {
     std::vector<bool> seen(transfer::kReadBlockCount, false);
+    if (image) *image = QByteArray(transfer::kImageSize, '\0');
     session.connection().setBlockObserver([&](const transfer::BlockFrame& frame) {
         ++*blocks;
+        if (image) takeIntoImage(*image, frame);
         const int block = frame.address() / transfer::kBlockSize;
         if (frame.address() % transfer::kBlockSize == 0 && block < transfer::kReadBlockCount) {
             seen[block] = true;
