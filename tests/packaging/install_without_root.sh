@@ -2,7 +2,8 @@
 # cmake --install into a user's prefix, by a user who may not write udev's folder, installs
 # everything else, leaves the rule beside the program's data and says how to put it in place.
 # Run as root, the install runs as nobody, who may read the checkout wherever it lies (a clone
-# in /root, mode 700, as its owner would) but writes only what any user may.
+# in /root, mode 700, as its owner would) but writes only what any user may. The capability
+# to read counts for access(2) too (no_setuid_fixup), which cmake asks before it reads a file.
 #   install_without_root.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -26,7 +27,7 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$work" "$work/home"
   # The install writes its manifest into the build folder, which is root's.
   touch "$manifest" && chown nobody "$manifest"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --securebits=+no_setuid_fixup
     --inh-caps=+dac_read_search --ambient-caps=+dac_read_search)
 fi
 output=$("${as_user[@]}" env HOME="$work/home" cmake --install "$build" --prefix "$prefix" 2>&1)
