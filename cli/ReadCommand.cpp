@@ -3,6 +3,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
 #include "cli/Files.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
@@ -86,7 +87,9 @@ Command readCommand() {
             trEnglish("trq61ctl", "Read the configuration and the event log from the device."),
             {},
             linkOptions({output, log, image}),
-            runRead};
+            runRead,
+            kExitUsage,
+            [](const QString& title) { return unreachedTransferJson(title, false); }};
 }
 
 }  // namespace trq::cli

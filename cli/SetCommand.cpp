@@ -2,6 +2,7 @@
 #include "cli/Console.h"
 #include "cli/DeviceUpdate.h"
 #include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/SettingChanges.h"
@@ -56,7 +57,9 @@ Command setCommand() {
                         "field's keys allow."),
               true}},
             linkOptions({changeAllOption(), dryRunOption()}),
-            runSet};
+            runSet,
+            kExitUsage,
+            [](const QString& title) { return unreachedTransferJson(title, true); }};
 }
 
 }  // namespace trq::cli

@@ -55,8 +55,7 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
-int runStatus(const QStringList&, const QCommandLineParser& options) {
-    return withSession(options, [&options](Session& session) {
+int pollStatus(Session& session, const QCommandLineParser& options) {
         if (const int code = session.connect(); code != kExitSuccess) return code;
         const auto show = [&] {
             if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
@@ -75,6 +74,16 @@ int runStatus(const QStringList&, const QCommandLineParser& options) {
             session.clock().sleepMs(kStatusIntervalMs);
         } while (interrupts.count() == 0);
         return int{kExitSuccess};
+}
+
+int runStatus(const QStringList&, const QCommandLineParser& options) {
+    return withSession(options, [&options](Session& session) {
+        const int code = pollStatus(session, options);
+        // The device it failed on, which the command's own end cannot name.
+        if (code != kExitSuccess && options.isSet(jsonOption())) {
+            printJson(statusFailureJson(session.deviceName(), code));
+        }
+        return code;
     });
 }
 
@@ -87,7 +96,9 @@ Command statusCommand() {
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},
             linkOptions({watch}),
-            runStatus};
+            runStatus,
+            kExitUsage,
+            [](const QString&) { return statusFailureJson({}, kExitUsage); }};
 }
 
 }  // namespace trq::cli
