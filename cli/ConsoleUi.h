@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -41,6 +42,9 @@ class ConsoleUi final : public device::EngineUi {
 
     // A line on stderr, also in the middle of a transfer's progress bar.
     void tell(const QString& message);
+    // The closing line of a transfer that succeeded, from the figures of the last transfer
+    // ("%1 blocks in %2 s"): on stderr, not with -q.
+    void tellTransferDone(const QString& line);
 
     void stopTimer() override {}
     void startTimer() override {}
@@ -58,7 +62,7 @@ class ConsoleUi final : public device::EngineUi {
     void endTransfer() override;
 
   private:
-    void drawProgress(int position);
+    void drawProgress(int position, bool final = false);
 
     device::UsbSerial& link_;
     device::TraceLink* trace_ = nullptr;
@@ -74,6 +78,11 @@ class ConsoleUi final : public device::EngineUi {
     int maximum_ = 0;
     int shownStep_ = -1;
     bool barShown_ = false;
+    QElapsedTimer transferClock_;
+    qint64 lastDrawMs_ = 0;
+    int position_ = 0;
+    int blocks_ = 0;  // of the transfer: one progress step each
+    qint64 transferMs_ = 0;
 };
 
 }  // namespace trq::cli

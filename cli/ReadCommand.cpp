@@ -20,7 +20,6 @@ using translations::trEnglish;
 
 namespace {
 
-using Step = Session::Step;
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {
@@ -44,9 +43,7 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
                     ++summary.blocks;
                     takeIntoImage(image, frame);
                 });
-            if (const int code = session.connect(); code != kExitSuccess) return code;
-            session.flags().readRequest = 1;
-            if (session.tick() == Step::LinkFailed) return session.linkLost();
+            if (const int code = readDevice(session); code != kExitSuccess) return code;
 
             if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
                                                  config::configurationBytes(session.settings()),

@@ -133,6 +133,8 @@ int Session::write() {
                              .arg(transfer::kWriteFrameCount));
                 endInterrupted(interrupts, kExitSuccess);
             }
+            ui_.tellTransferDone(
+                trEnglish("trq61ctl", "Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one."));
             return kExitSuccess;
         case transfer::TransferOutcome::Refused:
             printError(trEnglish("trq61ctl",
@@ -272,6 +274,7 @@ int readDevice(Session& session) {
     if (const int code = session.connect(); code != kExitSuccess) return code;
     session.flags().readRequest = 1;
     if (session.tick() == Step::LinkFailed) return session.linkLost();
+    session.ui().tellTransferDone(trEnglish("trq61ctl", "Read %1 blocks in %2 s."));
     return kExitSuccess;
 }
 
