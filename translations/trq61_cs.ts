@@ -1514,5 +1514,13 @@ Volby:
         <source>  %1 of %2 blocks confirmed</source>
         <translation>  potvrzené bloky: %1 z %2</translation>
     </message>
+    <message>
+        <source>Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one.</source>
+        <translation>Zapsáno %1 bloků za %2 s; TRQ61-7N potvrdil každý z nich.</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks in %2 s.</source>
+        <translation>Načteno %1 bloků za %2 s.</translation>
+    </message>
 </context>
 </TS>

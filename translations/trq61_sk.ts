@@ -626,5 +626,13 @@ Voľby:
         <source>  %1 of %2 blocks confirmed</source>
         <translation>  potvrdené bloky: %1 z %2</translation>
     </message>
+    <message>
+        <source>Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one.</source>
+        <translation>Zapísaných %1 blokov za %2 s; TRQ61-7N potvrdil každý z nich.</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks in %2 s.</source>
+        <translation>Načítaných %1 blokov za %2 s.</translation>
+    </message>
 </context>
 </TS>
