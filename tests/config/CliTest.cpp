@@ -536,7 +536,8 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
     const QStringList diff{"diff", "@base.cfg", "@changed.cfg", "--json"};
     const Outcome plain = run(diff);
     EXPECT_EQ(plain.exitCode, 1);
-    EXPECT_TRUE(plain.out.startsWith("{\"differences\":[")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.startsWith("{\"command\":\"diff\",\"differences\":["))
+        << plain.out.toStdString();
     for (const char* locale : {"sk_SK.UTF-8", "cs_CZ.UTF-8", "en_US.UTF-8"}) {
         SCOPED_TRACE(locale);
         const Outcome json = run(diff, {}, QString::fromLatin1(locale));
@@ -571,7 +572,8 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
          "PN2  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
         {{"diff", "@base.cfg", "@changed.cfg", "--json"},
          1,
-         "{\"differences\":[{\"first\":\"\",\"name\":\"PN2\",\"second\":\"0905 \\\"x\\\"\"},"
+         "{\"command\":\"diff\",\"differences\":[{\"first\":\"\",\"name\":\"PN2\","
+         "\"second\":\"0905 \\\"x\\\"\"},"
          "{\"first\":" +
              QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                  idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
