@@ -36,8 +36,13 @@ status=$?
 [[ $output != *"Permission denied"* ]] || fail "$output"
 for path in bin/trq61-programmer bin/trq61ctl bin/trq61-sim share/man/man1/trq61ctl.1.gz \
   share/applications/trq61-programmer.desktop share/bash-completion/completions/trq61ctl \
+  share/zsh/vendor-completions/_trq61ctl \
   share/trq61-programmer/70-trq61.rules; do
   [ -e "$prefix/$path" ] || fail "not installed: $prefix/$path"
 done
 advice="sudo install -m 644 $prefix/share/trq61-programmer/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm control --reload && sudo udevadm trigger"
 [[ $output == *"$advice"* ]] || fail "no advice to install the rule as root: $output"
+# No zsh searches the prefix's completions: the install says how to make it.
+fpath_line="fpath=($prefix/share/zsh/vendor-completions \$fpath)"
+! command -v zsh >/dev/null || [[ $output == *"$fpath_line"* ]] ||
+  fail "no word of zsh's fpath: $output"
