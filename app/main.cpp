@@ -1,6 +1,11 @@
+#include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
 #include <exception>
 
@@ -19,6 +24,25 @@ QStringList argumentList(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// Qt wants a runtime folder of the user's own and warns on every start where the session has
+// none (su, ssh as root, a container). It then falls back to this folder, made the same way;
+// naming it beforehand keeps the warning away. A folder there of another user or mode is left
+// to Qt, whose warning is then worth reading.
+void provideRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const passwd* user = getpwuid(geteuid());
+    if (!user) return;
+    const QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray(user->pw_name);
+    ::mkdir(folder.constData(), S_IRWXU);
+    struct stat facts {};
+    if (::lstat(folder.constData(), &facts) != 0 || !S_ISDIR(facts.st_mode) ||
+        facts.st_uid != geteuid() || (facts.st_mode & 0777) != S_IRWXU) {
+        return;
+    }
+    qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 }  // namespace
@@ -56,6 +80,7 @@ int main(int argc, char* argv[]) {
     // The window holds the access password from start to end: no core dump may carry it, and
     // no other process of the user may read this one's memory.
     prctl(PR_SET_DUMPABLE, 0);
+    provideRuntimeFolder();
     trq::app::window::QtDialogs dialogs;
     trq::app::window::Application application(argc, argv, dialogs);
     // Qt has taken its options out of the arguments; what is left is an error.

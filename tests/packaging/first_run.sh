@@ -37,6 +37,11 @@ for package in libgtest-dev lintian openbox xdotool help2man; do
   [[ " $run_packages " != *" $package "* ]] || fail "scripts/run installs $package"
 done
 
+# Without a runtime folder the programmer starts without Qt's warning of it.
+started=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen TRQ61_PORT=/nonexistent \
+  timeout 3 "$TRQ61_BUILD_DIR/app/trq61-programmer" 2>&1)
+[[ $started != *XDG_RUNTIME_DIR* ]] || fail "the programmer warns: $started"
+
 # Without a display and without a runtime folder, as root over su or in a container; on a
 # terminal of its own, where Ctrl-C reaches it as it reaches a user's.
 terminal=(tmux -L "trq61-first-run-$$")
