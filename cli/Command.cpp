@@ -199,8 +199,8 @@ QString commandTitle(const Command& command, const QStringList& arguments) {
 
 int runCommand(const Command& command, const QStringList& arguments) {
     const int code = answerCommand(command, arguments);
-    const bool help = arguments.contains(QStringLiteral("--help")) ||
-                      arguments.contains(QStringLiteral("-h"));
+    const bool help =
+        arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
     if (command.unknownJson && arguments.contains(QStringLiteral("--json")) && !help &&
         lastPrintedExitCode() != code) {
         const QString title = commandTitle(command, arguments);

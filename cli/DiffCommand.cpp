@@ -31,8 +31,7 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                                     {QStringLiteral("second"), valueJson(difference.second)}});
         }
         QJsonObject told = outcomeJson(QStringLiteral("diff"),
-                                       found.empty() ? kExitSuccess : kExitDiffers,
-                                       kExitDiffUsage);
+                                       found.empty() ? kExitSuccess : kExitDiffers, kExitDiffUsage);
         told.insert(QStringLiteral("first"), operands[0]);
         told.insert(QStringLiteral("second"), operands[1]);
         told.insert(QStringLiteral("equal"), found.empty());

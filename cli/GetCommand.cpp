@@ -98,7 +98,8 @@ Command getCommand() {
         runGet,
         kExitUsage,
         [](const QString& title) {
-            return unreachedTransferJson(title, false, {{QStringLiteral("values"), QJsonValue::Null}});
+            return unreachedTransferJson(title, false,
+                                         {{QStringLiteral("values"), QJsonValue::Null}});
         }};
 }
 

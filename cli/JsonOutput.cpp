@@ -92,8 +92,8 @@ QJsonObject statusJson(const DeviceName& device, const device::StatusView& statu
     object.insert(QStringLiteral("voltage"), status.voltage);
     object.insert(QStringLiteral("signal"), status.signal);
     object.insert(QStringLiteral("signalMaximum"), device::kSignalMaximum);
-    object.insert(QStringLiteral("sim"), status.simState ? QJsonValue(*status.simState)
-                                                          : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("sim"),
+                  status.simState ? QJsonValue(*status.simState) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("inputsClosed"), flags(status.inputClosed));
     object.insert(QStringLiteral("outputsOn"), flags(status.outputOn));
     return object;
@@ -102,8 +102,7 @@ QJsonObject statusJson(const DeviceName& device, const device::StatusView& statu
 QJsonObject statusFailureJson(const DeviceName& device, int exitCode) {
     QJsonObject object = outcomeJson(QStringLiteral("status"), exitCode);
     object.insert(QStringLiteral("device"), deviceJson(device));
-    for (const char* fact :
-         {"dateTime", "voltage", "signal", "sim", "inputsClosed", "outputsOn"}) {
+    for (const char* fact : {"dateTime", "voltage", "signal", "sim", "inputsClosed", "outputsOn"}) {
         object.insert(QString::fromLatin1(fact), QJsonValue::Null);
     }
     object.insert(QStringLiteral("signalMaximum"), device::kSignalMaximum);

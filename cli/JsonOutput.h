@@ -47,7 +47,8 @@ struct TransferSummary {
 QJsonObject transferJson(const TransferSummary& summary);
 // The object of a transfer that ended before it reached a device (`confirms`: a write, with
 // confirmedBlocks); for a title with --all, the summary of no devices.
-QJsonObject unreachedTransferJson(const QString& title, bool confirms, const QJsonObject& more = {});
+QJsonObject unreachedTransferJson(const QString& title, bool confirms,
+                                  const QJsonObject& more = {});
 
 void printJson(const QJsonObject& object);
 // The exit code of the last object printed that tells one.

@@ -63,7 +63,9 @@ Command portsCommand() {
         {jsonOption()},
         runPorts,
         kExitUsage,
-        [](const QString&) { return QJsonObject{{QStringLiteral("ports"), QJsonValue::Null}}; }};
+        [](const QString&) {
+            return QJsonObject{{QStringLiteral("ports"), QJsonValue::Null}};
+        }};
 }
 
 }  // namespace trq::cli

@@ -3,8 +3,8 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
-#include "cli/JsonOutput.h"
 #include "cli/Files.h"
+#include "cli/JsonOutput.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
@@ -19,7 +19,6 @@ namespace trq::cli {
 using translations::trEnglish;
 
 namespace {
-
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {

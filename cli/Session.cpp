@@ -133,8 +133,8 @@ int Session::write() {
                              .arg(transfer::kWriteFrameCount));
                 endInterrupted(interrupts, kExitSuccess);
             }
-            ui_.tellTransferDone(
-                trEnglish("trq61ctl", "Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one."));
+            ui_.tellTransferDone(trEnglish(
+                "trq61ctl", "Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one."));
             return kExitSuccess;
         case transfer::TransferOutcome::Refused:
             printError(trEnglish("trq61ctl",

@@ -56,24 +56,24 @@ void printStatus(const device::Frame& frame) {
 }
 
 int pollStatus(Session& session, const QCommandLineParser& options) {
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        const auto show = [&] {
-            if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
-            printJson(statusJson(session.deviceName(),
-                                 device::decodeStatusFrame(session.ui().statusFrame())));
-        };
-        if (!options.isSet(QStringLiteral("watch"))) {
-            if (session.tick() != Step::StatusShown) return session.linkLost();
-            show();
-            return int{kExitSuccess};
-        }
-        const InterruptScope interrupts({SIGINT, SIGTERM}, true);
-        do {
-            if (session.tick() != Step::StatusShown) return session.linkLost();
-            show();
-            session.clock().sleepMs(kStatusIntervalMs);
-        } while (interrupts.count() == 0);
+    if (const int code = session.connect(); code != kExitSuccess) return code;
+    const auto show = [&] {
+        if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
+        printJson(statusJson(session.deviceName(),
+                             device::decodeStatusFrame(session.ui().statusFrame())));
+    };
+    if (!options.isSet(QStringLiteral("watch"))) {
+        if (session.tick() != Step::StatusShown) return session.linkLost();
+        show();
         return int{kExitSuccess};
+    }
+    const InterruptScope interrupts({SIGINT, SIGTERM}, true);
+    do {
+        if (session.tick() != Step::StatusShown) return session.linkLost();
+        show();
+        session.clock().sleepMs(kStatusIntervalMs);
+    } while (interrupts.count() == 0);
+    return int{kExitSuccess};
 }
 
 int runStatus(const QStringList&, const QCommandLineParser& options) {

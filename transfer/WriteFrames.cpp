@@ -151,8 +151,9 @@ class FrameBuilder {
     void addShortTexts(const Region& region) {
         for (int member = 0; member < region.blocks(); ++member) {
             const QByteArray text = textBytes(region, member, kShortTextWritten);
-            putField(newFrame(region, member, firstBytes(textCoverage(text, kShortTextSize))).data(),
-                     text);
+            putField(
+                newFrame(region, member, firstBytes(textCoverage(text, kShortTextSize))).data(),
+                text);
         }
     }
 

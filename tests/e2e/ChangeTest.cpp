@@ -175,9 +175,8 @@ TEST_F(EndToEndChange, SetChangesTheNamedSettingsBytesAndNoneBeyondThem) {
                   0);
         const QByteArray before = contentOf("device.img");
         ASSERT_TRUE(before.contains("Sepnuty"));
-        const ProgramRun run =
-            change(QStringList{QStringLiteral("set"), QStringLiteral("PN7=+421905000777")} +
-                   c.options);
+        const ProgramRun run = change(
+            QStringList{QStringLiteral("set"), QStringLiteral("PN7=+421905000777")} + c.options);
         ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
         const std::set<int> changed = changedOffsets(before, contentOf("device.img"));
         EXPECT_TRUE(within(changed, c.allowed)) << changed.size() << " bytes, the first at "

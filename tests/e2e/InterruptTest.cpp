@@ -363,8 +363,8 @@ TEST_F(EndToEndProgress, ATransferOnATerminalEndsWithOneLineOfItsBlocksAndTime) 
                 simOptions("device.img", {QStringLiteral("--baud"), QStringLiteral("115200")}));
             ASSERT_FALSE(device.port().isEmpty());
             QStringList command = c.command;
-            command << QStringLiteral("--port") << device.port() << QStringLiteral("--password-file")
-                    << path("password");
+            command << QStringLiteral("--port") << device.port()
+                    << QStringLiteral("--password-file") << path("password");
             if (quiet) command << QStringLiteral("-q");
             TerminalRun run(command);
             ASSERT_TRUE(run.started());

@@ -191,7 +191,7 @@ TEST(WriteFrames, KeepTheDevicesBytesThatNoSettingCovers) {
         {1152, textBlock(QString(16, u'b'))},
         {1168, hexBlock("62 62 62 62 00 EE EE EE EE EE EE EE EE EE EE EE")},
         {1776, textBlock(QString(15, u'a'))},  // 127 bytes and their zero: the area whole
-        {2816, hexBlock("01")},                  // a bit map is all settings
+        {2816, hexBlock("01")},                // a bit map is all settings
         {3248, hexBlock("31 32 00 EE EE EE EE EE EE EE EE EE EE EE EE EE")},
         {3264, textBlock(QStringLiteral("123456789012345"))},
         {3328, hexBlock("05 23 EE EE EE EE EE EE EE EE EE EE EE EE EE EE")},
