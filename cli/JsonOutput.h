@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "cli/ExitCodes.h"
+
 namespace trq::device {
 struct PortInfo;
 struct StatusView;
@@ -21,10 +23,10 @@ struct DeviceName {
 
 // The exit code in words: "ok", "noAnswer", "writeUnfinished", ...; for diff, whose usage
 // error is `usageExitCode` 9, exit 1 is "differ".
-QString outcomeName(int exitCode, int usageExitCode = 1);
+QString outcomeName(int exitCode, int usageExitCode = kExitUsage);
 
 // What every object says of its command's end.
-QJsonObject outcomeJson(const QString& command, int exitCode, int usageExitCode = 1);
+QJsonObject outcomeJson(const QString& command, int exitCode, int usageExitCode = kExitUsage);
 
 QJsonObject portJson(const device::PortInfo& port, bool isTrq61, bool accessible);
 QJsonObject statusJson(const DeviceName& device, const device::StatusView& status);
