@@ -7,6 +7,7 @@
 #include "app/window/Application.h"
 #include "app/window/MainWindow.h"
 #include "app/window/QtDialogs.h"
+#include "config/RuntimeFolder.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     // The window holds the access password from start to end: no core dump may carry it, and
     // no other process of the user may read this one's memory.
     prctl(PR_SET_DUMPABLE, 0);
+    trq::config::provideRuntimeFolder();
     trq::app::window::QtDialogs dialogs;
     trq::app::window::Application application(argc, argv, dialogs);
     // Qt has taken its options out of the arguments; what is left is an error.

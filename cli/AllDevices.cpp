@@ -57,7 +57,10 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
     if (options.isSet(languageOption())) {
         job.options << QStringLiteral("--lang") << options.value(languageOption());
     }
-    if (options.isSet(dryRunOption())) job.options << QStringLiteral("--dry-run");
+    // get takes no --dry-run, and the parser warns when asked for an option it lacks.
+    if (options.optionNames().contains(dryRunOption().names().constFirst())) {
+        job.options << QStringLiteral("--dry-run");
+    }
     job.details = std::move(details);
     const int code = writeAll(devices, job);
     wipe(job.password);

@@ -6,6 +6,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
+#include "cli/JsonOutput.h"
 #include "cli/Language.h"
 #include "translations/English.h"
 
@@ -156,7 +157,7 @@ QString argumentCountProblem(const Command& command, qsizetype given) {
         .arg(given);
 }
 
-int runCommand(const Command& command, const QStringList& arguments) {
+int answerCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(helpOption());
     parser.addOptions(command.options);
@@ -179,6 +180,38 @@ int runCommand(const Command& command, const QStringList& arguments) {
         return command.usageExitCode;
     }
     return command.run(values, parser);
+}
+
+// The command with the options that make it another ("write --only --all"), as its JSON
+// names it.
+QString commandTitle(const Command& command, const QStringList& arguments) {
+    QString title = command.name;
+    for (const QString& option : {QStringLiteral("only"), QStringLiteral("all")}) {
+        const bool defined = std::any_of(
+            command.options.begin(), command.options.end(),
+            [&](const QCommandLineOption& known) { return known.names().contains(option); });
+        if (defined && arguments.contains(QStringLiteral("--") + option)) {
+            title += QStringLiteral(" --") + option;
+        }
+    }
+    return title;
+}
+
+int runCommand(const Command& command, const QStringList& arguments) {
+    const int code = answerCommand(command, arguments);
+    const bool help =
+        arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    if (command.unknownJson && arguments.contains(QStringLiteral("--json")) && !help &&
+        lastPrintedExitCode() != code) {
+        const QString title = commandTitle(command, arguments);
+        QJsonObject object = command.unknownJson(title);
+        const QJsonObject outcome = outcomeJson(title, code, command.usageExitCode);
+        for (auto key = outcome.begin(); key != outcome.end(); ++key) {
+            object.insert(key.key(), key.value());
+        }
+        printJson(object);
+    }
+    return code;
 }
 
 int runNamedCommand(const QStringList& arguments, const std::vector<Command>& commands) {

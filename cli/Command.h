@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ struct Command {
     std::function<int(const QStringList& arguments, const QCommandLineParser& options)> run;
     // What a usage error of this command returns.
     int usageExitCode = 1;
+    // A command that takes --json: its keys as they stand when it ended before it could tell
+    // more (a usage error, no device), for the title it runs under ("write --only --all").
+    // With --json every end prints one object, this or the command's own.
+    std::function<QJsonObject(const QString& title)> unknownJson = {};
 };
 
 // Picks the command named by the first argument and runs it; the exit code.

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cli/Console.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -29,7 +30,9 @@ QString valueText(const settings::Value& value) {
                     .replace(u'"', QStringLiteral("\\\""))
                     .replace(u'\r', QStringLiteral("\\r"))
                     .replace(u'\n', QStringLiteral("\\n"));
-                return u'"' + text + u'"';
+                // People read these lines through pipes too (head, grep), where nothing
+                // else would keep a device's control bytes from steering their terminal.
+                return u'"' + escapedText(text) + u'"';
             } else if constexpr (std::is_same_v<T, bool>) {
                 return v ? QStringLiteral("1") : QStringLiteral("0");
             } else {

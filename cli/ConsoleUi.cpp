@@ -17,8 +17,13 @@ using translations::trEnglish;
 
 namespace {
 constexpr int kBarWidth = 40;
+// The bar is redrawn at most five times a second: a transfer moves it 513 or 239 times.
+constexpr qint64 kBarRedrawMs = 200;
 // Without a terminal, a plain line at every tenth of the way.
 constexpr int kPlainSteps = 10;
+
+// Tenths of a second, with a point in every language, as scripts read it.
+QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000, 'f', 1); }
 }  // namespace
 
 ConsoleUi::ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password)
@@ -69,22 +74,37 @@ void ConsoleUi::tell(const QString& message) {
     std::fflush(stderr);
 }
 
+void ConsoleUi::tellTransferDone(const QString& line) {
+    if (verbosity_ == Verbosity::Quiet) return;
+    tell(line.arg(blocks_).arg(secondsText(transferMs_)));
+}
+
 void ConsoleUi::beginTransfer(int maximum) {
     step(trEnglish("trq61ctl", "The transfer starts."));
     maximum_ = maximum;
     shownStep_ = -1;
-    drawProgress(0);
+    blocks_ = 0;
+    transferClock_.start();
+    drawProgress(0, true);
 }
 
-void ConsoleUi::setProgress(int position) { drawProgress(position); }
+void ConsoleUi::setProgress(int position) {
+    ++blocks_;
+    drawProgress(position);
+}
 
-void ConsoleUi::drawProgress(int position) {
+void ConsoleUi::drawProgress(int position, bool final) {
+    position_ = position;
     if (verbosity_ == Verbosity::Quiet) return;
     const int percent = maximum_ > 0 ? std::clamp(position * 100 / maximum_, 0, 100) : 100;
     if (terminal_) {
+        const qint64 now = transferClock_.elapsed();
+        if (!final && now - lastDrawMs_ < kBarRedrawMs) return;
+        lastDrawMs_ = now;
         const int filled = percent * kBarWidth / 100;
-        std::fprintf(stderr, "\r[%-*s] %3d %%", kBarWidth, std::string(filled, '#').c_str(),
-                     percent);
+        const QByteArray seconds = secondsText(now).toUtf8();
+        std::fprintf(stderr, "\r[%-*s] %3d %%  %s s", kBarWidth, std::string(filled, '#').c_str(),
+                     percent, seconds.constData());
         barShown_ = true;
     } else {
         const int step = percent * kPlainSteps / 100;
@@ -98,6 +118,9 @@ void ConsoleUi::drawProgress(int position) {
 }
 
 void ConsoleUi::endTransfer() {
+    transferMs_ = transferClock_.elapsed();
+    // The bar shows where the transfer ended, whenever it was drawn last.
+    if (terminal_ && barShown_) drawProgress(position_, true);
     if (terminal_ && barShown_) std::fputc('\n', stderr);
     barShown_ = false;
     std::fflush(stderr);

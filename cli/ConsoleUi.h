@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -43,6 +44,9 @@ class ConsoleUi final : public device::EngineUi {
 
     // A line on stderr, also in the middle of a transfer's progress bar.
     void tell(const QString& message);
+    // The closing line of a transfer that succeeded, from the figures of the last transfer
+    // ("%1 blocks in %2 s"): on stderr, not with -q.
+    void tellTransferDone(const QString& line);
 
     void stopTimer() override {}
     void startTimer() override {}
@@ -60,7 +64,7 @@ class ConsoleUi final : public device::EngineUi {
     void endTransfer() override;
 
   private:
-    void drawProgress(int position);
+    void drawProgress(int position, bool final = false);
 
     device::UsbSerial& link_;
     connection::TraceLink* trace_ = nullptr;
@@ -76,6 +80,11 @@ class ConsoleUi final : public device::EngineUi {
     int maximum_ = 0;
     int shownStep_ = -1;
     bool barShown_ = false;
+    QElapsedTimer transferClock_;
+    qint64 lastDrawMs_ = 0;
+    int position_ = 0;
+    int blocks_ = 0;  // of the transfer: one progress step each
+    qint64 transferMs_ = 0;
 };
 
 }  // namespace trq::cli

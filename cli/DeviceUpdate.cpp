@@ -4,6 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/JsonOutput.h"
+#include "cli/Language.h"
 #include "cli/LinkOptions.h"
 #include "cli/Session.h"
 #include "cli/SettingChanges.h"
@@ -31,7 +32,11 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
     return runTransfer(command, options, [&](Session& session, TransferSummary& summary) {
         summary.confirmedBlocks = 0;
         int readBlocks = 0;
-        if (const int code = readEveryBlock(session, &readBlocks); code != kExitSuccess) {
+        // Only the named settings change: every other byte goes back as the device sent it,
+        // the report words too, unless --lang chooses them.
+        transfer::KeptBytes kept{{}, options.isSet(languageOption())};
+        if (const int code = readEveryBlock(session, &readBlocks, &kept.image);
+            code != kExitSuccess) {
             return code;
         }
         settings::SettingsStore read = session.settings();
@@ -49,6 +54,7 @@ int runUpdate(const QString& command, const QCommandLineParser& options,
             return int{kExitSuccess};
         }
         summary.blocks = transfer::kWriteFrameCount;
+        session.connection().setKeptBytes(&kept);
         const int code = session.write();
         summary.confirmedBlocks = session.guard().confirmedBlocks();
         if (code == kExitSuccess && !json) {

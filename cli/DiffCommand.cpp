@@ -30,10 +30,13 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
                                     {QStringLiteral("first"), firstJson(difference)},
                                     {QStringLiteral("second"), secondJson(difference)}});
         }
-        printJson({{QStringLiteral("first"), operands[0]},
-                   {QStringLiteral("second"), operands[1]},
-                   {QStringLiteral("equal"), found.empty()},
-                   {QStringLiteral("differences"), list}});
+        QJsonObject told = outcomeJson(QStringLiteral("diff"),
+                                       found.empty() ? kExitSuccess : kExitDiffers, kExitDiffUsage);
+        told.insert(QStringLiteral("first"), operands[0]);
+        told.insert(QStringLiteral("second"), operands[1]);
+        told.insert(QStringLiteral("equal"), found.empty());
+        told.insert(QStringLiteral("differences"), list);
+        printJson(told);
     } else if (found.empty()) {
         printOut(trEnglish("trq61ctl", "No setting differs."));
     } else {
@@ -97,7 +100,14 @@ Command diffCommand() {
              {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
             linkOptions(),
             runDiff,
-            kExitDiffUsage};
+            kExitDiffUsage,
+            [](const QString&) {
+                QJsonObject unknown;
+                for (const char* key : {"first", "second", "equal", "differences"}) {
+                    unknown.insert(QString::fromLatin1(key), QJsonValue::Null);
+                }
+                return unknown;
+            }};
 }
 
 }  // namespace trq::cli

@@ -66,6 +66,7 @@ int runGet(const QStringList& names, const QCommandLineParser& options) {
     const bool json = options.isSet(jsonOption());
     return runTransfer(
         QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
+            summary.more = {{QStringLiteral("values"), QJsonValue::Null}};
             if (const int code = readEveryBlock(session, &summary.blocks); code != kExitSuccess) {
                 return code;
             }
@@ -94,7 +95,12 @@ Command getCommand() {
                     "CSpinEditAutoDay or EditPassword."),
           true}},
         linkOptions({getAllOption()}),
-        runGet};
+        runGet,
+        kExitUsage,
+        [](const QString& title) {
+            return unreachedTransferJson(title, false,
+                                         {{QStringLiteral("values"), QJsonValue::Null}});
+        }};
 }
 
 }  // namespace trq::cli

@@ -34,9 +34,16 @@ QJsonArray flags(const std::array<bool, N>& values) {
     return array;
 }
 
+// The exit code that the last object printed told, so that a command's end is told once.
+std::optional<int> lastExitCode;
+
 }  // namespace
 
-QString outcomeName(int exitCode) {
+QString outcomeName(int exitCode, int usageExitCode) {
+    if (usageExitCode == kExitDiffUsage) {
+        if (exitCode == kExitDiffers) return QStringLiteral("differ");
+        if (exitCode == kExitDiffUsage) return QStringLiteral("usage");
+    }
     switch (exitCode) {
         case kExitSuccess:
             return QStringLiteral("ok");
@@ -60,6 +67,12 @@ QString outcomeName(int exitCode) {
     return QStringLiteral("exit%1").arg(exitCode);
 }
 
+QJsonObject outcomeJson(const QString& command, int exitCode, int usageExitCode) {
+    return {{QStringLiteral("command"), command},
+            {QStringLiteral("outcome"), outcomeName(exitCode, usageExitCode)},
+            {QStringLiteral("exitCode"), exitCode}};
+}
+
 QJsonObject portJson(const device::PortInfo& port, bool isTrq61, bool accessible) {
     return {{QStringLiteral("path"), port.systemPath},
             {QStringLiteral("description"), textOrNull(port.description)},
@@ -73,24 +86,34 @@ QJsonObject portJson(const device::PortInfo& port, bool isTrq61, bool accessible
 }
 
 QJsonObject statusJson(const DeviceName& device, const device::StatusView& status) {
-    return {{QStringLiteral("device"), deviceJson(device)},
-            {QStringLiteral("dateTime"), status.dateTime},
-            {QStringLiteral("voltage"), status.voltage},
-            {QStringLiteral("signal"), status.signal},
-            {QStringLiteral("signalMaximum"), device::kSignalMaximum},
-            {QStringLiteral("sim"),
-             status.simState ? QJsonValue(*status.simState) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("inputsClosed"), flags(status.inputClosed)},
-            {QStringLiteral("outputsOn"), flags(status.outputOn)}};
+    QJsonObject object = outcomeJson(QStringLiteral("status"), kExitSuccess);
+    object.insert(QStringLiteral("device"), deviceJson(device));
+    object.insert(QStringLiteral("dateTime"), status.dateTime);
+    object.insert(QStringLiteral("voltage"), status.voltage);
+    object.insert(QStringLiteral("signal"), status.signal);
+    object.insert(QStringLiteral("signalMaximum"), device::kSignalMaximum);
+    object.insert(QStringLiteral("sim"),
+                  status.simState ? QJsonValue(*status.simState) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("inputsClosed"), flags(status.inputClosed));
+    object.insert(QStringLiteral("outputsOn"), flags(status.outputOn));
+    return object;
+}
+
+QJsonObject statusFailureJson(const DeviceName& device, int exitCode) {
+    QJsonObject object = outcomeJson(QStringLiteral("status"), exitCode);
+    object.insert(QStringLiteral("device"), deviceJson(device));
+    for (const char* fact : {"dateTime", "voltage", "signal", "sim", "inputsClosed", "outputsOn"}) {
+        object.insert(QString::fromLatin1(fact), QJsonValue::Null);
+    }
+    object.insert(QStringLiteral("signalMaximum"), device::kSignalMaximum);
+    return object;
 }
 
 QJsonObject transferJson(const TransferSummary& summary) {
-    QJsonObject object{{QStringLiteral("command"), summary.command},
-                       {QStringLiteral("device"), deviceJson(summary.device)},
-                       {QStringLiteral("blocks"), summary.blocks},
-                       {QStringLiteral("durationMs"), summary.durationMs},
-                       {QStringLiteral("outcome"), outcomeName(summary.exitCode)},
-                       {QStringLiteral("exitCode"), summary.exitCode}};
+    QJsonObject object = outcomeJson(summary.command, summary.exitCode);
+    object.insert(QStringLiteral("device"), deviceJson(summary.device));
+    object.insert(QStringLiteral("blocks"), summary.blocks);
+    object.insert(QStringLiteral("durationMs"), summary.durationMs);
     if (summary.confirmedBlocks >= 0) {
         object.insert(QStringLiteral("confirmedBlocks"), summary.confirmedBlocks);
     }
@@ -100,7 +123,18 @@ QJsonObject transferJson(const TransferSummary& summary) {
     return object;
 }
 
+QJsonObject unreachedTransferJson(const QString& title, bool confirms, const QJsonObject& more) {
+    if (title.endsWith(QStringLiteral(" --all"))) {
+        return {{QStringLiteral("devices"), QJsonArray()},
+                {QStringLiteral("written"), 0},
+                {QStringLiteral("durationMs"), 0}};
+    }
+    return transferJson(TransferSummary{title, {}, 0, confirms ? 0 : -1, 0, 0, more});
+}
+
 void printJson(const QJsonObject& object) {
+    const QJsonValue exitCode = object.value(QStringLiteral("exitCode"));
+    if (exitCode.isDouble()) lastExitCode = exitCode.toInt();
     // Qt escapes the C0 controls only. Whatever else does not show can stand only inside a
     // string, where \uNNNN means the same to a parser and nothing to a terminal.
     const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -125,5 +159,7 @@ void printJson(const QJsonObject& object) {
     }
     printOut(shown);
 }
+
+std::optional<int> lastPrintedExitCode() { return lastExitCode; }
 
 }  // namespace trq::cli

@@ -2,6 +2,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
+
+#include "cli/ExitCodes.h"
 
 namespace trq::device {
 struct PortInfo;
@@ -18,11 +21,17 @@ struct DeviceName {
     QString serialNumber;
 };
 
-// The exit code in words: "ok", "noAnswer", "writeUnfinished", ...
-QString outcomeName(int exitCode);
+// The exit code in words: "ok", "noAnswer", "writeUnfinished", ...; for diff, whose usage
+// error is `usageExitCode` 9, exit 1 is "differ".
+QString outcomeName(int exitCode, int usageExitCode = kExitUsage);
+
+// What every object says of its command's end.
+QJsonObject outcomeJson(const QString& command, int exitCode, int usageExitCode = kExitUsage);
 
 QJsonObject portJson(const device::PortInfo& port, bool isTrq61, bool accessible);
 QJsonObject statusJson(const DeviceName& device, const device::StatusView& status);
+// A status that could not be polled: its facts null.
+QJsonObject statusFailureJson(const DeviceName& device, int exitCode);
 
 // What a read or a write did: `blocks` it received or sent in full, `confirmedBlocks` (for a
 // write, else -1 to leave it out) the device confirmed.
@@ -38,7 +47,13 @@ struct TransferSummary {
     QJsonObject more;
 };
 QJsonObject transferJson(const TransferSummary& summary);
+// The object of a transfer that ended before it reached a device (`confirms`: a write, with
+// confirmedBlocks); for a title with --all, the summary of no devices.
+QJsonObject unreachedTransferJson(const QString& title, bool confirms,
+                                  const QJsonObject& more = {});
 
 void printJson(const QJsonObject& object);
+// The exit code of the last object printed that tells one.
+std::optional<int> lastPrintedExitCode();
 
 }  // namespace trq::cli

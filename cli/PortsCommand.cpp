@@ -41,12 +41,16 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
                      u'\n');
         }
     }
-    if (json) printJson({{QStringLiteral("ports"), ports}});
     if (!found) {
         printError(trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\"."));
-        return kExitNoAnswer;
     }
-    return kExitSuccess;
+    const int code = found ? kExitSuccess : kExitNoAnswer;
+    if (json) {
+        QJsonObject told = outcomeJson(QStringLiteral("ports"), code);
+        told.insert(QStringLiteral("ports"), ports);
+        printJson(told);
+    }
+    return code;
 }
 
 }  // namespace
@@ -57,7 +61,11 @@ Command portsCommand() {
         trEnglish("trq61ctl", "List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
         {},
         {jsonOption()},
-        runPorts};
+        runPorts,
+        kExitUsage,
+        [](const QString&) {
+            return QJsonObject{{QStringLiteral("ports"), QJsonValue::Null}};
+        }};
 }
 
 }  // namespace trq::cli

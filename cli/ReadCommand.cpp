@@ -4,6 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
+#include "cli/JsonOutput.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
@@ -18,8 +19,6 @@ namespace trq::cli {
 using translations::trEnglish;
 
 namespace {
-
-using Step = Session::Step;
 
 int runRead(const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {
@@ -41,14 +40,9 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
             session.connection().setBlockObserver(
                 [&image, &summary](const transfer::BlockFrame& frame) {
                     ++summary.blocks;
-                    if (frame.address() + transfer::kBlockSize <= image.size()) {
-                        std::copy(frame.data().begin(), frame.data().end(),
-                                  image.begin() + frame.address());
-                    }
+                    takeIntoImage(image, frame);
                 });
-            if (const int code = session.connect(); code != kExitSuccess) return code;
-            session.flags().readRequest = 1;
-            if (session.tick() == Step::LinkFailed) return session.linkLost();
+            if (const int code = readDevice(session); code != kExitSuccess) return code;
 
             if (const int code = writeOutputFile(options.value(QStringLiteral("output")),
                                                  config::configurationBytes(session.settings()),
@@ -89,7 +83,9 @@ Command readCommand() {
             trEnglish("trq61ctl", "Read the configuration and the event log from the device."),
             {},
             linkOptions({output, log, image}),
-            runRead};
+            runRead,
+            kExitUsage,
+            [](const QString& title) { return unreachedTransferJson(title, false); }};
 }
 
 }  // namespace trq::cli

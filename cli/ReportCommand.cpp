@@ -42,6 +42,17 @@ QString documentLanguage(const QCommandLineParser& options) {
     return translations::languageCode(language.value_or(translations::Language::Slovak));
 }
 
+// The report's JSON keys, with the facts not known yet as null; the outcome is a success's.
+QJsonObject reportJson(const QJsonValue& output) {
+    QJsonObject object = outcomeJson(QStringLiteral("report"), kExitSuccess);
+    object.insert(QStringLiteral("output"), output);
+    for (const QString& key :
+         {QStringLiteral("format"), QStringLiteral("bytes"), QStringLiteral("passwordIncluded")}) {
+        object.insert(key, QJsonValue::Null);
+    }
+    return object;
+}
+
 int writeReport(settings::Settings& settings, const report::ReportFacts& facts,
                 const QString& output, report::ReportFormat format,
                 const QCommandLineParser& options) {
@@ -51,13 +62,13 @@ int writeReport(settings::Settings& settings, const report::ReportFacts& facts,
         output, document,
         facts.includePassword ? config::FileAccess::OwnerOnly : config::FileAccess::Default);
     if (code == kExitSuccess && options.isSet(jsonOption())) {
-        printJson(
-            {{QStringLiteral("command"), QStringLiteral("report")},
-             {QStringLiteral("output"), output},
-             {QStringLiteral("format"),
-              format == report::ReportFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("html")},
-             {QStringLiteral("bytes"), document.size()},
-             {QStringLiteral("passwordIncluded"), facts.includePassword}});
+        QJsonObject told = reportJson(output);
+        told.insert(QStringLiteral("format"), format == report::ReportFormat::Pdf
+                                                  ? QStringLiteral("pdf")
+                                                  : QStringLiteral("html"));
+        told.insert(QStringLiteral("bytes"), document.size());
+        told.insert(QStringLiteral("passwordIncluded"), facts.includePassword);
+        printJson(told);
     }
     return code;
 }
@@ -109,7 +120,9 @@ Command reportCommand() {
              {QStringLiteral("OUT"),
               trEnglish("trq61ctl", "The document: a name ending in .pdf or .html.")}},
             linkOptions({includePasswordOption()}),
-            runReport};
+            runReport,
+            kExitUsage,
+            [](const QString&) { return reportJson(QJsonValue::Null); }};
 }
 
 }  // namespace trq::cli

@@ -133,6 +133,8 @@ int Session::write() {
                              .arg(transfer::kWriteFrameCount));
                 endInterrupted(interrupts, kExitSuccess);
             }
+            ui_.tellTransferDone(trEnglish(
+                "trq61ctl", "Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one."));
             return kExitSuccess;
         case transfer::TransferOutcome::Refused:
             printError(trEnglish("trq61ctl",
@@ -272,13 +274,22 @@ int readDevice(Session& session) {
     if (const int code = session.connect(); code != kExitSuccess) return code;
     session.flags().readRequest = 1;
     if (session.tick() == Step::LinkFailed) return session.linkLost();
+    session.ui().tellTransferDone(trEnglish("trq61ctl", "Read %1 blocks in %2 s."));
     return kExitSuccess;
 }
 
-int readEveryBlock(Session& session, int* blocks) {
+void takeIntoImage(QByteArray& image, const transfer::BlockFrame& frame) {
+    if (frame.address() + transfer::kBlockSize <= image.size()) {
+        std::copy(frame.data().begin(), frame.data().end(), image.begin() + frame.address());
+    }
+}
+
+int readEveryBlock(Session& session, int* blocks, QByteArray* image) {
     std::vector<bool> seen(transfer::kReadBlockCount, false);
+    if (image) *image = QByteArray(transfer::kImageSize, '\0');
     session.connection().setBlockObserver([&](const transfer::BlockFrame& frame) {
         ++*blocks;
+        if (image) takeIntoImage(*image, frame);
         const int block = frame.address() / transfer::kBlockSize;
         if (frame.address() % transfer::kBlockSize == 0 && block < transfer::kReadBlockCount) {
             seen[block] = true;

@@ -94,8 +94,12 @@ int runTransfer(const QString& command, const QCommandLineParser& options,
 // Reads the whole configuration from the device into the session's settings.
 int readDevice(Session& session);
 
+// Puts a block of a read where a memory image keeps it.
+void takeIntoImage(QByteArray& image, const transfer::BlockFrame& frame);
+
 // Reads the whole configuration, and makes sure it is whole: a setting that the device did not
-// send would be printed, or written back, as its start value. `blocks` counts the good frames.
-int readEveryBlock(Session& session, int* blocks);
+// send would be printed, or written back, as its start value. `blocks` counts the good frames;
+// `image`, when given, takes every block.
+int readEveryBlock(Session& session, int* blocks, QByteArray* image = nullptr);
 
 }  // namespace trq::cli

@@ -2,6 +2,7 @@
 #include "cli/Console.h"
 #include "cli/DeviceUpdate.h"
 #include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/SettingChanges.h"
@@ -59,7 +60,9 @@ Command setCommand() {
                         "code page 1250 (a warning tells what the field's keys refuse)."),
               true}},
             linkOptions({changeAllOption(), dryRunOption()}),
-            runSet};
+            runSet,
+            kExitUsage,
+            [](const QString& title) { return unreachedTransferJson(title, true); }};
 }
 
 }  // namespace trq::cli

@@ -57,35 +57,44 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
+int pollStatus(Session& session, const QCommandLineParser& options) {
+    if (const int code = session.connect(); code != kExitSuccess) return code;
+    const auto show = [&] {
+        if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
+        printJson(statusJson(session.deviceName(),
+                             device::decodeStatusFrame(session.ui().statusFrame())));
+    };
+    if (!options.isSet(QStringLiteral("watch"))) {
+        if (session.tick() != Step::StatusShown) return session.linkLost();
+        show();
+        return int{kExitSuccess};
+    }
+    // The signal so far, after each status and, for --json, once the watch ends.
+    device::SignalHistory history;
+    const auto summarise = [&](int exitCode) {
+        if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
+        return exitCode;
+    };
+    const InterruptScope interrupts({SIGINT, SIGTERM}, true);
+    do {
+        if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
+        show();
+        history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
+                                     session.clock().nowMs()));
+        if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
+        session.clock().sleepMs(kStatusIntervalMs);
+    } while (interrupts.count() == 0);
+    return summarise(kExitSuccess);
+}
+
 int runStatus(const QStringList&, const QCommandLineParser& options) {
     return withSession(options, [&options](Session& session) {
-        if (const int code = session.connect(); code != kExitSuccess) return code;
-        const auto show = [&] {
-            if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
-            printJson(statusJson(session.deviceName(),
-                                 device::decodeStatusFrame(session.ui().statusFrame())));
-        };
-        if (!options.isSet(QStringLiteral("watch"))) {
-            if (session.tick() != Step::StatusShown) return session.linkLost();
-            show();
-            return int{kExitSuccess};
+        const int code = pollStatus(session, options);
+        // The device it failed on, which the command's own end cannot name.
+        if (code != kExitSuccess && options.isSet(jsonOption())) {
+            printJson(statusFailureJson(session.deviceName(), code));
         }
-        // The signal so far, after each status and, for --json, once the watch ends.
-        device::SignalHistory history;
-        const auto summarise = [&](int exitCode) {
-            if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
-            return exitCode;
-        };
-        const InterruptScope interrupts({SIGINT, SIGTERM}, true);
-        do {
-            if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
-            show();
-            history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
-                                         session.clock().nowMs()));
-            if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
-            session.clock().sleepMs(kStatusIntervalMs);
-        } while (interrupts.count() == 0);
-        return summarise(kExitSuccess);
+        return code;
     });
 }
 
@@ -101,7 +110,9 @@ Command statusCommand() {
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},
             linkOptions({watch}),
-            runStatus};
+            runStatus,
+            kExitUsage,
+            [](const QString&) { return statusFailureJson({}, kExitUsage); }};
 }
 
 }  // namespace trq::cli

@@ -3,6 +3,7 @@
 #include "cli/DeviceUpdate.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
+#include "cli/JsonOutput.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
@@ -111,7 +112,9 @@ Command writeCommand() {
         {{QStringLiteral("IN.cfg"),
           trEnglish("trq61ctl", "The configuration to write; with --only it may hold some keys.")}},
         linkOptions({allOption(), onlyOption(), dryRunOption()}),
-        runWrite};
+        runWrite,
+        kExitUsage,
+        [](const QString& title) { return unreachedTransferJson(title, true); }};
 }
 
 }  // namespace trq::cli

@@ -9,6 +9,7 @@
 #include "cli/Language.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
+#include "config/RuntimeFolder.h"
 
 int main(int argc, char* argv[]) {
     // Every command but ports holds the access password, from a password file, the terminal
@@ -18,7 +19,10 @@ int main(int argc, char* argv[]) {
     // The report lays out its PDF in QtGui's fonts, which need a QGuiApplication; it draws on
     // no screen, so it needs no display either.
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
-    if (report) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        trq::config::provideRuntimeFolder();
+    }
     const std::unique_ptr<QCoreApplication> application =
         report ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);

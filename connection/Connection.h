@@ -37,6 +37,9 @@ class Connection {
     void setBlockObserver(std::function<void(const transfer::BlockFrame&)> observer) {
         transferContext_.blockReceived = std::move(observer);
     }
+    // Writes from now on send back these bytes of the device beyond its settings; nullptr:
+    // none, a write sends the whole configuration. The bytes must outlive the writes.
+    void setKeptBytes(const transfer::KeptBytes* kept) { transferContext_.keptBytes = kept; }
 
     Step lastStep() const { return lastStep_; }
     transfer::TransferOutcome lastTransfer() const { return lastTransfer_; }

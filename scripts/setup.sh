@@ -6,19 +6,26 @@ TRQ61_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TRQ61_BUILD_DIR=${TRQ61_BUILD_DIR:-$TRQ61_ROOT/build}
 TRQ61_BUILD_TYPE=${TRQ61_BUILD_TYPE:-RelWithDebInfo}
 
-trq61_packages=(
+# What building and running the three programs needs (scripts/run).
+trq61_run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev
   # The translations: lupdate and lrelease, and Qt's own texts in Slovak and Czech.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # The fonts the window's layout is drawn for.
+  fonts-dejavu-core fonts-liberation
+)
+# Everything: the tests, the manual pages and the package too (scripts/test).
+trq61_packages=(
+  "${trq61_run_packages[@]}"
   libgtest-dev libgmock-dev
   python3
   # Manual pages, completions, the package and its checks.
   help2man man-db bash-completion zsh appstream
   dpkg-dev file binutils lintian
   # The window's own tests under an X server with a window manager, in the fonts its layout
-  # is drawn for.
-  xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
+  # the completions' tests type into a real shell on a terminal.
+  xvfb xauth openbox xdotool x11-utils tmux
   # The configuration report's tests: its PDF read back as text and drawn as a picture, its
   # XHTML checked against the W3C's document type.
   poppler-utils libxml2-utils w3c-sgml-lib
@@ -26,6 +33,8 @@ trq61_packages=(
   # Windows console program that asks it.
   wine64 gcc-mingw-w64-x86-64
 )
+# The programs the build makes; scripts/run builds only these.
+trq61_programs=(trq61-programmer trq61ctl trq61-sim)
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
 trq61_fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -35,13 +44,14 @@ trq61_install() {
   ((${#wanted[@]})) || wanted=("${trq61_packages[@]}")
   local missing=()
   for package in "${wanted[@]}"; do
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+    trq61_install_advice "${missing[@]}" >&2
     exit 1
   fi
   echo "Installing ${missing[*]}" >&2
@@ -53,10 +63,26 @@ trq61_install() {
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# How a user who is not root installs them: a fresh Debian has no sudo, only root's su.
+trq61_install_advice() {
+  if command -v sudo >/dev/null; then
+    echo "Install them with: sudo apt-get install $*"
+  else
+    echo "Install them as root: su -c 'apt-get install $*'"
+  fi
+}
+
+# Configure options of the calling script, before TRQ61_CMAKE_ARGS.
+trq61_configure=()
+
+# Configures and builds the targets given (default: all).
 trq61_build() {
   local jobs
   jobs=${TRQ61_JOBS:-$(nproc)}
+  # shellcheck disable=SC2086 # TRQ61_CMAKE_ARGS holds words to split
   cmake -S "$TRQ61_ROOT" -B "$TRQ61_BUILD_DIR" -G Ninja \
-    -DCMAKE_BUILD_TYPE="$TRQ61_BUILD_TYPE" ${TRQ61_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$TRQ61_BUILD_DIR" -j "$jobs"
+    -DCMAKE_BUILD_TYPE="$TRQ61_BUILD_TYPE" "${trq61_configure[@]}" ${TRQ61_CMAKE_ARGS:-} >/dev/null
+  local targets=()
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake --build "$TRQ61_BUILD_DIR" -j "$jobs" "${targets[@]}"
 }

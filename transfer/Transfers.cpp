@@ -117,7 +117,7 @@ TransferOutcome Write_Data(const TransferContext& c) {
         return windUp(c, c.flags.writeRequest, TransferOutcome::Refused);
     }
 
-    for (const BlockFrame& frame : buildWriteFrames(c.settings, &c.deviceTexts)) {
+    for (const BlockFrame& frame : buildWriteFrames(c.settings, &c.deviceTexts, c.keptBytes)) {
         if (SendCompareString(c, frame) == kSendCompareLinkFailed) {
             return windUp(c, c.flags.writeRequest, TransferOutcome::LinkFailed);
         }

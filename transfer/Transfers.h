@@ -19,6 +19,7 @@ namespace trq::transfer {
 class DeviceTexts;
 class EventLogSink;
 struct BlockFrame;
+struct KeptBytes;
 
 // No device answers slower than this: a block frame, the answer to the write command and an
 // echo each take a few milliseconds on the wire at 115200 baud.
@@ -52,6 +53,8 @@ struct TransferContext {
     std::function<void()> connFail;
     // Optional: sees every good block of a read, for a memory image of the device.
     std::function<void(const BlockFrame&)> blockReceived = {};
+    // Optional: the device's bytes that a write keeps beyond the settings.
+    const KeptBytes* keptBytes = nullptr;
 };
 
 // Reads the whole device memory into the settings and the event log.

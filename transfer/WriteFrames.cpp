@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <bitset>
 
 #include "device/Bcd.h"
 #include "settings/Settings.h"
@@ -36,14 +37,43 @@ void putField(std::span<quint8> field, const QByteArray& text) {
     std::copy_n(text.begin(), count, field.begin());
 }
 
+// The bytes of a block that belong to a setting (or to the chosen report words).
+using Coverage = std::bitset<kBlockSize>;
+
+// A text's bytes and the zero that ends it, when the field has room for one.
+int textCoverage(const QByteArray& written, int fieldSize) {
+    return std::min<int>(static_cast<int>(written.size()) + 1, fieldSize);
+}
+
+Coverage firstBytes(int count) {
+    Coverage coverage;
+    for (int byte = 0; byte < std::clamp(count, 0, kBlockSize); ++byte) coverage.set(byte);
+    return coverage;
+}
+
 class FrameBuilder {
   public:
-    FrameBuilder(settings::Settings& settings, const DeviceTexts* deviceTexts)
-        : settings_(settings), deviceTexts_(deviceTexts) {
+    FrameBuilder(settings::Settings& settings, const DeviceTexts* deviceTexts,
+                 bool reportWordsCovered)
+        : settings_(settings), deviceTexts_(deviceTexts), reportWordsCovered_(reportWordsCovered) {
         frames_.reserve(kWriteFrameCount);
+        coverage_.reserve(kWriteFrameCount);
     }
 
     std::vector<BlockFrame> take() { return std::move(frames_); }
+
+    // The bytes that no setting covers become those of the image.
+    void keepUncovered(const QByteArray& image) {
+        for (std::size_t n = 0; n < frames_.size(); ++n) {
+            const auto data = frames_[n].data();
+            const int from = readAddressOfWrittenBlock(frames_[n].address());
+            for (int byte = 0; byte < kBlockSize; ++byte) {
+                if (!coverage_[n].test(byte) && from + byte < image.size()) {
+                    data[byte] = static_cast<quint8>(image[from + byte]);
+                }
+            }
+        }
+    }
 
     void add(const Region& region) {
         switch (region.content) {
@@ -75,7 +105,8 @@ class FrameBuilder {
     }
 
   private:
-    BlockFrame& newFrame(const Region& region, int block) {
+    BlockFrame& newFrame(const Region& region, int block, Coverage coverage) {
+        coverage_.push_back(coverage);
         return frames_.emplace_back(BlockFrame::at(region.first + block * kBlockSize));
     }
 
@@ -85,7 +116,7 @@ class FrameBuilder {
 
     void addTelephoneNumbers(const Region& region) {
         for (int block = 0; block < region.blocks(); ++block) {
-            const auto data = newFrame(region, block).data();
+            const auto data = newFrame(region, block, Coverage().set()).data();
             for (int half = 0; half < 2; ++half) {
                 const auto packed =
                     packTelephoneNumber(settings_.text(memberSetting(region, 2 * block + half)));
@@ -98,12 +129,16 @@ class FrameBuilder {
         for (int member = 0; member < region.blocks() / kTextAreaBlocks; ++member) {
             std::array<quint8, kTextAreaSize> area{};
             const settings::SettingId id = memberSetting(region, member);
-            const QString text = settings_.text(id);
+            const QString shown = settings_.text(id);
             const std::optional<QByteArray> asInDevice =
-                deviceTexts_ ? deviceTexts_->bytesFor(id, text) : std::nullopt;
-            putField(area, asInDevice.value_or(deviceBytes(text)).left(kTextBytesWritten));
+                deviceTexts_ ? deviceTexts_->bytesFor(id, shown) : std::nullopt;
+            const QByteArray text = asInDevice.value_or(deviceBytes(shown)).left(kTextBytesWritten);
+            putField(area, text);
+            const int covered = textCoverage(text, kTextAreaSize);
             for (int position = 0; position < kTextAreaBlocks; ++position) {
-                const auto data = newFrame(region, member * kTextAreaBlocks + position).data();
+                const auto data = newFrame(region, member * kTextAreaBlocks + position,
+                                           firstBytes(covered - position * kBlockSize))
+                                      .data();
                 std::copy_n(area.begin() + position * kBlockSize, kBlockSize, data.begin());
             }
         }
@@ -111,7 +146,7 @@ class FrameBuilder {
 
     void addPermissionMaps(const Region& region) {
         for (int block = 0; block < region.blocks(); ++block) {
-            const auto data = newFrame(region, block).data();
+            const auto data = newFrame(region, block, Coverage().set()).data();
             for (int bit = 0; bit < kPermissionBits; ++bit) {
                 if (settings_.flag(memberSetting(region, block * kPermissionBits + bit))) {
                     data[bit / 8] |= 1u << (bit % 8);
@@ -122,13 +157,17 @@ class FrameBuilder {
 
     void addShortTexts(const Region& region) {
         for (int member = 0; member < region.blocks(); ++member) {
-            putField(newFrame(region, member).data(), textBytes(region, member, kShortTextWritten));
+            const QByteArray text = textBytes(region, member, kShortTextWritten);
+            putField(
+                newFrame(region, member, firstBytes(textCoverage(text, kShortTextSize))).data(),
+                text);
         }
     }
 
-    // The schedule, and its copy with the same bytes.
+    // The schedule, and its copy with the same bytes, which no setting is read from.
     void addSchedule(const Region& region) {
-        const auto data = newFrame(region, 0).data();
+        const bool copy = region.content == Content::ScheduleCopy;
+        const auto data = newFrame(region, 0, firstBytes(copy ? 0 : kScheduleValues)).data();
         for (int value = 0; value < kScheduleValues; ++value) {
             data[value] = device::toBcd(settings_.number(memberSetting(region, value)));
         }
@@ -139,14 +178,16 @@ class FrameBuilder {
         for (int word = 0; word < kReportWordCount; ++word) {
             const QByteArray bytes = deviceBytes(words[word]).left(kReportWordSize);
             for (int half = 0; half < 2; ++half) {
-                putField(newFrame(region, 2 * word + half).data(),
+                putField(newFrame(region, 2 * word + half,
+                                  reportWordsCovered_ ? Coverage().set() : Coverage())
+                             .data(),
                          bytes.mid(half * kBlockSize, kBlockSize));
             }
         }
     }
 
     void addTimers(const Region& region) {
-        const auto data = newFrame(region, 0).data();
+        const auto data = newFrame(region, 0, firstBytes(2 * kTimerCount)).data();
         for (int timer = 0; timer < kTimerCount; ++timer) {
             const auto value = toBigEndian16(settings_.number(memberSetting(region, timer)));
             std::copy(value.begin(), value.end(), data.begin() + 2 * timer);
@@ -155,7 +196,9 @@ class FrameBuilder {
 
     settings::Settings& settings_;
     const DeviceTexts* deviceTexts_;
+    const bool reportWordsCovered_;
     std::vector<BlockFrame> frames_;
+    std::vector<Coverage> coverage_;  // one for each frame
 };
 
 }  // namespace
@@ -168,11 +211,12 @@ QStringList reportWords() {
 }
 
 std::vector<BlockFrame> buildWriteFrames(settings::Settings& settings,
-                                         const DeviceTexts* deviceTexts) {
-    FrameBuilder builder(settings, deviceTexts);
+                                         const DeviceTexts* deviceTexts, const KeptBytes* kept) {
+    FrameBuilder builder(settings, deviceTexts, !kept || kept->reportWords);
     for (const Region& region : regions()) {
         if (region.written) builder.add(region);
     }
+    if (kept) builder.keepUncovered(kept->image);
     return builder.take();
 }
 

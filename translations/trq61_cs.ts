@@ -1829,5 +1829,13 @@ Volby:
         <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
         <translation>Zjišťuje stav každé 2 s, dokud se nepřeruší; po každém zjištění vypíše nejnižší, nejvyšší a průměrný signál dosud a jeho trend (s --json: jednou, na konci).</translation>
     </message>
+    <message>
+        <source>Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one.</source>
+        <translation>Zapsáno %1 bloků za %2 s; TRQ61-7N potvrdil každý z nich.</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks in %2 s.</source>
+        <translation>Načteno %1 bloků za %2 s.</translation>
+    </message>
 </context>
 </TS>

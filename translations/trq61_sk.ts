@@ -710,5 +710,13 @@ Voľby:
         <source>Poll every 2 s until interrupted; after each poll the minimum, maximum and mean signal so far and its trend (with --json: once, at the end).</source>
         <translation>Zisťuje stav každé 2 s, kým sa nepreruší; po každom zistení vypíše najnižší, najvyšší a priemerný signál doteraz a jeho trend (s --json: raz, na konci).</translation>
     </message>
+    <message>
+        <source>Wrote %1 blocks in %2 s; the TRQ61-7N confirmed every one.</source>
+        <translation>Zapísaných %1 blokov za %2 s; TRQ61-7N potvrdil každý z nich.</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks in %2 s.</source>
+        <translation>Načítaných %1 blokov za %2 s.</translation>
+    </message>
 </context>
 </TS>

@@ -16,14 +16,22 @@ _trq61ctl_options() {
     sed -nE 's/^  (-([^ ]| [^ ])*).*/\1/p' <<<"$1" | sed -E 's/, /,/g'
 }
 
-# Completes the value of an option: the kind of file it takes, a port, or nothing to offer.
+# Completes the value of an option: the kind of file it takes, a port, one of the values its
+# placeholder lists (<sk|cs|en>), or nothing to offer.
 _trq61ctl_value() {
     case $1 in
         --port) _filedir; COMPREPLY+=($(compgen -W "$(_trq61ctl_ports)" -- "$cur")) ;;
         -o | --output) _filedir cfg ;;
         --log) _filedir log ;;
         --image) _filedir img ;;
-        *) [[ $2 == '<file>' ]] && _filedir ;;
+        *)
+            if [[ $2 == '<file>' ]]; then
+                _filedir
+            elif [[ $2 == '<'*'|'*'>' ]]; then
+                local choices=${2:1:-1}
+                COMPREPLY=($(compgen -W "${choices//|/ }" -- "$cur"))
+            fi
+            ;;
     esac
 }
 

@@ -598,7 +598,8 @@ TEST_F(Trq61ctl, MessagesFollowTheLanguage) {
     const QStringList diff{"diff", "@base.cfg", "@changed.cfg", "--json"};
     const Outcome plain = run(diff);
     EXPECT_EQ(plain.exitCode, 1);
-    EXPECT_TRUE(plain.out.startsWith("{\"differences\":[")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.startsWith("{\"command\":\"diff\",\"differences\":["))
+        << plain.out.toStdString();
     for (const char* locale : {"sk_SK.UTF-8", "cs_CZ.UTF-8", "en_US.UTF-8"}) {
         SCOPED_TRACE(locale);
         const Outcome json = run(diff, {}, QString::fromLatin1(locale));
@@ -648,6 +649,12 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     settings::applyInitial(otherPassword, settings::catalogue::Phase::AfterNew);
     otherPassword.setText(idOf("EditPassword"), QStringLiteral("4444"));
     put("password.cfg", configurationBytes(otherPassword));
+    // A text that would set a terminal's title, were it printed as it is: diff's lines are
+    // read by people, on a terminal or through a pipe, and never spell it raw.
+    settings::SettingsStore steering;
+    settings::applyInitial(steering, settings::catalogue::Phase::AfterNew);
+    steering.setText(idOf("SMS_IN1_1"), QStringLiteral("\x1b]2;PWNED\x07 a\tb"));
+    put("steering.cfg", configurationBytes(steering));
     const QByteArray hour = "CSpinEditAutoHour  " +
                             QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                                 idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
@@ -664,7 +671,8 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
          "PN2  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
         {{"diff", "@base.cfg", "@changed.cfg", "--json"},
          1,
-         "{\"differences\":[{\"first\":\"\",\"name\":\"PN2\",\"second\":\"0905 \\\"x\\\"\"},"
+         "{\"command\":\"diff\",\"differences\":[{\"first\":\"\",\"name\":\"PN2\","
+         "\"second\":\"0905 \\\"x\\\"\"},"
          "{\"first\":" +
              QByteArray::number(std::get<int>(settings::catalogue::initialValue(
                  idOf("CSpinEditAutoHour"), settings::catalogue::Phase::AfterNew))) +
@@ -674,7 +682,11 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
          "EditPassword  (the access password is not shown)\n1 setting differs.\n"},
         {{"diff", "@base.cfg", "@password.cfg", "--json"},
          1,
-         "{\"differences\":[{\"first\":null,\"name\":\"EditPassword\",\"second\":null}],"},
+         "{\"command\":\"diff\",\"differences\":[{\"first\":null,\"name\":\"EditPassword\","
+         "\"second\":null}],"},
+        {{"diff", "@base.cfg", "@steering.cfg"},
+         1,
+         "SMS_IN1_1  \"\"  \"\\x1b]2;PWNED\\x07 a\\x09b\"\n1 setting differs.\n"},
         {{"diff", "@base.cfg", "@zero.img"}, 1, "..."},
         {{"diff", "@base.cfg", "@missing.cfg"}, 2, ""},
         {{"diff", "@base.cfg", "@long.img"}, 2, ""},

@@ -153,6 +153,41 @@ TEST_F(EndToEndChange, WriteOnlyTakesTheKeysOfAPartialFileAndNoOtherByte) {
     EXPECT_FALSE(changed.empty());
 }
 
+// A device written in Czech keeps its Czech report words, the schedule's copy and every other
+// byte beyond the named settings, whatever language set runs in; --lang chooses the words.
+TEST_F(EndToEndChange, SetChangesTheNamedSettingsBytesAndNoneBeyondThem) {
+    constexpr int kReportWords = 3584;
+    constexpr int kReportWordsBytes = 14 * 32;
+    std::set<int> numberAndWords = range(kNumber7, kNumberBytes);
+    numberAndWords.merge(range(kReportWords, kReportWordsBytes));
+    const struct {
+        const char* name;
+        QStringList options;
+        std::set<int> allowed;
+    } cases[] = {
+        {"the device's words", {}, range(kNumber7, kNumberBytes)},
+        {"words chosen", {QStringLiteral("--lang"), QStringLiteral("en")}, numberAndWords},
+    };
+    put("czech.cfg", withLines({{"SSMS", "DA=9\r\nHA=7\r\n"}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("device.img", patternImage());
+        ASSERT_EQ(change({QStringLiteral("write"), QStringLiteral("--lang"), QStringLiteral("cs"),
+                          path("czech.cfg")})
+                      .exitCode,
+                  0);
+        const QByteArray before = contentOf("device.img");
+        ASSERT_TRUE(before.contains("Sepnuty"));
+        const ProgramRun run = change(
+            QStringList{QStringLiteral("set"), QStringLiteral("PN7=+421905000777")} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        const std::set<int> changed = changedOffsets(before, contentOf("device.img"));
+        EXPECT_TRUE(within(changed, c.allowed)) << changed.size() << " bytes, the first at "
+                                                << (changed.empty() ? -1 : *changed.begin());
+        EXPECT_TRUE(within(range(kNumber7, 7), changed));
+    }
+}
+
 // Each leaves the image as it was (the login aside) and sends no write command.
 TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
     put("same.cfg",
@@ -447,6 +482,7 @@ TEST_F(EndToEndChangeAll, SetAllChangesEachDeviceOnTopOfItsOwnSettingsAndGetAllS
         EXPECT_TRUE(values.out.startsWith(("A1  " + first.port() + "  ok  ").toUtf8()))
             << values.out.toStdString();
         EXPECT_FALSE(values.out.contains("blocks confirmed")) << values.out.toStdString();
+        EXPECT_FALSE(values.error.contains("QCommandLineParser")) << values.error.toStdString();
 
         const ProgramRun again = runTrq61ctl(QStringList(command) << QStringLiteral("--json"));
         EXPECT_EQ(again.exitCode, 0) << again.error.toStdString();

@@ -252,5 +252,58 @@ TEST_F(EndToEndCoreDump, TheWindowLeavesNone) {
     ::close(slave);
 }
 
+class EndToEndProgress : public EndToEndTest {};
+
+// On a terminal the bar of a transfer at the wire's pace is redrawn a few times a second, not
+// once a block, and a transfer that succeeded ends with one line of its blocks and its time;
+// -q shows neither.
+TEST_F(EndToEndProgress, ATransferOnATerminalEndsWithOneLineOfItsBlocksAndTime) {
+    // A bar at most five times a second, over a transfer of about 2 s, and its first and last.
+    constexpr int kMostBars = 20;
+    const QRegularExpression bar(QStringLiteral("\\r\\[[# ]+\\] +\\d+ %  \\d+\\.\\d s"));
+    const struct {
+        const char* name;
+        QStringList command;
+        const char* closing;
+    } cases[] = {
+        {"read",
+         {QStringLiteral("read"), QStringLiteral("-o"), path("out.cfg")},
+         "\\nRead 513 blocks in \\d+\\.\\d s\\.\\r?\\n"},
+        {"write",
+         {QStringLiteral("write"), kConfiguration},
+         "\\nWrote 239 blocks in \\d+\\.\\d s; the TRQ61-7N confirmed every one\\.\\r?\\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool quiet : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (quiet ? " -q" : ""));
+            QFile::remove(path("device.img"));
+            SimulatedDevice device(
+                simOptions("device.img", {QStringLiteral("--baud"), QStringLiteral("115200")}));
+            ASSERT_FALSE(device.port().isEmpty());
+            QStringList command = c.command;
+            command << QStringLiteral("--port") << device.port()
+                    << QStringLiteral("--password-file") << path("password");
+            if (quiet) command << QStringLiteral("-q");
+            TerminalRun run(command);
+            ASSERT_TRUE(run.started());
+            const int status = run.waitForEnd();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            const QString screen = QString::fromUtf8(run.screen());
+            int bars = 0;
+            for (auto matches = bar.globalMatch(screen); matches.hasNext(); matches.next()) ++bars;
+            const QRegularExpression closing(QString::fromLatin1(c.closing));
+            if (quiet) {
+                EXPECT_EQ(bars, 0) << screen.toStdString();
+                EXPECT_FALSE(closing.match(screen).hasMatch()) << screen.toStdString();
+            } else {
+                EXPECT_GE(bars, 2) << screen.toStdString();
+                EXPECT_LE(bars, kMostBars) << screen.toStdString();
+                EXPECT_TRUE(closing.match(screen).hasMatch()) << screen.toStdString();
+            }
+            EXPECT_TRUE(device.stop());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trq::e2e

@@ -283,7 +283,10 @@ TEST_F(EndToEndManyDevices, JsonOutputsKeepTheirSchema) {
                                    QStringLiteral("--serial"), QStringLiteral("A1")});
     EXPECT_EQ(status.exitCode, 0) << status.error.toStdString();
     const QJsonObject shown = onlyObject(status.out);
-    EXPECT_TRUE(follows(shown, {{QStringLiteral("device"), QJsonValue::Object},
+    EXPECT_TRUE(follows(shown, {{QStringLiteral("command"), kText},
+                                {QStringLiteral("outcome"), kText},
+                                {QStringLiteral("exitCode"), kNumber},
+                                {QStringLiteral("device"), QJsonValue::Object},
                                 {QStringLiteral("dateTime"), kText},
                                 {QStringLiteral("voltage"), kText},
                                 {QStringLiteral("signal"), kNumber},

@@ -34,6 +34,7 @@ for path in /usr/bin/trq61-programmer /usr/bin/trq61ctl /usr/bin/trq61-sim \
   /usr/share/metainfo/org.example.trq61_programmer.metainfo.xml \
   /usr/share/bash-completion/completions/trq61ctl /usr/share/zsh/vendor-completions/_trq61ctl \
   /usr/share/doc/trq61-programmer/copyright /usr/share/doc/trq61-programmer/changelog.gz \
+  /usr/share/doc/trq61-programmer/README.md.gz \
   /usr/lib/udev/rules.d/70-trq61.rules; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done

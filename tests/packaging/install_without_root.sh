@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a user's prefix, by a user who may not write udev's folder, installs
 # everything else, leaves the rule beside the program's data and says how to put it in place.
-# Run as root, the install runs as nobody.
+# Run as root, the install runs as nobody, who may read the checkout wherever it lies (a clone
+# in /root, mode 700, as its owner would) but writes only what any user may. The capability
+# to read counts for access(2) too (no_setuid_fixup), which cmake asks before it reads a file.
 #   install_without_root.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -25,7 +27,8 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$work" "$work/home"
   # The install writes its manifest into the build folder, which is root's.
   touch "$manifest" && chown nobody "$manifest"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --securebits=+no_setuid_fixup
+    --inh-caps=+dac_read_search --ambient-caps=+dac_read_search)
 fi
 output=$("${as_user[@]}" env HOME="$work/home" cmake --install "$build" --prefix "$prefix" 2>&1)
 status=$?
@@ -33,8 +36,13 @@ status=$?
 [[ $output != *"Permission denied"* ]] || fail "$output"
 for path in bin/trq61-programmer bin/trq61ctl bin/trq61-sim share/man/man1/trq61ctl.1.gz \
   share/applications/trq61-programmer.desktop share/bash-completion/completions/trq61ctl \
+  share/zsh/vendor-completions/_trq61ctl \
   share/trq61-programmer/70-trq61.rules; do
   [ -e "$prefix/$path" ] || fail "not installed: $prefix/$path"
 done
 advice="sudo install -m 644 $prefix/share/trq61-programmer/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm control --reload && sudo udevadm trigger"
 [[ $output == *"$advice"* ]] || fail "no advice to install the rule as root: $output"
+# No zsh searches the prefix's completions: the install says how to make it.
+fpath_line="fpath=($prefix/share/zsh/vendor-completions \$fpath)"
+! command -v zsh >/dev/null || [[ $output == *"$fpath_line"* ]] ||
+  fail "no word of zsh's fpath: $output"

@@ -40,6 +40,8 @@ check "(--password-file)--password-file[Read the access password from the first 
 check "1:IN.cfg:_files -g '*.cfg(-.)'" trq61ctl write ''
 check "2:OUT.frames:_files -g '*.frames(-.)'" trq61ctl encode x.cfg ''
 check "1:IMAGE:_files -g '*.img(-.)'" trq61ctl decode ''
-check "*:NAME:_trq61ctl_setting_names trq61ctl" trq61ctl get ''
-check "*:NAME=VALUE:_trq61ctl_setting_names trq61ctl assignable -S = -q" trq61ctl set PN7=1 ''
+check "*:NAME:_trq61ctl_setting_names" trq61ctl get ''
+check "*:NAME=VALUE:_trq61ctl_setting_names" trq61ctl set PN7=1 ''
+check '(-q --quiet)-q[Tell errors only: no progress.]' trq61ctl read ''
+check "(--lang)--lang[Language of the messages, of the report words a write sends and of the event texts of a log: sk (Slovak), cs (Czech) or en (English). Default: the locale's (LC_ALL, LC_MESSAGES, LANG); in any other locale the messages stay as they always were, the words and texts Slovak.]:sk|cs|en:(sk cs en)" trq61ctl read ''
 exit $(( failures > 0 ))

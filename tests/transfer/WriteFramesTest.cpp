@@ -14,9 +14,10 @@ using testing::hexBlock;
 using testing::setting;
 using testing::textBlock;
 
-std::map<quint16, Block> framesByAddress(settings::Settings& settings) {
+std::map<quint16, Block> framesByAddress(settings::Settings& settings,
+                                         const KeptBytes* kept = nullptr) {
     std::map<quint16, Block> blocks;
-    for (const BlockFrame& frame : buildWriteFrames(settings)) {
+    for (const BlockFrame& frame : buildWriteFrames(settings, nullptr, kept)) {
         const auto data = frame.data();
         std::copy(data.begin(), data.end(), blocks[frame.address()].begin());
     }
@@ -163,6 +164,65 @@ TEST(WriteFrames, ReportWordsAreTheProgramsOwn) {
     EXPECT_EQ(a.at(3616), textBlock(QStringLiteral("Napatie")));
     EXPECT_EQ(a.at(3968), textBlock(QStringLiteral("Zmena konfigurac")));
     EXPECT_EQ(a.at(3984), textBlock(QStringLiteral("ie")));
+}
+
+TEST(WriteFrames, KeepTheDevicesBytesThatNoSettingCovers) {
+    // A device whose every byte is EE, so that each byte it keeps shows.
+    KeptBytes kept{QByteArray(kImageSize, '\xEE')};
+    settings::SettingsStore settings;
+    settings.setText(setting("PN1"), QStringLiteral("0905"));
+    settings.setText(setting("SMS_IN1_1"), QStringLiteral("Vyp"));
+    settings.setText(setting("SMS_IN1_2"), QString(127, u'a'));
+    settings.setText(setting("SMS_IN2_1"), QString(20, u'b'));
+    settings.setText(setting("DTMF_O1_1"), QStringLiteral("12"));
+    settings.setText(setting("DTMF_O1_2"), QStringLiteral("123456789012345"));
+    settings.setFlag(setting("CAIN1_1"), true);
+    settings.setNumber(setting("CSpinEditAutoDay"), 5);
+    settings.setNumber(setting("CSpinEditAutoHour"), 23);
+    settings.setNumber(setting("Time_IN_1"), 300);
+    const Block device = hexBlock("EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE");
+    const struct {
+        quint16 address;
+        Block data;
+    } cases[] = {
+        {0, hexBlock("A9 A5")},  // both numbers whole
+        {1024, hexBlock("56 79 70 00 EE EE EE EE EE EE EE EE EE EE EE EE")},
+        {1040, device},
+        {1152, textBlock(QString(16, u'b'))},
+        {1168, hexBlock("62 62 62 62 00 EE EE EE EE EE EE EE EE EE EE EE")},
+        {1776, textBlock(QString(15, u'a'))},  // 127 bytes and their zero: the area whole
+        {2816, hexBlock("01")},                // a bit map is all settings
+        {3248, hexBlock("31 32 00 EE EE EE EE EE EE EE EE EE EE EE EE EE")},
+        {3264, textBlock(QStringLiteral("123456789012345"))},
+        {3328, hexBlock("05 23 EE EE EE EE EE EE EE EE EE EE EE EE EE EE")},
+        {3344, device},  // the schedule's copy
+        {3584, device},  // report words
+        {4016, device},
+        {4096, hexBlock("01 2C 00 00 00 00 00 00 00 00 00 00 00 00 EE EE")},
+    };
+    const auto blocks = framesByAddress(settings, &kept);
+    EXPECT_EQ(blocks.size(), std::size_t{kWriteFrameCount});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(blocks.at(c.address), c.data);
+    }
+
+    // Report words chosen on purpose replace the device's.
+    kept.reportWords = true;
+    const auto chosen = framesByAddress(settings, &kept);
+    EXPECT_EQ(chosen.at(3584), textBlock(QStringLiteral("Signal")));
+    EXPECT_EQ(chosen.at(3600), hexBlock(""));
+    EXPECT_EQ(chosen.at(3344), device);
+}
+
+TEST(WriteFrames, KeptBytesComeFromWhereAReadFindsThem) {
+    // The timers go out at 4096 and come back at 8192, behind the event log.
+    QByteArray image(kImageSize, '\0');
+    image[kEventsAddress + 15] = '\x11';
+    image[kTimersReadAddress + 15] = '\x22';
+    const KeptBytes kept{image};
+    settings::SettingsStore settings;
+    EXPECT_EQ(framesByAddress(settings, &kept).at(kTimersWriteAddress).back(), 0x22);
 }
 
 }  // namespace
