@@ -81,6 +81,9 @@ void ConsoleUi::drawProgress(int position) {
     if (verbosity_ == Verbosity::Quiet) return;
     const int percent = maximum_ > 0 ? std::clamp(position * 100 / maximum_, 0, 100) : 100;
     if (terminal_) {
+        // Every block moves the position, but a terminal's redraw costs more than a block.
+        if (percent == shownStep_ && barShown_) return;
+        shownStep_ = percent;
         const int filled = percent * kBarWidth / 100;
         std::fprintf(stderr, "\r[%-*s] %3d %%", kBarWidth, std::string(filled, '#').c_str(),
                      percent);

@@ -72,7 +72,7 @@ class ConsoleUi final : public device::EngineUi {
     Verbosity verbosity_ = Verbosity::Normal;
     QString progressLabel_;
     int maximum_ = 0;
-    int shownStep_ = -1;
+    int shownStep_ = -1;  // the figure last drawn: the percentage on a terminal, else its tenth
     bool barShown_ = false;
 };
 
