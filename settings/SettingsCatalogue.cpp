@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <charconv>
 #include <vector>
 
 #ifndef TRQ61_DEFAULT_PASSWORD
@@ -47,42 +48,75 @@ constexpr std::array kFamilies{
 };
 // clang-format on
 
-struct Index {
+// Where each family's ids begin and the family of every id, for every look-up by id.
+struct Layout {
     std::array<SettingId, kFamilies.size()> base{};
     std::vector<SettingId> familyOf;  // id -> position in kFamilies
-    std::vector<QString> names;
-    QHash<QString, SettingId> byName;
     int count = 0;
 
-    Index() {
+    Layout() {
         for (std::size_t f = 0; f < kFamilies.size(); ++f) {
             base[f] = count;
             count += kFamilies[f].memberCount();
         }
         familyOf.reserve(count);
-        names.reserve(count);
-        byName.reserve(count);
         for (std::size_t f = 0; f < kFamilies.size(); ++f) {
-            const Family& family = kFamilies[f];
-            const QString prefix = QString::fromLatin1(family.prefix);
-            const int firsts = family.firstCount == 0 ? 1 : family.firstCount;
-            const int seconds = family.secondCount == 0 ? 1 : family.secondCount;
-            for (int first = 1; first <= firsts; ++first) {
-                for (int second = 1; second <= seconds; ++second) {
-                    QString name = prefix;
-                    if (family.firstCount > 0) name += QString::number(first);
-                    if (family.secondCount > 0) name += u'_' + QString::number(second);
-                    byName.insert(name, static_cast<SettingId>(names.size()));
-                    names.push_back(std::move(name));
-                    familyOf.push_back(static_cast<SettingId>(f));
-                }
-            }
+            familyOf.insert(familyOf.end(), kFamilies[f].memberCount(), static_cast<SettingId>(f));
         }
     }
 };
 
-const Index& index() {
-    static const Index instance;
+const Layout& layout() {
+    static const Layout instance;
+    return instance;
+}
+
+void appendNumber(QString& name, int number) {
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    name += QLatin1StringView(digits, end - digits);
+}
+
+// Every id's name, in id order. A program's start needs them for its named controls, so they are
+// made without a string per digit.
+std::vector<QString> makeNames() {
+    std::vector<QString> names;
+    names.reserve(layout().count);
+    for (const Family& family : kFamilies) {
+        const QLatin1StringView prefix(family.prefix);
+        const int firsts = family.firstCount == 0 ? 1 : family.firstCount;
+        const int seconds = family.secondCount == 0 ? 1 : family.secondCount;
+        for (int first = 1; first <= firsts; ++first) {
+            for (int second = 1; second <= seconds; ++second) {
+                QString& name = names.emplace_back();
+                name.reserve(prefix.size() + 8);
+                name += prefix;
+                if (family.firstCount > 0) appendNumber(name, first);
+                if (family.secondCount > 0) {
+                    name += u'_';
+                    appendNumber(name, second);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+const std::vector<QString>& names() {
+    static const std::vector<QString> instance = makeNames();
+    return instance;
+}
+
+// Only reading a name from outside (a file, a command line) needs this, and a start never does.
+const QHash<QString, SettingId>& idsByName() {
+    static const QHash<QString, SettingId> instance = [] {
+        QHash<QString, SettingId> byName;
+        byName.reserve(layout().count);
+        for (std::size_t id = 0; id < names().size(); ++id) {
+            byName.insert(names()[id], static_cast<SettingId>(id));
+        }
+        return byName;
+    }();
     return instance;
 }
 
@@ -102,18 +136,18 @@ std::span<const Family> families() { return kFamilies; }
 
 const Family& family(FamilyId id) { return kFamilies[position(id)]; }
 
-int settingCount() { return index().count; }
+int settingCount() { return layout().count; }
 
 SettingId id(FamilyId familyId, int first, int second) {
     const Family& f = family(familyId);
     const int firstOffset = f.firstCount == 0 ? 0 : first - 1;
     const int secondOffset = f.secondCount == 0 ? 0 : second - 1;
     const int seconds = f.secondCount == 0 ? 1 : f.secondCount;
-    return index().base[position(familyId)] + firstOffset * seconds + secondOffset;
+    return layout().base[position(familyId)] + firstOffset * seconds + secondOffset;
 }
 
 Location locate(SettingId id) {
-    const Index& idx = index();
+    const Layout& idx = layout();
     const std::size_t f = static_cast<std::size_t>(idx.familyOf[id]);
     const Family& family = kFamilies[f];
     const int offset = id - idx.base[f];
@@ -122,10 +156,10 @@ Location locate(SettingId id) {
                     family.secondCount == 0 ? 0 : offset % seconds + 1};
 }
 
-const QString& name(SettingId id) { return index().names[id]; }
+const QString& name(SettingId id) { return names()[id]; }
 
 std::optional<SettingId> find(QStringView name) {
-    const auto& byName = index().byName;
+    const auto& byName = idsByName();
     const auto it = byName.constFind(name.toString());
     if (it == byName.constEnd()) return std::nullopt;
     return *it;
