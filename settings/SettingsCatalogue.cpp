@@ -77,44 +77,12 @@ void appendNumber(QString& name, int number) {
     name += QLatin1StringView(digits, end - digits);
 }
 
-// Every id's name, in id order. A program's start needs them for its named controls, so they are
-// made without a string per digit.
-std::vector<QString> makeNames() {
-    std::vector<QString> names;
-    names.reserve(layout().count);
-    for (const Family& family : kFamilies) {
-        const QLatin1StringView prefix(family.prefix);
-        const int firsts = family.firstCount == 0 ? 1 : family.firstCount;
-        const int seconds = family.secondCount == 0 ? 1 : family.secondCount;
-        for (int first = 1; first <= firsts; ++first) {
-            for (int second = 1; second <= seconds; ++second) {
-                QString& name = names.emplace_back();
-                name.reserve(prefix.size() + 8);
-                name += prefix;
-                if (family.firstCount > 0) appendNumber(name, first);
-                if (family.secondCount > 0) {
-                    name += u'_';
-                    appendNumber(name, second);
-                }
-            }
-        }
-    }
-    return names;
-}
-
-const std::vector<QString>& names() {
-    static const std::vector<QString> instance = makeNames();
-    return instance;
-}
-
 // Only reading a name from outside (a file, a command line) needs this, and a start never does.
 const QHash<QString, SettingId>& idsByName() {
     static const QHash<QString, SettingId> instance = [] {
         QHash<QString, SettingId> byName;
         byName.reserve(layout().count);
-        for (std::size_t id = 0; id < names().size(); ++id) {
-            byName.insert(names()[id], static_cast<SettingId>(id));
-        }
+        for (SettingId id = 0; id < layout().count; ++id) byName.insert(catalogue::name(id), id);
         return byName;
     }();
     return instance;
@@ -156,7 +124,23 @@ Location locate(SettingId id) {
                     family.secondCount == 0 ? 0 : offset % seconds + 1};
 }
 
-const QString& name(SettingId id) { return names()[id]; }
+const QString& name(SettingId id) {
+    // Each made when first asked for: a start names only its few controls, not all 3,612. The
+    // programs are single-threaded.
+    static std::vector<QString> names(layout().count);
+    QString& name = names[id];
+    if (!name.isNull()) return name;
+    const Location where = locate(id);
+    const QLatin1StringView prefix(where.family->prefix);
+    name.reserve(prefix.size() + 8);
+    name += prefix;
+    if (where.first > 0) appendNumber(name, where.first);
+    if (where.second > 0) {
+        name += u'_';
+        appendNumber(name, where.second);
+    }
+    return name;
+}
 
 std::optional<SettingId> find(QStringView name) {
     const auto& byName = idsByName();
