@@ -92,20 +92,6 @@ class Simulator:
         self.process.wait(SIM_START_TIMEOUT_S)
 
 
-class Simulator:
-    def __init__(self, sim, folder, password):
-        self.process = subprocess.Popen(
-            [sim, "--baud", str(BAUD), "--image", os.path.join(folder, "device.img"),
-             "--password", password], stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
-        self.port = self.process.stdout.readline().strip()
-        if not self.port:
-            raise RuntimeError("trq61-sim did not start")
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(SIM_START_TIMEOUT_S)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
