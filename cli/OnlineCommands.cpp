@@ -400,6 +400,7 @@ class Session {
 
   private:
     [[noreturn]] void endInterrupted(InterruptScope& interrupts, int exitCode) {
+        if (trace_) trace_->flush();
         if (interruptedEnd_) interruptedEnd_(exitCode);
         interrupts.endAsInterrupted();
     }

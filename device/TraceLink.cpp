@@ -25,11 +25,18 @@ QByteArray hexOf(const quint8* bytes, quint32 size) {
 TraceLink::TraceLink(UsbSerial& link, Clock& clock, QIODevice& out)
     : link_(link), clock_(clock), out_(out), startMs_(clock.nowMs()) {}
 
+TraceLink::~TraceLink() { flush(); }
+
+void TraceLink::flush() {
+    if (unwritten_.isEmpty()) return;
+    out_.write(unwritten_);
+    unwritten_.truncate(0);  // keeps its room for the next lines
+}
+
 void TraceLink::line(const QByteArray& what, int result, const QByteArray& hex) {
     // Seconds with three decimals, from whole milliseconds.
     const qint64 elapsedMs = clock_.nowMs() - startMs_;
-    QByteArray text;
-    text.reserve(32 + what.size() + hex.size());
+    QByteArray& text = unwritten_;
     text += QByteArray::number(elapsedMs / 1000);
     text += '.';
     text += QByteArray::number(elapsedMs % 1000 + 1000).sliced(1);
@@ -41,12 +48,12 @@ void TraceLink::line(const QByteArray& what, int result, const QByteArray& hex) 
         text += hex;
     }
     text += '\n';
-    out_.write(text);
 }
 
 int TraceLink::openEx(const QByteArray& description) {
     const int result = link_.openEx(description);
     line("open", result);
+    flush();
     return result;
 }
 
@@ -68,6 +75,7 @@ int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
     } else {
         line(">", result, hexOf(data, size));
     }
+    flush();
     return result;
 }
 
@@ -120,6 +128,7 @@ int TraceLink::read(quint8* data, quint32 size, quint32* received) {
 int TraceLink::close() {
     const int result = link_.close();
     line("close", result);
+    flush();
     return result;
 }
 

@@ -41,5 +41,28 @@ TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
     EXPECT_EQ(blocksReceived, 512);
 }
 
+// The lines wait for the next frame sent or the next wait; whatever comes last still reaches the
+// file when the trace ends.
+TEST_F(EngineTest, TraceEndsWithItsLastLine) {
+    startDevice();
+    QBuffer trace;
+    trace.open(QIODevice::WriteOnly);
+    {
+        device::TraceLink traced(*link, clock, trace);
+        connection = std::make_unique<device::Connection>(traced, clock, flags, settings, log, *ui);
+        connect();
+        flags.readRequest = 1;
+        tick();
+        ASSERT_EQ(connection->lastTransfer(), transfer::TransferOutcome::Completed);
+        traced.purge(device::purge::kBoth);
+        connection.reset();
+    }
+    const QList<QByteArray> lines = trace.data().trimmed().split('\n');
+    EXPECT_TRUE(lines.back().endsWith(" purge")) << lines.back().constData();
+    // Before it, the read's last acknowledgement.
+    EXPECT_TRUE(lines[lines.size() - 2].contains(" > 06 06 "))
+        << lines[lines.size() - 2].constData();
+}
+
 }  // namespace
 }  // namespace trq::engine_test
