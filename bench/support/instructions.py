@@ -11,6 +11,7 @@ median and most instructions a call took.
 
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -20,6 +21,9 @@ import tempfile
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
+        return 2
+    if shutil.which("valgrind") is None:
+        print("valgrind is not installed (Debian: apt-get install valgrind)", file=sys.stderr)
         return 2
     counts = {}
     with tempfile.TemporaryDirectory() as folder:
