@@ -168,6 +168,7 @@ void Session::setInterruptedEnd(std::function<void(int exitCode)> told) {
 }
 
 void Session::endInterrupted(InterruptScope& interrupts, int exitCode) {
+    if (trace_) trace_->flush();
     if (interruptedEnd_) interruptedEnd_(exitCode);
     interrupts.endAsInterrupted();
 }

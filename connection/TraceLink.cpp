@@ -11,6 +11,7 @@ namespace {
 
 constexpr quint8 kPasswordAddressHigh = transfer::kPasswordAddress >> 8;
 constexpr quint8 kPasswordAddressLow = transfer::kPasswordAddress & 0xFF;
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool isPasswordBlock(const quint8* bytes, quint32 size) {
     return size == transfer::kFrameSize && bytes[0] == kPasswordAddressHigh &&
@@ -26,8 +27,21 @@ QByteArray hexOf(const quint8* bytes, quint32 size) {
 TraceLink::TraceLink(UsbSerial& link, Clock& clock, QIODevice& out)
     : link_(link), clock_(clock), out_(out), startMs_(clock.nowMs()) {}
 
+TraceLink::~TraceLink() { flush(); }
+
+void TraceLink::flush() {
+    if (unwritten_.isEmpty()) return;
+    out_.write(unwritten_);
+    unwritten_.truncate(0);  // keeps its room for the next lines
+}
+
 void TraceLink::line(const QByteArray& what, int result, const QByteArray& hex) {
-    QByteArray text = QByteArray::number((clock_.nowMs() - startMs_) / 1000.0, 'f', 3);
+    // Seconds with three decimals, from whole milliseconds.
+    const qint64 elapsedMs = clock_.nowMs() - startMs_;
+    QByteArray& text = unwritten_;
+    text += QByteArray::number(elapsedMs / 1000);
+    text += '.';
+    text += QByteArray::number(elapsedMs % 1000 + 1000).sliced(1);
     text += ' ';
     text += what;
     if (result != status::kOk) text += " status=" + QByteArray::number(result);
@@ -36,12 +50,12 @@ void TraceLink::line(const QByteArray& what, int result, const QByteArray& hex) 
         text += hex;
     }
     text += '\n';
-    out_.write(text);
 }
 
 int TraceLink::openEx(const QByteArray& description) {
     const int result = link_.openEx(description);
     line("open", result);
+    flush();
     return result;
 }
 
@@ -63,6 +77,7 @@ int TraceLink::write(const quint8* data, quint32 size, quint32* written) {
     } else {
         line(">", result, hexOf(data, size));
     }
+    flush();
     return result;
 }
 
@@ -85,22 +100,24 @@ int TraceLink::read(quint8* data, quint32 size, quint32* received) {
     // The password block's address, wherever a frame starts and however the frames around it
     // were cut short or run together: the 16 bytes after it are the password, also when they
     // come in the next read.
-    QByteArray hex;
+    // Two characters a byte, a blank between.
+    QByteArray hex(count == 0 ? 0 : 3 * count - 1, ' ');
+    char* cell = hex.data();
     bool hidden = false;
-    for (quint32 n = 0; n < count; ++n) {
-        if (n > 0) hex += ' ';
+    for (quint32 n = 0; n < count; ++n, cell += 3) {
         // A frame cut short is followed by the next one's address, not by password bytes.
         const bool addressFollows =
             n + 1 < count && data[n] == kPasswordAddressHigh && data[n + 1] == kPasswordAddressLow;
         if (passwordBytesLeft_ > 0 && !addressFollows) {
             --passwordBytesLeft_;
-            hex += "**";
+            cell[0] = cell[1] = '*';
             hidden = true;
             afterAddressHigh_ = false;
             continue;
         }
         passwordBytesLeft_ = 0;
-        hex += hexOf(data + n, 1);
+        cell[0] = kHexDigits[data[n] >> 4];
+        cell[1] = kHexDigits[data[n] & 0xF];
         if (afterAddressHigh_ && data[n] == kPasswordAddressLow) {
             passwordBytesLeft_ = transfer::kBlockSize;
         }
@@ -113,6 +130,7 @@ int TraceLink::read(quint8* data, quint32 size, quint32* received) {
 int TraceLink::close() {
     const int result = link_.close();
     line("close", result);
+    flush();
     return result;
 }
 

@@ -16,9 +16,19 @@ namespace trq::connection {
 // password stays out of it: the login's password frame, the password block of a write and
 // whatever answers it are traced by their length only; in what is received, the 16 bytes after
 // every "0c f0" (the password block's address) show as "**", however the frames came.
+//
+// The lines reach `out` once the bytes they follow have gone out, before a wait for the device
+// and at the end, never between a frame received and the answer to it: there the device is
+// waiting for us.
 class TraceLink final : public device::UsbSerial {
   public:
     TraceLink(device::UsbSerial& link, device::Clock& clock, QIODevice& out);
+    ~TraceLink() override;
+    TraceLink(const TraceLink&) = delete;
+    TraceLink& operator=(const TraceLink&) = delete;
+
+    // Writes the lines not written yet.
+    void flush();
 
     // The next write carries the password: its length is traced, its bytes are not.
     void hideNextWrite() { hideNextWrite_ = true; }
@@ -39,6 +49,7 @@ class TraceLink final : public device::UsbSerial {
     }
     int close() override;
     void waitForInput(quint32 count, int timeoutMs) override {
+        flush();
         link_.waitForInput(count, timeoutMs);
     }
 
@@ -49,6 +60,7 @@ class TraceLink final : public device::UsbSerial {
     device::Clock& clock_;
     QIODevice& out_;
     qint64 startMs_;
+    QByteArray unwritten_;
     bool hideNextWrite_ = false;
     bool hideEcho_ = false;
     bool afterAddressHigh_ = false;

@@ -6,7 +6,7 @@ namespace trq::device {
 
 // Sleeping and time for every wait on the device, so tests can run the waits in virtual time.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void sleepMs(int milliseconds) = 0;
     // Monotonic milliseconds since an arbitrary start.
@@ -14,18 +14,20 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
+    // Sleeps of the calling thread end as close to their time as the system allows.
+    SystemClock();
     void sleepMs(int milliseconds) override;
     qint64 nowMs() const override;
 };
 
 // Time passes only when someone sleeps: a 2 s wait costs nothing.
 class VirtualClock final : public Clock {
-public:
+  public:
     void sleepMs(int milliseconds) override { now_ += milliseconds; }
     qint64 nowMs() const override { return now_; }
 
-private:
+  private:
     qint64 now_ = 0;
 };
 

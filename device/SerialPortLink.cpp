@@ -323,10 +323,10 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
         const int left = millisecondsLeft(deadline);
         if (left == 0) return;
         if (waiting == 0) {
-            // Sleeps until the first byte comes, or the line goes.
-            const short events = pollFor(fd_, POLLIN, left);
-            if (events == 0 || (events & kLineGone)) return;
-            continue;
+            // Sleeps until the first byte comes, or the line goes. A frame mostly comes whole:
+            // the caller's look at the queue tells, one call less before its answer.
+            pollFor(fd_, POLLIN, left);
+            return;
         }
         // poll() would return at once while a frame is arriving: sleep for the wire time of
         // the bytes still missing instead.

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <charconv>
 #include <vector>
 
 #ifndef TRQ61_DEFAULT_PASSWORD
@@ -47,42 +48,43 @@ constexpr std::array kFamilies{
 };
 // clang-format on
 
-struct Index {
+// Where each family's ids begin and the family of every id, for every look-up by id.
+struct Layout {
     std::array<SettingId, kFamilies.size()> base{};
     std::vector<SettingId> familyOf;  // id -> position in kFamilies
-    std::vector<QString> names;
-    QHash<QString, SettingId> byName;
     int count = 0;
 
-    Index() {
+    Layout() {
         for (std::size_t f = 0; f < kFamilies.size(); ++f) {
             base[f] = count;
             count += kFamilies[f].memberCount();
         }
         familyOf.reserve(count);
-        names.reserve(count);
-        byName.reserve(count);
         for (std::size_t f = 0; f < kFamilies.size(); ++f) {
-            const Family& family = kFamilies[f];
-            const QString prefix = QString::fromLatin1(family.prefix);
-            const int firsts = family.firstCount == 0 ? 1 : family.firstCount;
-            const int seconds = family.secondCount == 0 ? 1 : family.secondCount;
-            for (int first = 1; first <= firsts; ++first) {
-                for (int second = 1; second <= seconds; ++second) {
-                    QString name = prefix;
-                    if (family.firstCount > 0) name += QString::number(first);
-                    if (family.secondCount > 0) name += u'_' + QString::number(second);
-                    byName.insert(name, static_cast<SettingId>(names.size()));
-                    names.push_back(std::move(name));
-                    familyOf.push_back(static_cast<SettingId>(f));
-                }
-            }
+            familyOf.insert(familyOf.end(), kFamilies[f].memberCount(), static_cast<SettingId>(f));
         }
     }
 };
 
-const Index& index() {
-    static const Index instance;
+const Layout& layout() {
+    static const Layout instance;
+    return instance;
+}
+
+void appendNumber(QString& name, int number) {
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    name += QLatin1StringView(digits, end - digits);
+}
+
+// Only reading a name from outside (a file, a command line) needs this, and a start never does.
+const QHash<QString, SettingId>& idsByName() {
+    static const QHash<QString, SettingId> instance = [] {
+        QHash<QString, SettingId> byName;
+        byName.reserve(layout().count);
+        for (SettingId id = 0; id < layout().count; ++id) byName.insert(catalogue::name(id), id);
+        return byName;
+    }();
     return instance;
 }
 
@@ -102,18 +104,18 @@ std::span<const Family> families() { return kFamilies; }
 
 const Family& family(FamilyId id) { return kFamilies[position(id)]; }
 
-int settingCount() { return index().count; }
+int settingCount() { return layout().count; }
 
 SettingId id(FamilyId familyId, int first, int second) {
     const Family& f = family(familyId);
     const int firstOffset = f.firstCount == 0 ? 0 : first - 1;
     const int secondOffset = f.secondCount == 0 ? 0 : second - 1;
     const int seconds = f.secondCount == 0 ? 1 : f.secondCount;
-    return index().base[position(familyId)] + firstOffset * seconds + secondOffset;
+    return layout().base[position(familyId)] + firstOffset * seconds + secondOffset;
 }
 
 Location locate(SettingId id) {
-    const Index& idx = index();
+    const Layout& idx = layout();
     const std::size_t f = static_cast<std::size_t>(idx.familyOf[id]);
     const Family& family = kFamilies[f];
     const int offset = id - idx.base[f];
@@ -122,10 +124,26 @@ Location locate(SettingId id) {
                     family.secondCount == 0 ? 0 : offset % seconds + 1};
 }
 
-const QString& name(SettingId id) { return index().names[id]; }
+const QString& name(SettingId id) {
+    // Each made when first asked for: a start names only its few controls, not all 3,612. The
+    // programs are single-threaded.
+    static std::vector<QString> names(layout().count);
+    QString& name = names[id];
+    if (!name.isNull()) return name;
+    const Location where = locate(id);
+    const QLatin1StringView prefix(where.family->prefix);
+    name.reserve(prefix.size() + 8);
+    name += prefix;
+    if (where.first > 0) appendNumber(name, where.first);
+    if (where.second > 0) {
+        name += u'_';
+        appendNumber(name, where.second);
+    }
+    return name;
+}
 
 std::optional<SettingId> find(QStringView name) {
-    const auto& byName = index().byName;
+    const auto& byName = idsByName();
     const auto it = byName.constFind(name.toString());
     if (it == byName.constEnd()) return std::nullopt;
     return *it;

@@ -41,7 +41,6 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     BitBtnOK = new QPushButton(QStringLiteral("OK"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
     BitBtnOK->setGeometry(148, 36, 69, 28);
-    BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtnOK->setDefault(true);
     connect(BitBtnOK, &QPushButton::clicked, this, [this] {
         BitBtnOKClick();
@@ -56,10 +55,17 @@ void TForm2::changeEvent(QEvent* event) {
 
 void TForm2::retranslate() {
     Label1->setText(QCoreApplication::translate("PasswordDialog", "Zadajte heslo"));
-    Label1->adjustSize();
+    // Measuring the caption loads the dialog's font, which nothing else needs at the window's
+    // start: a hidden dialog sizes it when shown.
+    if (isVisible()) Label1->adjustSize();
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    // Sized and drawn before the dialog first paints; made at start, they cost the main window's
+    // start some 6 M instructions (the caption's font and the style's icon).
+    Label1->adjustSize();
+    if (BitBtnOK->icon().isNull())
+        BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BareDialog::showEvent(event);
     FormShow();
 }

@@ -6,6 +6,8 @@
 //   written the same way;
 // - Open: TForm1's OpenClick of that file after New, against the file applied to a store
 //   after New.
+// Save and Open take turns with the store's work, run after run. Under bench/support/
+// instructions.py each timed call also has its instructions counted.
 // Widgets run under QT_QPA_PLATFORM=offscreen unless the environment names a platform.
 #include <QApplication>
 #include <QDialog>
@@ -92,11 +94,12 @@ int main(int argc, char* argv[]) {
             pages->editor->attachPassword(&pages->editPassword);
             pages->editor->formCreate();
         },
-        [&] { pages = std::make_unique<EditorPages>(); });
+        [&] { pages = std::make_unique<EditorPages>(); }, "FormCreate, window");
     pages.reset();
     std::unique_ptr<settings::SettingsStore> made;
     const bench::Timings storeCreate = bench::timeRuns(
-        runs, [&] { made = std::make_unique<settings::SettingsStore>(); }, [&] { made.reset(); });
+        runs, [&] { made = std::make_unique<settings::SettingsStore>(); }, [&] { made.reset(); },
+        "FormCreate, store");
 
     AnsweringDialogs dialogs(windowFile);
     app::window::TForm1 form(dialogs);
@@ -107,36 +110,45 @@ int main(int argc, char* argv[]) {
     const auto settle = [] { QApplication::processEvents(); };
     settle();
 
-    const bench::Timings windowSave = bench::timeRuns(
-        runs, [&] { form.SaveClick(); }, settle);
-    const bench::Timings storeSave = bench::timeRuns(runs, [&] {
-        config::writeFileAtomically(storeFile, config::configurationBytes(store),
-                                    config::FileAccess::OwnerOnly);
-    });
+    // The window and the store take turns, each after the window has painted what the last
+    // command changed, so that both meet the same caches and the disk in the same moods (its
+    // flush is much of a Save).
+    bench::Timings windowSave;
+    bench::Timings storeSave;
+    for (int run = 0; run < runs; ++run) {
+        settle();
+        windowSave.runs.push_back(bench::timeCall("Save, window", [&] { form.SaveClick(); }));
+        settle();
+        storeSave.runs.push_back(bench::timeCall("Save, store", [&] {
+            config::writeFileAtomically(storeFile, config::configurationBytes(store),
+                                        config::FileAccess::OwnerOnly);
+        }));
+    }
     if (readAll(windowFile) != readAll(storeFile)) {
         std::fprintf(stderr, "The window and the store save different files\n");
         return 1;
     }
 
     // After New, so that opening changes every setting, as opening another configuration does.
-    const bench::Timings windowOpen = bench::timeRuns(
-        runs, [&] { form.OpenClick(); },
-        [&] {
-            form.NewClick();
-            settle();
-        });
-    const bench::Timings storeOpen = bench::timeRuns(
-        runs, [&] { openConfiguration(windowFile, store); },
-        [&] { settings::applyInitial(store, settings::catalogue::Phase::AfterNew); });
+    bench::Timings windowOpen;
+    bench::Timings storeOpen;
+    for (int run = 0; run < runs; ++run) {
+        form.NewClick();
+        settle();
+        windowOpen.runs.push_back(bench::timeCall("Open, window", [&] { form.OpenClick(); }));
+        settings::applyInitial(store, settings::catalogue::Phase::AfterNew);
+        settle();
+        storeOpen.runs.push_back(
+            bench::timeCall("Open, store", [&] { openConfiguration(windowFile, store); }));
+    }
     if (!dialogs.failures.isEmpty()) {
         std::fprintf(stderr, "Unexpected message: %s\n", qPrintable(dialogs.failures.front()));
         return 1;
     }
 
     bench::printHeading("The window's work against a SettingsStore's, full configuration", runs);
-    bench::printRatio("FormCreate (editor tabs + formCreate)", editorCreate.best(),
-                      storeCreate.best());
-    bench::printRatio("Save (SaveClick)", windowSave.best(), storeSave.best());
-    bench::printRatio("Open (OpenClick)", windowOpen.best(), storeOpen.best());
+    bench::printRatio("FormCreate (editor tabs + formCreate)", editorCreate, storeCreate);
+    bench::printRatio("Save (SaveClick; goal 1.5)", windowSave, storeSave);
+    bench::printRatio("Open (OpenClick; goal 1.5)", windowOpen, storeOpen);
     return 0;
 }

@@ -7,6 +7,13 @@
 #include <cstdio>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
+
 // Timing for the benchmarks: each figure is the best of a number of runs, the one least
 // disturbed by the rest of the machine, and is printed beside its reference as a ratio.
 namespace trq::bench {
@@ -26,6 +33,10 @@ struct Timings {
     std::vector<Duration> runs;
 
     Duration best() const { return *std::min_element(runs.begin(), runs.end()); }
+    // How far the slowest run lies above the best, as a fraction of the best.
+    double spread() const {
+        return *std::max_element(runs.begin(), runs.end()) / best() - 1.0;
+    }
     Duration median() const {
         std::vector<Duration> sorted = runs;
         std::sort(sorted.begin(), sorted.end());
@@ -33,15 +44,26 @@ struct Timings {
     }
 };
 
+// Times one call of `work`. Under callgrind with --collect-atstart=no (bench/support/
+// instructions.py) it also counts the instructions of that call alone, under `name`.
+template <typename Work>
+Duration timeCall(const char* name, Work&& work) {
+    CALLGRIND_TOGGLE_COLLECT;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const Duration took = std::chrono::steady_clock::now() - start;
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name);
+    return took;
+}
+
 // Times `work` `runs` times; `prepare` runs before each and is not timed.
 template <typename Work, typename Prepare>
-Timings timeRuns(int runs, Work&& work, Prepare&& prepare) {
+Timings timeRuns(int runs, Work&& work, Prepare&& prepare, const char* name = "") {
     Timings timings;
     for (int run = 0; run < runs; ++run) {
         prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        timings.runs.push_back(std::chrono::steady_clock::now() - start);
+        timings.runs.push_back(timeCall(name, work));
     }
     return timings;
 }
@@ -60,6 +82,13 @@ inline void printHeading(const char* title, int runs) {
 inline void printRatio(const char* what, Duration measured, Duration reference) {
     std::printf("  %-36s %9.3f ms %9.3f ms %8.2f\n", what, measured.count(), reference.count(),
                 measured / reference);
+}
+
+// The best runs, and below them how far each side's slowest run lay above its best.
+inline void printRatio(const char* what, const Timings& measured, const Timings& reference) {
+    printRatio(what, measured.best(), reference.best());
+    std::printf("  %-36s %10.0f %% %10.0f %%\n", "  spread of the runs", 100 * measured.spread(),
+                100 * reference.spread());
 }
 
 }  // namespace trq::bench

@@ -7,15 +7,31 @@
 namespace trq::engine_test {
 namespace {
 
-// The trace goes to support staff: the access password must not be in it.
-TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
-    startDevice();
-    QBuffer trace;
-    trace.open(QIODevice::WriteOnly);
-    connection::TraceLink traced(*link, clock, trace);
-    connection = std::make_unique<connection::Connection>(traced, clock, flags, settings, log, *ui);
-    connect();
+// A logged-in connection whose link is traced into `trace`.
+class TraceTest : public EngineTest {
+  protected:
+    void connectTraced() {
+        startDevice();
+        trace.open(QIODevice::WriteOnly);
+        traced = std::make_unique<connection::TraceLink>(*link, clock, trace);
+        connection =
+            std::make_unique<connection::Connection>(*traced, clock, flags, settings, log, *ui);
+        connect();
+    }
+    // The trace ends here, as it does when its command ends.
+    void endTrace() {
+        connection.reset();
+        traced.reset();
+    }
+    void TearDown() override { endTrace(); }
 
+    QBuffer trace;
+    std::unique_ptr<connection::TraceLink> traced;
+};
+
+// The trace goes to support staff: the access password must not be in it.
+TEST_F(TraceTest, TraceShowsEveryFrameButThePassword) {
+    connectTraced();
     settings.setText(settings::catalogue::id(settings::FamilyId::Password), QStringLiteral("Zq9#"));
     flags.writeRequest = 1;
     tick();
@@ -39,6 +55,23 @@ TEST_F(EngineTest, TraceShowsEveryFrameButThePassword) {
     }
     EXPECT_EQ(blocksSent, 238);
     EXPECT_EQ(blocksReceived, 512);
+}
+
+// The lines wait for the next frame sent or the next wait; whatever comes last still reaches the
+// file when the trace ends.
+TEST_F(TraceTest, TraceEndsWithItsLastLine) {
+    connectTraced();
+    flags.readRequest = 1;
+    tick();
+    ASSERT_EQ(connection->lastTransfer(), transfer::TransferOutcome::Completed);
+    traced->purge(device::purge::kBoth);
+    endTrace();
+
+    const QList<QByteArray> lines = trace.data().trimmed().split('\n');
+    EXPECT_TRUE(lines.back().endsWith(" purge")) << lines.back().constData();
+    // Before it, the read's last acknowledgement.
+    EXPECT_TRUE(lines[lines.size() - 2].contains(" > 06 06 "))
+        << lines[lines.size() - 2].constData();
 }
 
 }  // namespace

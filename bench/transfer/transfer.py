@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""How close a read and a write come to the limit of the wire at 115200 baud.
+"""How close a read and a write come to the ideal client and to the wire at 115200 baud.
 
-Starts trq61-sim pacing its bytes as the wire does, runs `trq61ctl read` and then
-`trq61ctl write` of what was read a few times, and prints the best time of each against the
-wire limit:
+Starts trq61-sim pacing its bytes as the wire does and, a few times in turn against it, runs
+`trq61ctl read`, `trq61ctl write` of what was read, and the ideal client (IdealClient.cpp: the
+least a program must do for the same read and write). It prints the best time of each against
+the ideal client's and against the wire limit:
 
     read  = (16 + 513 x 34) bytes x 10 bits / 115200 + 50 ms after the read command
     write = (32 + 239 x 34) bytes x 10 bits / 115200 + 239 x 5 ms after each echo
 
 The time of a transfer is taken from trq61ctl's --trace, so that opening the port and the login
 are left out: a read from its read command to its last acknowledgement, a write from its write
-command to its last echo.
+command to its last echo. The ideal client times itself the same way. Run it pinned, for
+instance `taskset -c 2,3 ninja -C build bench_transfer`.
 """
 
 import argparse
@@ -18,7 +20,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 BAUD = 115200
 BITS_PER_BYTE = 10
@@ -26,7 +27,7 @@ FRAME, BLOCK_FRAME = 16, 18
 READ_BLOCKS, WRITE_BLOCKS = 513, 239
 READ_PAUSE_S = 0.050
 ECHO_PAUSE_S = 0.005
-GOAL_RATIO = 1.10
+GOAL_RATIO = 1.02  # trq61ctl against the ideal client
 REPETITIONS = 5
 # Far beyond a transfer that works.
 RUN_TIMEOUT_S = 60
@@ -96,6 +97,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--sim", required=True)
     parser.add_argument("--trq61ctl", required=True)
+    parser.add_argument("--ideal-client", required=True)
     parser.add_argument("--password", required=True,
                         help="the password of the simulator's sample image")
     parser.add_argument("--repetitions", type=int, default=REPETITIONS)
@@ -105,37 +107,50 @@ def main():
         def path(name):
             return os.path.join(folder, name)
 
+        def run(*command):
+            subprocess.run(command, check=True, stdin=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT_S)
+
         with open(path("password"), "w", encoding="utf-8") as file:
             file.write(options.password + "\n")
         sim = Simulator(options.sim, folder, options.password)
         try:
             def transfer(*arguments):
-                began = time.monotonic()
-                subprocess.run([options.trq61ctl, *arguments, "--port", sim.port,
-                                "--password-file", path("password"), "--trace", path("trace")],
-                               check=True, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               timeout=RUN_TIMEOUT_S)
-                return time.monotonic() - began
+                run(options.trq61ctl, *arguments, "--port", sim.port,
+                    "--password-file", path("password"), "--trace", path("trace"))
 
-            reads, writes = [], []
+            times = {(who, way): [] for who in ("trq61ctl", "ideal") for way in ("read", "write")}
             for _ in range(options.repetitions):
-                whole = transfer("read", "-o", path("device.cfg"))
-                reads.append((read_time(path("trace")), whole))
+                transfer("read", "-o", path("device.cfg"))
+                times["trq61ctl", "read"].append(read_time(path("trace")))
                 # Writing back what was read keeps the password for the next login.
-                whole = transfer("write", path("device.cfg"))
-                writes.append((write_time(path("trace")), whole))
+                transfer("write", path("device.cfg"))
+                times["trq61ctl", "write"].append(write_time(path("trace")))
+                run(options.trq61ctl, "encode", path("device.cfg"), path("frames"))
+                ideal = subprocess.run(
+                    [options.ideal_client, sim.port, path("password"), path("frames")],
+                    check=True, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True,
+                    timeout=RUN_TIMEOUT_S).stdout.split()
+                for way, seconds in zip(ideal[0::2], ideal[1::2]):
+                    times["ideal", way].append(float(seconds))
         finally:
             sim.stop()
 
-    print("trq61ctl against trq61-sim --baud %d, best of %d; the transfer's time from the "
-          "trace, login left out" % (BAUD, options.repetitions))
-    for name, runs, limit in (("read", reads, READ_LIMIT_S), ("write", writes, WRITE_LIMIT_S)):
-        best, whole = min(runs)
-        ratio = best / limit
-        print("%-5s %.3f s, wire limit %.3f s, ratio %.3f (goal %.2f: %s); whole run %.3f s, "
-              "all runs %s" % (name, best, limit, ratio, GOAL_RATIO,
-                               "met" if ratio <= GOAL_RATIO else "NOT met", whole,
-                               " ".join("%.3f" % t for t, _ in runs)))
+    print("Against trq61-sim --baud %d, best of %d; a transfer's time runs from its command to "
+          "its last answer, the login left out" % (BAUD, options.repetitions))
+    print("%-5s %8s %8s %8s   %-27s %13s %10s" % ("", "wire", "ideal", "trq61ctl",
+                                                  "trq61ctl/ideal", "trq61ctl/wire",
+                                                  "ideal/wire"))
+    for way, limit in (("read", READ_LIMIT_S), ("write", WRITE_LIMIT_S)):
+        ideal, ours = min(times["ideal", way]), min(times["trq61ctl", way])
+        ratio = ours / ideal
+        print("%-5s %6.3f s %6.3f s %6.3f s   %.3f (goal %.2f: %-8s %13.3f %10.3f" %
+              (way, limit, ideal, ours, ratio, GOAL_RATIO,
+               "met)" if ratio <= GOAL_RATIO else "NOT met)", ours / limit, ideal / limit))
+    for (who, way), runs in sorted(times.items()):
+        print("  %-8s %-5s runs (s): %s; spread %.1f %%" %
+              (who, way, " ".join("%.3f" % t for t in runs),
+               100 * (max(runs) - min(runs)) / min(runs)))
     return 0
 
 
