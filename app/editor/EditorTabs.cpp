@@ -154,6 +154,15 @@ QLabel* makeCaption(QWidget* parent, Text text, QRect geometry,
     return makeLabel(parent, text, geometry, kCaptionPixels, true, alignment);
 }
 
+// The name a screen reader reads for a setting control; a number field's edit inside is the
+// same field to it.
+void nameControl(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    if (qobject_cast<QAbstractSpinBox*>(control) != nullptr) {
+        for (QLineEdit* edit : control->findChildren<QLineEdit*>()) edit->setAccessibleName(name);
+    }
+}
+
 void makeUnit(QWidget* parent, QRect field) {
     makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
               {field.right() + 5, field.top(), 20, field.height()}, kControlPixels, false);
@@ -171,7 +180,8 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
 
     tabSheet1_->installEventFilter(this);
     tabSheet2_->installEventFilter(this);
-    // Every control inside the grid hands the wheel to the grid, none turns it into a value.
+    // Every control inside the grid hands the wheel to the grid, none turns it into a value;
+    // the numbers and the grid also hand each other the row when Tab moves between them.
     scrollBox1_->installEventFilter(this);
     for (QWidget* widget : scrollBox1_->findChildren<QWidget*>()) widget->installEventFilter(this);
 }
@@ -377,7 +387,7 @@ void EditorTabs::buildControls() {
         control->setObjectName(settings::catalogue::name(id));
         control->setGeometry(place.geometry);
         // The hint says what the field holds, also to a screen reader.
-        control->setAccessibleName(hintOf(id));
+        nameControl(control, hintOf(id));
         namedControls_.push_back(id);
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
@@ -474,7 +484,7 @@ void EditorTabs::retranslate() {
     retranslateTexts(tabSheet2_);
     for (const SettingId id : namedControls_) {
         QWidget* control = settings_.control(id);
-        control->setAccessibleName(hintOf(id));
+        nameControl(control, hintOf(id));
         // Only the controls the window's creation gave a hint have one.
         if (!control->toolTip().isEmpty()) control->setToolTip(hintOf(id));
     }
@@ -511,6 +521,16 @@ bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
                 scrollBox1_->isAncestorOf(static_cast<QWidget*>(watched))) {
                 ScrollBox1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
                 return true;  // instead of the box's own scrolling, three lines a notch
+            }
+            break;
+        case QEvent::FocusOut:
+            // Tab from the number being edited goes to the boxes of its row, Shift+Tab from
+            // the grid to the number of the row.
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                watched == numberColumn_->editor() && reason == Qt::TabFocusReason) {
+                grid_->setCurrent({numberColumn_->current(), 0});
+            } else if (watched == grid_ && reason == Qt::BacktabFocusReason) {
+                numberColumn_->setCurrent(grid_->current().row);
             }
             break;
         case QEvent::FocusIn:

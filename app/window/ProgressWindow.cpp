@@ -55,8 +55,12 @@ void TForm3::changeEvent(QEvent* event) {
 }
 
 void TForm3::retranslate() {
-    Label1->setText(
-        QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte."));
+    const QString waiting =
+        QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte.");
+    Label1->setText(waiting);
+    // The window has no title bar; a screen reader names it by what it says.
+    setAccessibleName(waiting);
+    CGauge1->setAccessibleName(QCoreApplication::translate("ProgressWindow", "Priebeh prenosu"));
     LabelReportWords->setText(QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
                                   .arg(reportWordsLanguage_));
 }

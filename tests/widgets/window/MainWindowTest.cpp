@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -325,13 +326,13 @@ TEST_F(MainWindowTest, OnlyTheShownPageIsEnabledAndTakesTheFocus) {
     ASSERT_NE(sms, nullptr);
     sms->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), sms);
-    // The first tab gives its grid the focus as it is shown.
+    // A tab switch leaves the keyboard on the tab bar, not in a field of the page shown,
+    // the first tab's grid included.
     form.PageControl1->setCurrentWidget(form.TabSheet1);
     EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet1});
-    EXPECT_EQ(QApplication::focusWidget(), form.editorTabs().permissionGrid());
-    // The tab widget moves the focus into the page it shows.
+    EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    EXPECT_TRUE(form.TabSheet2->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
 
     // A command's lock and its end leave the pages out of view as they were.
     dialogs.fileAnswers = {std::nullopt};

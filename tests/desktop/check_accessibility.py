@@ -1,0 +1,306 @@
+"""The programmer as a screen reader reads it: its accessibility tree over AT-SPI, from a client
+of its own on a private D-Bus session, the window under Xvfb and openbox against trq61-sim.
+
+    check_accessibility.py --programmer P --sim S [--display-from N]
+
+Checked, in Slovak, Czech and English:
+- every interactive object of every page of the main window has a name, and after a language
+  switch the same running client reads it in the new language (a name left as it was in Slovak
+  is a name the switch did not announce), a grid cell it had read before included;
+- the password dialog and its field are named, the field labelled by the prompt above it;
+- the progress window is named, and its gauge is a progress bar whose value moves with the
+  transfer."""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import Desktop, Failure, wait_for
+
+LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
+SCREEN = (1600, 1000)
+
+PASSWORD_DIALOG = {
+    "sk": ("Prihlásenie k TRQ61-7N", "Zadajte heslo"),
+    "cs": ("Přihlášení k TRQ61-7N", "Zadejte heslo"),
+    "en": ("Log in to the TRQ61-7N", "Enter the password"),
+}
+PROGRESS_WINDOW = {
+    "sk": ("Prenášajú sa dáta. Prosím, čakajte.", "Priebeh prenosu"),
+    "cs": ("Přenášejí se data. Prosím, čekejte.", "Průběh přenosu"),
+    "en": ("Transferring data. Please wait.", "Transfer progress"),
+}
+# The "Jazyk" menu, third in the menu bar, and "Jazyk" in each language.
+LANGUAGE_MENU = {"sk": "Jazyk", "cs": "Jazyk", "en": "Language"}
+
+# Objects a user acts on or reads as a field; each must have a name.
+INTERACTIVE_ROLES = {
+    "push button", "text", "password text", "spin button", "scroll bar", "page tab",
+    "page tab list", "menu item", "popup menu", "table", "table cell", "check box",
+    "progress bar", "dialog",
+}
+# A grid cell read before the switch: number 7, its first permission.
+GRID_CELL = (6, 0)
+GRID_COLUMNS = 27
+
+
+def in_private_session():
+    """Runs this script again inside a D-Bus session of its own, with a runtime folder of its
+    own for the accessibility bus, so that no other session's screen reader or bus is met."""
+    if os.environ.get("TRQ61_ACCESSIBILITY_SESSION"):
+        return None
+    runtime = tempfile.mkdtemp(prefix="trq61-a11y-")
+    os.chmod(runtime, 0o700)
+    environment = dict(os.environ, TRQ61_ACCESSIBILITY_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    environment.pop("AT_SPI_BUS_ADDRESS", None)
+    try:
+        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                              env=environment, timeout=170).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+class Reader:
+    """A screen reader's view: the programmer's objects as AT-SPI gives them."""
+
+    def __init__(self, running=False):
+        """A `running` client keeps what it has read, as Orca does, and follows the events
+        that tell it of changes."""
+        import pyatspi
+        from gi.repository import Atspi, GLib
+        self.pyatspi = pyatspi
+        self.atspi = Atspi
+        self.glib = GLib
+        self.running = running
+        if running:
+            pyatspi.Registry.registerEventListener(lambda event: None,
+                                                   "object:property-change:accessible-name")
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.name == "trq61-programmer":
+                if self.running:
+                    # The names are what is checked; the windows' states are read anew.
+                    application.set_cache_mask(self.atspi.Cache.NAME | self.atspi.Cache.ROLE)
+                return application
+        return None
+
+    def follow_events(self, seconds=0.5):
+        deadline = time.monotonic() + seconds
+        context = self.glib.MainContext.default()
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def windows(self):
+        application = self.application()
+        if application is None:
+            return []
+        return [application.getChildAtIndex(i) for i in range(application.childCount)]
+
+    def window(self, role):
+        """The window of `role` on the screen; a hidden one stays listed once it was shown."""
+        for window in self.windows():
+            if window is not None and window.getRoleName() == role and \
+                    window.getState().contains(self.pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def objects(self, root, path=()):
+        """(path, object) of `root` and everything below it but a table's cells."""
+        yield path, root
+        if root.getRoleName() == "table":
+            return
+        for index in range(root.childCount):
+            child = root.getChildAtIndex(index)
+            if child is not None:
+                yield from self.objects(child, path + (index,))
+
+    def names(self, root):
+        """{path: (role, name)} of the objects below `root`."""
+        return {path: (o.getRoleName(), o.name) for path, o in self.objects(root)}
+
+    def first(self, root, role):
+        for _, found in self.objects(root):
+            if found.getRoleName() == role:
+                return found
+        return None
+
+    def labelled_by(self, accessible):
+        labels = []
+        for relation in accessible.getRelationSet():
+            if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        return labels
+
+
+def unnamed(names):
+    return [f"{role} at {path}" for path, (role, name) in names.items()
+            if role in INTERACTIVE_ROLES and not name.strip()]
+
+
+def main_window_names():
+    """What a client that has only now started reads in the main window."""
+    reader = Reader()
+    frame = wait_for("the main window over AT-SPI", lambda: reader.window("frame"))
+    return {path: role_name for path, role_name in reader.names(frame).items()}
+
+
+def new_client_names():
+    answer = subprocess.run([sys.executable, os.path.abspath(__file__), "--main-window-names"],
+                            capture_output=True, text=True, timeout=60, check=True)
+    return {tuple(path): tuple(role_name) for path, role_name in json.loads(answer.stdout)}
+
+
+def check_main_window(reader, language, problems):
+    frame = wait_for("the main window over AT-SPI", lambda: reader.window("frame"))
+    names = reader.names(frame)
+    if not frame.name.strip():
+        problems.append(f"{language}: the main window has no name")
+    problems += [f"{language}: {what} has no name" for what in unnamed(names)]
+    # A name that a new client reads otherwise is one whose change was never announced.
+    fresh = new_client_names()
+    stale = sorted({f"{name!r} (new client: {fresh[path][1]!r})"
+                    for path, (role, name) in names.items()
+                    if path in fresh and fresh[path][1] != name})
+    if stale:
+        problems.append(f"{language}: a running client still reads {', '.join(stale)}")
+
+
+def grid_cell(reader):
+    table = reader.first(reader.window("frame"), "table")
+    return table.getChildAtIndex(GRID_CELL[0] * GRID_COLUMNS + GRID_CELL[1])
+
+
+def check_password_dialog(desktop, reader, language, problems):
+    desktop.wait_for_password_dialog()
+    dialog = wait_for("the password dialog over AT-SPI", lambda: reader.window("dialog"))
+    title, prompt = PASSWORD_DIALOG[language]
+    if dialog.name != title:
+        problems.append(f"{language}: the password dialog is named {dialog.name!r}, not "
+                        f"{title!r}")
+    field = reader.first(dialog, "password text")
+    if field is None:
+        problems.append(f"{language}: the password dialog has no password field")
+        return
+    if field.name != prompt:
+        problems.append(f"{language}: the password field is named {field.name!r}, not "
+                        f"{prompt!r}")
+    if reader.labelled_by(field) != [prompt]:
+        problems.append(f"{language}: the password field is labelled by "
+                        f"{reader.labelled_by(field)}, not by {prompt!r}")
+    problems += [f"{language}: in the password dialog, {what} has no name"
+                 for what in unnamed(reader.names(dialog))]
+
+
+def check_progress_window(desktop, reader, language, problems):
+    values = []
+
+    def while_shown(window):
+        dialog = wait_for("the progress window over AT-SPI", lambda: reader.window("dialog"))
+        title, gauge_name = PROGRESS_WINDOW[language]
+        if dialog.name != title:
+            problems.append(f"{language}: the progress window is named {dialog.name!r}, not "
+                            f"{title!r}")
+        bar = reader.first(dialog, "progress bar")
+        if bar is None:
+            problems.append(f"{language}: the progress window has no progress bar")
+            return
+        if bar.name != gauge_name:
+            problems.append(f"{language}: the progress bar is named {bar.name!r}, not "
+                            f"{gauge_name!r}")
+        value = bar.queryValue()
+        if value.maximumValue != 100:
+            problems.append(f"{language}: the progress bar goes to {value.maximumValue}, not 100")
+        try:
+            while window in desktop.visible_windows():
+                values.append(value.currentValue)
+                time.sleep(0.05)
+        except Exception:
+            pass  # the window went at the end of the transfer
+
+    desktop.transfer("Načítať", while_shown=while_shown)
+    if len(set(values)) < 2:
+        problems.append(f"{language}: the progress bar's value did not move: {sorted(set(values))}")
+
+
+def choose_language(desktop, language):
+    desktop._open_file_menu()
+    desktop.keys("Right", "Right", *["Down"] * LANGUAGES.index(language), "Return")
+    wait_for(f"the window in {language}", lambda: desktop.title(desktop.main_window) == {
+        "sk": "Programátor TRQ61-7N v1.1", "cs": "Programátor TRQ61-7N v1.1",
+        "en": "TRQ61-7N Programmer v1.1"}[language])
+
+
+def check(desktop):
+    reader = Reader(running=True)
+    problems = []
+    # One running client through the three languages, from Slovak.
+    check_password_dialog(desktop, reader, "sk", problems)
+    desktop.answer_password(desktop.wait_for_password_dialog())
+    check_main_window(reader, "sk", problems)
+    cell = grid_cell(reader)
+    cell_slovak = cell.name
+    check_progress_window(desktop, reader, "sk", problems)
+    for language in ("cs", "en"):
+        choose_language(desktop, language)
+        reader.follow_events()
+        check_main_window(reader, language, problems)
+        if cell.name == cell_slovak:
+            problems.append(f"{language}: the grid cell read before reads {cell.name!r} still")
+        check_progress_window(desktop, reader, language, problems)
+    # The login in the other languages, each from a start in it.
+    for language in ("cs", "en"):
+        desktop.stop_programmer()
+        desktop.start_programmer(LANGUAGES.index(language))
+        check_password_dialog(desktop, reader, language, problems)
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    if sys.argv[1:] == ["--main-window-names"]:
+        print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
+        return 0
+    parser.add_argument("--programmer", required=True)
+    parser.add_argument("--sim", required=True)
+    parser.add_argument("--display-from", type=int,
+                        default=int(os.environ.get("TRQ61_TEST_DISPLAY", "190")))
+    options = parser.parse_args()
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo",
+                                 "dbus-run-session") if shutil.which(tool) is None]
+    if missing:
+        print(f"FAILED: {', '.join(missing)} not installed (scripts/setup.sh installs them)",
+              file=sys.stderr)
+        return 1
+    in_session = in_private_session()
+    if in_session is not None:
+        return in_session
+    binaries = {"programmer": options.programmer, "sim": options.sim}
+    try:
+        with Desktop(binaries, SCREEN, options.display_from,
+                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk")) as desktop:
+            try:
+                check(desktop)
+            except Failure:
+                desktop.report("check_accessibility")
+                raise
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print("accessibility: 1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
