@@ -738,12 +738,24 @@
         <source>Jazyk</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>%1, zvislý posuvník</source>
+        <translation>%1, vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>%1, vodorovný posuvník</source>
+        <translation>%1, horizontal scroll bar</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Zadajte heslo</source>
         <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>Prihlásenie k TRQ61-7N</source>
+        <translation>Log in to the TRQ61-7N</translation>
     </message>
 </context>
 <context>
@@ -755,6 +767,10 @@
     <message>
         <source>Slová hlásení: %1</source>
         <translation>Report words: %1</translation>
+    </message>
+    <message>
+        <source>Priebeh prenosu</source>
+        <translation>Transfer progress</translation>
     </message>
 </context>
 <context>
