@@ -74,7 +74,7 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         {Language::English,
          form.English1,
          {"File", "Data", "Language", " Phone numbers and permissions ", " Event log ",
-          "TRQ 61-7N not connected", "Enter the password"},
+          "TRQ61-7N not connected", "Enter the password"},
          "Look in:",
          "Cancel"},
         {Language::Slovak,
@@ -207,7 +207,7 @@ TEST_F(LanguageSwitch, AWriteShowsTheLanguageOfItsReportWords) {
     } cases[] = {
         {Language::Slovak, "Slová hlásení: Slovensky"},
         {Language::Czech, "Slova hlášení: Česky"},
-        {Language::English, "Report words: English"},
+        {Language::English, "Language of the device's SMS reports: English"},
     };
     for (const auto& c : cases) {
         choose(c.language);
