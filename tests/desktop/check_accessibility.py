@@ -1,9 +1,12 @@
 """The programmer as a screen reader reads it: its accessibility tree over AT-SPI, from a client
 of its own on a private D-Bus session, the window under Xvfb and openbox against trq61-sim.
 
-    check_accessibility.py --programmer P --sim S [--display-from N]
+    check_accessibility.py names|keyboard --programmer P --sim S [--display-from N]
 
-Checked, in Slovak, Czech and English:
+keyboard: the keys of the table KEYBOARD pressed with xdotool, and the focus after each step
+as a screen reader hears of it, with the objects it passed on the way.
+
+names: checked in Slovak, Czech and English:
 - every interactive object of every page of the main window has a name, and after a language
   switch the same running client reads it in the new language (a name left as it was in Slovak
   is a name the switch did not announce), a grid cell it had read before included;
@@ -267,11 +270,68 @@ def check(desktop):
         raise Failure("\n  " + "\n  ".join(problems))
 
 
+# The keyboard, step by step from the grid as the window starts: the keys pressed, then the
+# object that must have the focus, by role and name, as a screen reader hears it.
+TAB_BAR = ("page tab list", "page tab")
+KEYBOARD = [
+    (["shift+Tab"], ("text", "Číslo 1")),
+    (["Down"] * 6, ("text", "Číslo 7")),
+    # Tab from the number being edited: the boxes of its row.
+    (["Tab"], ("table cell", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
+    # Ctrl+Tab from the grid: the tab bar, and nowhere on the way.
+    (["ctrl+Tab"], (TAB_BAR, "Vstupy a výstupy")),
+    (["Tab"], ("text", "Text SMS odoslaný pri zopnutí vstupu 1. na zem")),
+    # Ctrl+Tab from an SMS text, which takes no Tab of its own.
+    (["ctrl+Tab"], (TAB_BAR, " Denník ")),
+    # The arrow keys on the tab bar keep the focus there, not in the page's first field.
+    (["Right"], (TAB_BAR, " Diagnostika ")),
+    (["ctrl+shift+Tab"], (TAB_BAR, " Denník ")),
+    (["ctrl+shift+Tab", "ctrl+shift+Tab"], (TAB_BAR, " Tel. čísla a oprávnenia ")),
+    (["shift+Tab"], ("password text", "Nové heslo")),
+    # Ctrl+Tab from the access password.
+    (["ctrl+Tab"], (TAB_BAR, "Vstupy a výstupy")),
+]
+
+
+def check_keyboard(desktop):
+    reader = Reader()
+    focused = []  # the objects that took the focus, in order
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and focused.append(event.source),
+        "object:state-changed:focused")
+    desktop.log_in()
+    reader.follow_events(1.0)
+    failures = []
+    print("keys | focus after them | on the way")
+    for keys, (roles, name) in KEYBOARD:
+        before = focused[-1:]
+        focused.clear()
+        desktop.keys(*keys)
+        reader.follow_events()
+        # A field that stays focused under a new name (the number column's edit, moved to
+        # another row) is read again; the grid takes the focus after its current cell.
+        steps = [(o.getRoleName(), o.name) for o in (focused or before)]
+        cells = [step for step in steps if step[0] == "table cell"]
+        now = cells[-1] if steps and steps[-1][0] == "table" and cells else \
+            (steps[-1] if steps else None)
+        way = [f"{n!r}" for _, n in steps[:-1]]
+        focused[:] = (focused or before)
+        print(f"{' '.join(keys)} | {now} | {', '.join(way)}")
+        roles = roles if isinstance(roles, tuple) else (roles,)
+        if now is None or now[0] not in roles or now[1] != name:
+            failures.append(f"after {' '.join(keys)} the focus is on {now}, not on {name!r}")
+        elif any(n == "Nové heslo" for _, n in steps[:-1]):
+            failures.append(f"{' '.join(keys)} passed the focus through \"Nové heslo\"")
+    if failures:
+        raise Failure("\n  " + "\n  ".join(failures))
+
+
 def main():
     parser = argparse.ArgumentParser()
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
         return 0
+    parser.add_argument("check", choices=["names", "keyboard"])
     parser.add_argument("--programmer", required=True)
     parser.add_argument("--sim", required=True)
     parser.add_argument("--display-from", type=int,
@@ -291,14 +351,14 @@ def main():
         with Desktop(binaries, SCREEN, options.display_from,
                      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk")) as desktop:
             try:
-                check(desktop)
+                {"names": check, "keyboard": check_keyboard}[options.check](desktop)
             except Failure:
-                desktop.report("check_accessibility")
+                desktop.report(f"check_accessibility-{options.check}")
                 raise
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
-    print("accessibility: 1 passed, 0 failed")
+    print(f"{options.check}: 1 passed, 0 failed")
     return 0
 
 
