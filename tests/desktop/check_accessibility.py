@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, Failure, wait_for
+from desktop import Desktop, Failure, run_check, wait_for
 
 LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
 SCREEN = (1600, 1000)
@@ -184,20 +184,24 @@ def grid_cell(reader):
     return table.getChildAtIndex(GRID_CELL[0] * GRID_COLUMNS + GRID_CELL[1])
 
 
+def named(problems, language, what, accessible, name):
+    """Whether `accessible` is there; tells when it is not named `name`."""
+    if accessible is None:
+        problems.append(f"{language}: {what} is missing")
+        return False
+    if accessible.name != name:
+        problems.append(f"{language}: {what} is named {accessible.name!r}, not {name!r}")
+    return True
+
+
 def check_password_dialog(desktop, reader, language, problems):
     desktop.wait_for_password_dialog()
     dialog = wait_for("the password dialog over AT-SPI", lambda: reader.window("dialog"))
     title, prompt = PASSWORD_DIALOG[language]
-    if dialog.name != title:
-        problems.append(f"{language}: the password dialog is named {dialog.name!r}, not "
-                        f"{title!r}")
     field = reader.first(dialog, "password text")
-    if field is None:
-        problems.append(f"{language}: the password dialog has no password field")
+    if not named(problems, language, "the password dialog", dialog, title) or \
+            not named(problems, language, "the password field", field, prompt):
         return
-    if field.name != prompt:
-        problems.append(f"{language}: the password field is named {field.name!r}, not "
-                        f"{prompt!r}")
     if reader.labelled_by(field) != [prompt]:
         problems.append(f"{language}: the password field is labelled by "
                         f"{reader.labelled_by(field)}, not by {prompt!r}")
@@ -211,16 +215,10 @@ def check_progress_window(desktop, reader, language, problems):
     def while_shown(window):
         dialog = wait_for("the progress window over AT-SPI", lambda: reader.window("dialog"))
         title, gauge_name = PROGRESS_WINDOW[language]
-        if dialog.name != title:
-            problems.append(f"{language}: the progress window is named {dialog.name!r}, not "
-                            f"{title!r}")
         bar = reader.first(dialog, "progress bar")
-        if bar is None:
-            problems.append(f"{language}: the progress window has no progress bar")
+        if not named(problems, language, "the progress window", dialog, title) or \
+                not named(problems, language, "the progress bar", bar, gauge_name):
             return
-        if bar.name != gauge_name:
-            problems.append(f"{language}: the progress bar is named {bar.name!r}, not "
-                            f"{gauge_name!r}")
         value = bar.queryValue()
         if value.maximumValue != 100:
             problems.append(f"{language}: the progress bar goes to {value.maximumValue}, not 100")
@@ -347,19 +345,10 @@ def main():
     if in_session is not None:
         return in_session
     binaries = {"programmer": options.programmer, "sim": options.sim}
-    try:
-        with Desktop(binaries, SCREEN, options.display_from,
-                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk")) as desktop:
-            try:
-                {"names": check, "keyboard": check_keyboard}[options.check](desktop)
-            except Failure:
-                desktop.report(f"check_accessibility-{options.check}")
-                raise
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    print(f"{options.check}: 1 passed, 0 failed")
-    return 0
+    desktop = Desktop(binaries, SCREEN, options.display_from,
+                      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk"))
+    return run_check(desktop, {"names": check, "keyboard": check_keyboard}[options.check],
+                     f"check_accessibility-{options.check}")
 
 
 if __name__ == "__main__":

@@ -321,3 +321,20 @@ def read_configuration(path):
         if equals and key not in values:
             values[key] = value
     return values
+
+
+def run_check(desktop, check, name):
+    """Runs `check(desktop)` on the desktop started: 0 when it passes, 1 with the failure told
+    (and a screenshot and the programs' output) when it fails."""
+    try:
+        with desktop:
+            try:
+                check(desktop)
+            except Failure:
+                desktop.report(name)
+                raise
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print(f"{name}: 1 passed, 0 failed")
+    return 0
