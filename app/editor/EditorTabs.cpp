@@ -1,12 +1,13 @@
 #include "app/editor/EditorTabs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWheelEvent>
 
 #include "app/editor/FixedBackground.h"
@@ -498,7 +499,10 @@ void EditorTabs::retranslate() {
 
 void EditorTabs::newClick() { settings::applyInitial(settings_, Phase::AfterNew); }
 
-void EditorTabs::TabSheet1Show() { grid_->setFocus(); }
+void EditorTabs::TabSheet1Show() {
+    if (tabBarKeepsFocus_ && qobject_cast<QTabBar*>(QApplication::focusWidget()) != nullptr) return;
+    grid_->setFocus();
+}
 
 void EditorTabs::showRow(int row, QRect place) {
     // The whole row: from its number field, which stands highest, to its boxes; the first

@@ -262,6 +262,7 @@ void TForm1::buildTabKeys() {
     // next. A click on a tab therefore gives the tab bar the focus too.
     QTabBar* tabs = PageControl1->tabBar();
     tabs->setFocusPolicy(Qt::StrongFocus);
+    editor_->keepFocusOnTabBar();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, tabs] {
         const QWidget* focus = focusWidget();
         if (focus == nullptr || PageControl1->isAncestorOf(focus)) tabs->setFocus(Qt::TabFocusReason);

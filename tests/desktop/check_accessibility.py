@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, Failure, run_check, wait_for
+from desktop import WAIT_S, Desktop, Failure, run_check, wait_for
 
 LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
 SCREEN = (1600, 1000)
@@ -96,13 +96,20 @@ class Reader:
                 return application
         return None
 
-    def follow_events(self, seconds=0.5):
-        deadline = time.monotonic() + seconds
+    def follow_events(self, seconds=0.5, until=None):
+        """Takes in the events for `seconds`; with `until`, for up to WAIT_S until it holds,
+        then `seconds` more for what follows it."""
         context = self.glib.MainContext.default()
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            time.sleep(0.02)
+
+        def take_in(deadline, done=lambda: False):
+            while time.monotonic() < deadline and not done():
+                while context.iteration(False):
+                    pass
+                time.sleep(0.02)
+
+        if until is not None:
+            take_in(time.monotonic() + WAIT_S, until)
+        take_in(time.monotonic() + seconds)
 
     def windows(self):
         application = self.application()
@@ -253,10 +260,12 @@ def check(desktop):
     cell_slovak = cell.name
     check_progress_window(desktop, reader, "sk", problems)
     for language in ("cs", "en"):
+        cell_before = cell.name
         choose_language(desktop, language)
-        reader.follow_events()
+        # The grid's cell is told first; the window's names follow at once.
+        reader.follow_events(1.0, until=lambda: cell.name != cell_before)
         check_main_window(reader, language, problems)
-        if cell.name == cell_slovak:
+        if cell.name in (cell_slovak, cell_before):
             problems.append(f"{language}: the grid cell read before reads {cell.name!r} still")
         check_progress_window(desktop, reader, language, problems)
     # The login in the other languages, each from a start in it.
@@ -276,7 +285,7 @@ KEYBOARD = [
     (["Down"] * 6, ("text", "Číslo 7")),
     # Tab from the number being edited: the boxes of its row.
     (["Tab"], ("table cell", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
-    # Ctrl+Tab from the grid: the tab bar, and nowhere on the way.
+    # Ctrl+Tab from the grid: the tab bar, and nowhere else on the way; so for every step.
     (["ctrl+Tab"], (TAB_BAR, "Vstupy a výstupy")),
     (["Tab"], ("text", "Text SMS odoslaný pri zopnutí vstupu 1. na zem")),
     # Ctrl+Tab from an SMS text, which takes no Tab of its own.
@@ -305,7 +314,8 @@ def check_keyboard(desktop):
         before = focused[-1:]
         focused.clear()
         desktop.keys(*keys)
-        reader.follow_events()
+        # Until the focus has gone where expected, or as long as any step may take.
+        reader.follow_events(until=lambda: any(o.name == name for o in (focused or before)))
         # A field that stays focused under a new name (the number column's edit, moved to
         # another row) is read again; the grid takes the focus after its current cell.
         steps = [(o.getRoleName(), o.name) for o in (focused or before)]
@@ -318,8 +328,9 @@ def check_keyboard(desktop):
         roles = roles if isinstance(roles, tuple) else (roles,)
         if now is None or now[0] not in roles or now[1] != name:
             failures.append(f"after {' '.join(keys)} the focus is on {now}, not on {name!r}")
-        elif any(n == "Nové heslo" for _, n in steps[:-1]):
-            failures.append(f"{' '.join(keys)} passed the focus through \"Nové heslo\"")
+        elif any(role not in roles + ("table",) for role, _ in steps[:-1]):
+            # A screen reader announces each of them: "Nové heslo" or a field of the page.
+            failures.append(f"{' '.join(keys)} passed the focus through {', '.join(way)}")
     if failures:
         raise Failure("\n  " + "\n  ".join(failures))
 
