@@ -20,7 +20,7 @@ trq61_packages=(
   # is drawn for.
   xvfb openbox xdotool x11-utils fonts-dejavu-core fonts-liberation
   # What a screen reader reads of the window, over AT-SPI on a D-Bus session of the test's own.
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-x11
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-x11
 )
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
 trq61_fuzz_packages=(clang libclang-rt-14-dev)

@@ -19,7 +19,8 @@ class AccessibleGauge final : public QAccessibleWidget, public QAccessibleValueI
     explicit AccessibleGauge(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text kind) const override {
@@ -38,8 +39,7 @@ class AccessibleGauge final : public QAccessibleWidget, public QAccessibleValueI
 };
 
 QAccessibleInterface* gaugeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("trq::app::window::Gauge") && object &&
-        object->isWidgetType()) {
+    if (className == QLatin1String("trq::app::window::Gauge") && object && object->isWidgetType()) {
         return new AccessibleGauge(static_cast<Gauge*>(object));
     }
     return nullptr;

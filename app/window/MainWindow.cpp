@@ -11,11 +11,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTabBar>
-#include <QToolButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -265,14 +265,15 @@ void TForm1::buildTabKeys() {
     editor_->keepFocusOnTabBar();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, tabs] {
         const QWidget* focus = focusWidget();
-        if (focus == nullptr || PageControl1->isAncestorOf(focus)) tabs->setFocus(Qt::TabFocusReason);
+        if (focus == nullptr || PageControl1->isAncestorOf(focus))
+            tabs->setFocus(Qt::TabFocusReason);
     });
     // Ctrl+Tab from anywhere in the window, the texts and the access password included. The
     // tab bar takes the focus first, so it never passes through a field on the way.
     const auto switchTabs = [this, tabs](int step) {
         tabs->setFocus(Qt::TabFocusReason);
-        PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + PageControl1->count()) %
-                                      PageControl1->count());
+        PageControl1->setCurrentIndex(
+            (PageControl1->currentIndex() + step + PageControl1->count()) % PageControl1->count());
     };
     connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this,
             [switchTabs] { switchTabs(1); });
