@@ -584,7 +584,7 @@ QStringList TForm1::eventLines() const {
 
 void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
-    Label_Conn->setText(text(source));
+    setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/NameChanges.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 
@@ -22,6 +23,13 @@ void visitWindows(const std::function<void(QAccessibleInterface*)>& each) {
 }
 
 }  // namespace
+
+void setLabelText(QLabel& label, const QString& text) {
+    if (label.text() == text) return;
+    label.setText(text);
+    QAccessibleEvent event(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 NameChanges NameChanges::now() {
     NameChanges names;

@@ -4,7 +4,13 @@
 #include <QHash>
 #include <QString>
 
+class QLabel;
+
 namespace trq::app::window {
+
+// Sets a label's text and tells a screen reader of its new name, which Qt's label leaves
+// untold: the connection's status would otherwise be heard as it was.
+void setLabelText(QLabel& label, const QString& text);
 
 // The accessible names of every window of the program at one moment. A screen reader that
 // keeps running holds the names it has read; after a language switch, `announceChanges` sends

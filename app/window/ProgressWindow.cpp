@@ -7,6 +7,7 @@
 #include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
+#include "app/window/NameChanges.h"
 
 namespace trq::app::window {
 
@@ -57,12 +58,13 @@ void TForm3::changeEvent(QEvent* event) {
 void TForm3::retranslate() {
     const QString waiting =
         QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte.");
-    Label1->setText(waiting);
+    setLabelText(*Label1, waiting);
     // The window has no title bar; a screen reader names it by what it says.
     setAccessibleName(waiting);
     CGauge1->setAccessibleName(QCoreApplication::translate("ProgressWindow", "Priebeh prenosu"));
-    LabelReportWords->setText(QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
-                                  .arg(reportWordsLanguage_));
+    setLabelText(*LabelReportWords,
+                 QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
+                     .arg(reportWordsLanguage_));
 }
 
 }  // namespace trq::app::window

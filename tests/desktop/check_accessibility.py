@@ -254,7 +254,10 @@ def check(desktop):
     problems = []
     # One running client through the three languages, from Slovak.
     check_password_dialog(desktop, reader, "sk", problems)
+    # Read before the login too: the connection's status text changes with it.
+    reader.names(reader.window("frame"))
     desktop.answer_password(desktop.wait_for_password_dialog())
+    reader.follow_events(1.0)
     check_main_window(reader, "sk", problems)
     cell = grid_cell(reader)
     cell_slovak = cell.name
