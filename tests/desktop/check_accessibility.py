@@ -38,8 +38,9 @@ PROGRESS_WINDOW = {
     "cs": ("Přenášejí se data. Prosím, čekejte.", "Průběh přenosu"),
     "en": ("Transferring data. Please wait.", "Transfer progress"),
 }
-# The "Jazyk" menu, third in the menu bar, and "Jazyk" in each language.
-LANGUAGE_MENU = {"sk": "Jazyk", "cs": "Jazyk", "en": "Language"}
+# The connection's status while the password dialog is up, and once the device took it.
+LOGGING_IN = "Pripájam sa k TRQ61-7N - zadajte heslo"
+CONNECTED = "Komunikujem s TRQ61-7N"
 
 # Objects a user acts on or reads as a field; each must have a name.
 INTERACTIVE_ROLES = {
@@ -255,9 +256,11 @@ def check(desktop):
     # One running client through the three languages, from Slovak.
     check_password_dialog(desktop, reader, "sk", problems)
     # Read before the login too: the connection's status text changes with it.
-    reader.names(reader.window("frame"))
+    frame = reader.window("frame")
+    reader.names(frame)
+    status = next(o for _, o in reader.objects(frame) if o.name == LOGGING_IN)
     desktop.answer_password(desktop.wait_for_password_dialog())
-    reader.follow_events(1.0)
+    reader.follow_events(until=lambda: status.name == CONNECTED)
     check_main_window(reader, "sk", problems)
     cell = grid_cell(reader)
     cell_slovak = cell.name
