@@ -202,13 +202,24 @@ def named(problems, language, what, accessible, name):
     return True
 
 
+def named_window(reader, problems, language, window_what, part_what, role, names):
+    """The dialog on the screen and its part of `role`, both named as `names` says; None, None
+    when either is missing."""
+    dialog = wait_for(f"{window_what} over AT-SPI", lambda: reader.window("dialog"))
+    part = reader.first(dialog, role)
+    window_name, part_name = names
+    if named(problems, language, window_what, dialog, window_name) and \
+            named(problems, language, part_what, part, part_name):
+        return dialog, part
+    return None, None
+
+
 def check_password_dialog(desktop, reader, language, problems):
     desktop.wait_for_password_dialog()
-    dialog = wait_for("the password dialog over AT-SPI", lambda: reader.window("dialog"))
-    title, prompt = PASSWORD_DIALOG[language]
-    field = reader.first(dialog, "password text")
-    if not named(problems, language, "the password dialog", dialog, title) or \
-            not named(problems, language, "the password field", field, prompt):
+    prompt = PASSWORD_DIALOG[language][1]
+    dialog, field = named_window(reader, problems, language, "the password dialog",
+                                 "the password field", "password text", PASSWORD_DIALOG[language])
+    if dialog is None:
         return
     if reader.labelled_by(field) != [prompt]:
         problems.append(f"{language}: the password field is labelled by "
@@ -221,11 +232,9 @@ def check_progress_window(desktop, reader, language, problems):
     values = []
 
     def while_shown(window):
-        dialog = wait_for("the progress window over AT-SPI", lambda: reader.window("dialog"))
-        title, gauge_name = PROGRESS_WINDOW[language]
-        bar = reader.first(dialog, "progress bar")
-        if not named(problems, language, "the progress window", dialog, title) or \
-                not named(problems, language, "the progress bar", bar, gauge_name):
+        _, bar = named_window(reader, problems, language, "the progress window",
+                              "the progress bar", "progress bar", PROGRESS_WINDOW[language])
+        if bar is None:
             return
         value = bar.queryValue()
         if value.maximumValue != 100:
