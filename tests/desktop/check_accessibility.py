@@ -75,13 +75,18 @@ class Reader:
 
     def __init__(self, running=False):
         """A `running` client keeps what it has read, as Orca does, and follows the events
-        that tell it of changes."""
+        that tell it of changes. Started before the programmer, as a screen reader is: a
+        program learns of the events a client listens to as it starts."""
         import pyatspi
         from gi.repository import Atspi, GLib
         self.pyatspi = pyatspi
         self.atspi = Atspi
         self.glib = GLib
         self.running = running
+        self.focused = []  # the objects that took the focus, in order
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 and self.focused.append(event.source),
+            "object:state-changed:focused")
         if running:
             pyatspi.Registry.registerEventListener(lambda event: None,
                                                    "object:property-change:accessible-name")
@@ -104,8 +109,8 @@ class Reader:
 
         def take_in(deadline, done=lambda: False):
             while time.monotonic() < deadline and not done():
-                while context.iteration(False):
-                    pass
+                while context.pending() and time.monotonic() < deadline:
+                    context.iteration(False)
                 time.sleep(0.02)
 
         if until is not None:
@@ -259,8 +264,7 @@ def choose_language(desktop, language):
         "en": "TRQ61-7N Programmer v1.1"}[language])
 
 
-def check(desktop):
-    reader = Reader(running=True)
+def check_names(desktop, reader):
     problems = []
     # One running client through the three languages, from Slovak.
     check_password_dialog(desktop, reader, "sk", problems)
@@ -315,16 +319,12 @@ KEYBOARD = [
 ]
 
 
-def check_keyboard(desktop):
-    reader = Reader()
-    focused = []  # the objects that took the focus, in order
-    reader.pyatspi.Registry.registerEventListener(
-        lambda event: event.detail1 and focused.append(event.source),
-        "object:state-changed:focused")
+def check_keyboard(desktop, reader):
+    focused = reader.focused
     desktop.log_in()
     reader.follow_events(1.0)
     failures = []
-    print("keys | focus after them | on the way")
+    print("keys | focus after them | on the way", flush=True)
     for keys, (roles, name) in KEYBOARD:
         before = focused[-1:]
         focused.clear()
@@ -339,7 +339,7 @@ def check_keyboard(desktop):
             (steps[-1] if steps else None)
         way = [f"{n!r}" for _, n in steps[:-1]]
         focused[:] = (focused or before)
-        print(f"{' '.join(keys)} | {now} | {', '.join(way)}")
+        print(f"{' '.join(keys)} | {now} | {', '.join(way)}", flush=True)
         roles = roles if isinstance(roles, tuple) else (roles,)
         if now is None or now[0] not in roles or now[1] != name:
             failures.append(f"after {' '.join(keys)} the focus is on {now}, not on {name!r}")
@@ -373,7 +373,9 @@ def main():
     binaries = {"programmer": options.programmer, "sim": options.sim}
     desktop = Desktop(binaries, SCREEN, options.display_from,
                       {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk"))
-    return run_check(desktop, {"names": check, "keyboard": check_keyboard}[options.check],
+    reader = Reader(running=options.check == "names")
+    check = {"names": check_names, "keyboard": check_keyboard}[options.check]
+    return run_check(desktop, lambda started: check(started, reader),
                      f"check_accessibility-{options.check}")
 
 
