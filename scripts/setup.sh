@@ -24,8 +24,10 @@ trq61_packages=(
   help2man man-db bash-completion zsh appstream
   dpkg-dev file binutils lintian
   # The window's own tests under an X server with a window manager, in the fonts its layout
-  # the completions' tests type into a real shell on a terminal.
+  # is drawn for; the completions' tests type into a real shell on a terminal.
   xvfb xauth openbox xdotool x11-utils tmux
+  # What a screen reader reads of the window, over AT-SPI on a D-Bus session of the test's own.
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-x11
   # The configuration report's tests: its PDF read back as text and drawn as a picture, its
   # XHTML checked against the W3C's document type.
   poppler-utils libxml2-utils w3c-sgml-lib

@@ -832,12 +832,24 @@
         <source>Uložiť prehľad konfigurácie</source>
         <translation>Uložit přehled konfigurace</translation>
     </message>
+    <message>
+        <source>%1, zvislý posuvník</source>
+        <translation>%1, svislý posuvník</translation>
+    </message>
+    <message>
+        <source>%1, vodorovný posuvník</source>
+        <translation>%1, vodorovný posuvník</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Zadajte heslo</source>
         <translation>Zadejte heslo</translation>
+    </message>
+    <message>
+        <source>Prihlásenie k TRQ61-7N</source>
+        <translation>Přihlášení k TRQ61-7N</translation>
     </message>
 </context>
 <context>
@@ -912,6 +924,10 @@
     <message>
         <source>Slová hlásení: %1</source>
         <translation>Slova hlášení: %1</translation>
+    </message>
+    <message>
+        <source>Priebeh prenosu</source>
+        <translation>Průběh přenosu</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source> Napájanie </source>
-        <translation> Supply </translation>
+        <translation> Power supply </translation>
     </message>
     <message>
         <source>V</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Hodnota napájacieho napätia na svorkách TRQ</source>
-        <translation>Supply voltage at the terminals of the TRQ</translation>
+        <translation>Supply voltage at the TRQ terminals</translation>
     </message>
     <message>
         <source>História signálu: zatiaľ žiadne údaje</source>
@@ -127,7 +127,7 @@
     <name>Editor</name>
     <message>
         <source>Vstup%1</source>
-        <translation>Input%1</translation>
+        <translation>Input %1</translation>
     </message>
     <message>
         <source>Z</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Výstup%1</source>
-        <translation>Output%1</translation>
+        <translation>Output %1</translation>
     </message>
     <message>
         <source>s.</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Vstupy - volania a SMS</source>
-        <translation>Inputs - calls and SMS</translation>
+        <translation>Inputs: calls and SMS</translation>
     </message>
     <message>
         <source>Volania</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>Výstupy - ovládanie</source>
-        <translation>Outputs - control</translation>
+        <translation>Output control</translation>
     </message>
     <message>
         <source>Prezvonenie</source>
-        <translation>Ring</translation>
+        <translation>Ringing</translation>
     </message>
     <message>
         <source>DTMF</source>
@@ -246,335 +246,335 @@
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 1 closed&quot; successful</translation>
+        <translation> - Call on input 1 closes: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 1 closed&quot; failed - call not answered</translation>
+        <translation> - Call on input 1 closes: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 1 closed&quot; failed - call rejected</translation>
+        <translation> - Call on input 1 closes: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 1 closed&quot; failed - signal lost</translation>
+        <translation> - Call on input 1 closes: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 2 closed&quot; successful</translation>
+        <translation> - Call on input 2 closes: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 2 closed&quot; failed - call not answered</translation>
+        <translation> - Call on input 2 closes: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 2 closed&quot; failed - call rejected</translation>
+        <translation> - Call on input 2 closes: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 2 closed&quot; failed - signal lost</translation>
+        <translation> - Call on input 2 closes: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 3 closed&quot; successful</translation>
+        <translation> - Call on input 3 closes: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 3 closed&quot; failed - call not answered</translation>
+        <translation> - Call on input 3 closes: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 3 closed&quot; failed - call rejected</translation>
+        <translation> - Call on input 3 closes: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 3 closed&quot; failed - signal lost</translation>
+        <translation> - Call on input 3 closes: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 4 closed&quot; successful</translation>
+        <translation> - Call on input 4 closes: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 4 closed&quot; failed - call not answered</translation>
+        <translation> - Call on input 4 closes: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 4 closed&quot; failed - call rejected</translation>
+        <translation> - Call on input 4 closes: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 4 closed&quot; failed - signal lost</translation>
+        <translation> - Call on input 4 closes: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 5 closed&quot; successful</translation>
+        <translation> - Call on input 5 closes: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 5 closed&quot; failed - call not answered</translation>
+        <translation> - Call on input 5 closes: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 5 closed&quot; failed - call rejected</translation>
+        <translation> - Call on input 5 closes: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Zopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 5 closed&quot; failed - signal lost</translation>
+        <translation> - Call on input 5 closes: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 1 opened&quot; successful</translation>
+        <translation> - Call on input 1 opens: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 1 opened&quot; failed - call not answered</translation>
+        <translation> - Call on input 1 opens: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 1 opened&quot; failed - call rejected</translation>
+        <translation> - Call on input 1 opens: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 1&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 1 opened&quot; failed - signal lost</translation>
+        <translation> - Call on input 1 opens: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 2 opened&quot; successful</translation>
+        <translation> - Call on input 2 opens: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 2 opened&quot; failed - call not answered</translation>
+        <translation> - Call on input 2 opens: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 2 opened&quot; failed - call rejected</translation>
+        <translation> - Call on input 2 opens: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 2&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 2 opened&quot; failed - signal lost</translation>
+        <translation> - Call on input 2 opens: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 3 opened&quot; successful</translation>
+        <translation> - Call on input 3 opens: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 3 opened&quot; failed - call not answered</translation>
+        <translation> - Call on input 3 opens: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 3 opened&quot; failed - call rejected</translation>
+        <translation> - Call on input 3 opens: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 3&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 3 opened&quot; failed - signal lost</translation>
+        <translation> - Call on input 3 opens: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 4 opened&quot; successful</translation>
+        <translation> - Call on input 4 opens: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 4 opened&quot; failed - call not answered</translation>
+        <translation> - Call on input 4 opens: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 4 opened&quot; failed - call rejected</translation>
+        <translation> - Call on input 4 opens: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 4&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 4 opened&quot; failed - signal lost</translation>
+        <translation> - Call on input 4 opens: signal lost</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; úspešné</source>
-        <translation> - Voice call &quot;Input 5 opened&quot; successful</translation>
+        <translation> - Call on input 5 opens: answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor neprijatý</source>
-        <translation> - Voice call &quot;Input 5 opened&quot; failed - call not answered</translation>
+        <translation> - Call on input 5 opens: not answered</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - hovor odmietnutý</source>
-        <translation> - Voice call &quot;Input 5 opened&quot; failed - call rejected</translation>
+        <translation> - Call on input 5 opens: rejected</translation>
     </message>
     <message>
         <source> - Hlasové volanie &quot;Rozopnutý vstup 5&quot; neúspešné - výpadok signálu</source>
-        <translation> - Voice call &quot;Input 5 opened&quot; failed - signal lost</translation>
+        <translation> - Call on input 5 opens: signal lost</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; úspešné</source>
-        <translation> - SMS &quot;Input 1 closed&quot; sent</translation>
+        <translation> - SMS on input 1 closes: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 1&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 1 closed&quot; not sent</translation>
+        <translation> - SMS on input 1 closes: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; úspešné</source>
-        <translation> - SMS &quot;Input 2 closed&quot; sent</translation>
+        <translation> - SMS on input 2 closes: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 2&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 2 closed&quot; not sent</translation>
+        <translation> - SMS on input 2 closes: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; úspešné</source>
-        <translation> - SMS &quot;Input 3 closed&quot; sent</translation>
+        <translation> - SMS on input 3 closes: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 3&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 3 closed&quot; not sent</translation>
+        <translation> - SMS on input 3 closes: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; úspešné</source>
-        <translation> - SMS &quot;Input 4 closed&quot; sent</translation>
+        <translation> - SMS on input 4 closes: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 4&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 4 closed&quot; not sent</translation>
+        <translation> - SMS on input 4 closes: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; úspešné</source>
-        <translation> - SMS &quot;Input 5 closed&quot; sent</translation>
+        <translation> - SMS on input 5 closes: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Zopnutý vstup 5&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 5 closed&quot; not sent</translation>
+        <translation> - SMS on input 5 closes: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; úspešné</source>
-        <translation> - SMS &quot;Input 1 opened&quot; sent</translation>
+        <translation> - SMS on input 1 opens: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 1&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 1 opened&quot; not sent</translation>
+        <translation> - SMS on input 1 opens: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; úspešné</source>
-        <translation> - SMS &quot;Input 2 opened&quot; sent</translation>
+        <translation> - SMS on input 2 opens: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 2&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 2 opened&quot; not sent</translation>
+        <translation> - SMS on input 2 opens: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; úspešné</source>
-        <translation> - SMS &quot;Input 3 opened&quot; sent</translation>
+        <translation> - SMS on input 3 opens: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 3&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 3 opened&quot; not sent</translation>
+        <translation> - SMS on input 3 opens: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; úspešné</source>
-        <translation> - SMS &quot;Input 4 opened&quot; sent</translation>
+        <translation> - SMS on input 4 opens: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 4&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 4 opened&quot; not sent</translation>
+        <translation> - SMS on input 4 opens: not sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; úspešné</source>
-        <translation> - SMS &quot;Input 5 opened&quot; sent</translation>
+        <translation> - SMS on input 5 opens: sent</translation>
     </message>
     <message>
         <source> - Odoslanie SMS &quot;Rozopnutý vstup 5&quot; neúspešné</source>
-        <translation> - SMS &quot;Input 5 opened&quot; not sent</translation>
+        <translation> - SMS on input 5 opens: not sent</translation>
     </message>
     <message>
         <source> - Výstup 1 zapnutý prezvonením</source>
-        <translation> - Output 1 switched on by a ring</translation>
+        <translation> - Output 1 switched on by ringing</translation>
     </message>
     <message>
         <source> - Výstup 1 vypnutý prezvonením</source>
-        <translation> - Output 1 switched off by a ring</translation>
+        <translation> - Output 1 switched off by ringing</translation>
     </message>
     <message>
         <source> - Výstup 2 zapnutý prezvonením</source>
-        <translation> - Output 2 switched on by a ring</translation>
+        <translation> - Output 2 switched on by ringing</translation>
     </message>
     <message>
         <source> - Výstup 2 vypnutý prezvonením</source>
-        <translation> - Output 2 switched off by a ring</translation>
+        <translation> - Output 2 switched off by ringing</translation>
     </message>
     <message>
         <source> - Výstup 1 zapnutý DTMF kódom</source>
-        <translation> - Output 1 switched on by a DTMF code</translation>
+        <translation> - Output 1 switched on by DTMF code</translation>
     </message>
     <message>
         <source> - Výstup 1 vypnutý DTMF kódom</source>
-        <translation> - Output 1 switched off by a DTMF code</translation>
+        <translation> - Output 1 switched off by DTMF code</translation>
     </message>
     <message>
         <source> - Výstup 2 zapnutý DTMF kódom</source>
-        <translation> - Output 2 switched on by a DTMF code</translation>
+        <translation> - Output 2 switched on by DTMF code</translation>
     </message>
     <message>
         <source> - Výstup 2 vypnutý DTMF kódom</source>
-        <translation> - Output 2 switched off by a DTMF code</translation>
+        <translation> - Output 2 switched off by DTMF code</translation>
     </message>
     <message>
         <source> - Výstup 1 zapnutý SMS kódom</source>
-        <translation> - Output 1 switched on by an SMS code</translation>
+        <translation> - Output 1 switched on by SMS</translation>
     </message>
     <message>
         <source> - Výstup 1 vypnutý SMS kódom</source>
-        <translation> - Output 1 switched off by an SMS code</translation>
+        <translation> - Output 1 switched off by SMS</translation>
     </message>
     <message>
         <source> - Výstup 2 zapnutý SMS kódom</source>
-        <translation> - Output 2 switched on by an SMS code</translation>
+        <translation> - Output 2 switched on by SMS</translation>
     </message>
     <message>
         <source> - Výstup 2 vypnutý SMS kódom</source>
-        <translation> - Output 2 switched off by an SMS code</translation>
+        <translation> - Output 2 switched off by SMS</translation>
     </message>
     <message>
         <source> - Odoslanie stavovej SMS na vyžiadanie úspešné</source>
-        <translation> - Status SMS on request sent</translation>
+        <translation> - Requested status SMS sent</translation>
     </message>
     <message>
         <source> - Odoslanie stavovej SMS na vyžiadanie neúspešné</source>
-        <translation> - Status SMS on request not sent</translation>
+        <translation> - Requested status SMS not sent</translation>
     </message>
     <message>
         <source> - Odoslanie stavovej SMS automaticky úspešné</source>
-        <translation> - Status SMS by the schedule sent</translation>
+        <translation> - Scheduled status SMS sent</translation>
     </message>
     <message>
         <source> - Odoslanie stavovej SMS automaticky neúspešné</source>
-        <translation> - Status SMS by the schedule not sent</translation>
+        <translation> - Scheduled status SMS not sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; úspešné</source>
-        <translation> - Warning SMS &quot;Low supply voltage&quot; sent</translation>
+        <translation> - Low supply voltage warning SMS sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Nízke napájacie napätie&quot; neúspešné</source>
-        <translation> - Warning SMS &quot;Low supply voltage&quot; not sent</translation>
+        <translation> - Low supply voltage warning SMS not sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; úspešné</source>
-        <translation> - Warning SMS &quot;High supply voltage&quot; sent</translation>
+        <translation> - High supply voltage warning SMS sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Vysoké napájacie napätie&quot; neúspešné</source>
-        <translation> - Warning SMS &quot;High supply voltage&quot; not sent</translation>
+        <translation> - High supply voltage warning SMS not sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; úspešné</source>
-        <translation> - Warning SMS &quot;Jamming detected&quot; sent</translation>
+        <translation> - Jamming warning SMS sent</translation>
     </message>
     <message>
         <source> - Odoslanie výstražnej SMS &quot;Zachytené rušenie&quot; neúspešné</source>
-        <translation> - Warning SMS &quot;Jamming detected&quot; not sent</translation>
+        <translation> - Jamming warning SMS not sent</translation>
     </message>
     <message>
         <source> - Zachytené rušenie</source>
-        <translation> - Jamming detected</translation>
+        <translation> - GSM/LTE jamming detected</translation>
     </message>
     <message>
         <source> - Pripojenie PC</source>
@@ -586,15 +586,15 @@
     </message>
     <message>
         <source> - Prihlásenie do programovacieho režimu</source>
-        <translation> - Logged in to programming mode</translation>
+        <translation> - Programming mode entered</translation>
     </message>
     <message>
         <source> - Zmena tel. čísel cez SMS</source>
-        <translation> - Telephone numbers changed by SMS</translation>
+        <translation> - Phone numbers changed by SMS</translation>
     </message>
     <message>
         <source> - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla</source>
-        <translation> - Telephone numbers not changed by SMS - wrong number format</translation>
+        <translation> - Phone numbers not changed by SMS: wrong number format</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Zasielať stavové SMS, programovať tel. čísla.</source>
-        <translation>Send status SMS, program phone numbers.</translation>
+        <translation>Receives status SMS and may program the phone numbers.</translation>
     </message>
     <message>
         <source>Text SMS odoslaný pri zopnutí vstupu %1. na zem</source>
@@ -661,19 +661,19 @@
     </message>
     <message>
         <source>Min. doba zopnutia/rozopnutia vstupu %1.</source>
-        <translation>Minimum time input %1 stays closed/open.</translation>
+        <translation>Minimum time input %1 must stay closed or open.</translation>
     </message>
     <message>
         <source>Doba zopnutia výstupu %1. Hodnota 0 = trvalé zopnutie</source>
-        <translation>Time output %1 stays on. Value 0 = on for good</translation>
+        <translation>Time output %1 stays on. 0 = on until switched off</translation>
     </message>
     <message>
         <source>Deň v mesiaci, kedy bude automaticky odoslaná stavová SMS</source>
-        <translation>Day of the month the status SMS is sent automatically</translation>
+        <translation>Day of the month on which the status SMS is sent automatically</translation>
     </message>
     <message>
         <source>Čas, kedy bude automaticky odoslaná stavová SMS</source>
-        <translation>Hour the status SMS is sent automatically</translation>
+        <translation>Hour at which the status SMS is sent automatically</translation>
     </message>
     <message>
         <source>Číslo %1</source>
@@ -684,19 +684,19 @@
     <name>MainWindow</name>
     <message>
         <source>Nepripojený TRQ 61-7N</source>
-        <translation>TRQ 61-7N not connected</translation>
+        <translation>TRQ61-7N not connected</translation>
     </message>
     <message>
         <source>Čakám na TRQ61-7N...</source>
-        <translation>Waiting for TRQ61-7N...</translation>
+        <translation>Waiting for the TRQ61-7N...</translation>
     </message>
     <message>
         <source>Pripájam sa k TRQ61-7N - zadajte heslo</source>
-        <translation>Connecting to TRQ61-7N - enter the password</translation>
+        <translation>Connecting to the TRQ61-7N: enter the password</translation>
     </message>
     <message>
         <source>Komunikujem s TRQ61-7N</source>
-        <translation>Communicating with TRQ61-7N</translation>
+        <translation>Connected to the TRQ61-7N</translation>
     </message>
     <message>
         <source>Nepripojený TRQ61-7N</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>TRQ61-7N neodpovedá.</source>
-        <translation>TRQ61-7N does not answer.</translation>
+        <translation>The TRQ61-7N does not answer.</translation>
     </message>
     <message>
         <source>Nesprávne heslo!</source>
@@ -776,11 +776,11 @@
     </message>
     <message>
         <source>Načítať</source>
-        <translation>Read</translation>
+        <translation>Read from device</translation>
     </message>
     <message>
         <source>Odoslať</source>
-        <translation>Send</translation>
+        <translation>Write to device</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -790,12 +790,24 @@
         <source>Uložiť prehľad konfigurácie</source>
         <translation>Save configuration report</translation>
     </message>
+    <message>
+        <source>%1, zvislý posuvník</source>
+        <translation>%1, vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>%1, vodorovný posuvník</source>
+        <translation>%1, horizontal scroll bar</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Zadajte heslo</source>
         <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>Prihlásenie k TRQ61-7N</source>
+        <translation>Log in to the TRQ61-7N</translation>
     </message>
 </context>
 <context>
@@ -806,7 +818,11 @@
     </message>
     <message>
         <source>Slová hlásení: %1</source>
-        <translation>Report words: %1</translation>
+        <translation>Language of the device&apos;s SMS reports: %1</translation>
+    </message>
+    <message>
+        <source>Priebeh prenosu</source>
+        <translation>Transfer progress</translation>
     </message>
 </context>
 <context>

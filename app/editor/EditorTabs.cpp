@@ -1,12 +1,13 @@
 #include "app/editor/EditorTabs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWheelEvent>
 
 #include "app/editor/FixedBackground.h"
@@ -154,6 +155,15 @@ QLabel* makeCaption(QWidget* parent, Text text, QRect geometry,
     return makeLabel(parent, text, geometry, kCaptionPixels, true, alignment);
 }
 
+// The name a screen reader reads for a setting control; a number field's edit inside is the
+// same field to it.
+void nameControl(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    if (qobject_cast<QAbstractSpinBox*>(control) != nullptr) {
+        for (QLineEdit* edit : control->findChildren<QLineEdit*>()) edit->setAccessibleName(name);
+    }
+}
+
 void makeUnit(QWidget* parent, QRect field) {
     makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
               {field.right() + 5, field.top(), 20, field.height()}, kControlPixels, false);
@@ -171,7 +181,8 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
 
     tabSheet1_->installEventFilter(this);
     tabSheet2_->installEventFilter(this);
-    // Every control inside the grid hands the wheel to the grid, none turns it into a value.
+    // Every control inside the grid hands the wheel to the grid, none turns it into a value;
+    // the numbers and the grid also hand each other the row when Tab moves between them.
     scrollBox1_->installEventFilter(this);
     for (QWidget* widget : scrollBox1_->findChildren<QWidget*>()) widget->installEventFilter(this);
 }
@@ -377,7 +388,7 @@ void EditorTabs::buildControls() {
         control->setObjectName(settings::catalogue::name(id));
         control->setGeometry(place.geometry);
         // The hint says what the field holds, also to a screen reader.
-        control->setAccessibleName(hintOf(id));
+        nameControl(control, hintOf(id));
         namedControls_.push_back(id);
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
@@ -474,7 +485,7 @@ void EditorTabs::retranslate() {
     retranslateTexts(tabSheet2_);
     for (const SettingId id : namedControls_) {
         QWidget* control = settings_.control(id);
-        control->setAccessibleName(hintOf(id));
+        nameControl(control, hintOf(id));
         // Only the controls the window's creation gave a hint have one.
         if (!control->toolTip().isEmpty()) control->setToolTip(hintOf(id));
     }
@@ -488,7 +499,10 @@ void EditorTabs::retranslate() {
 
 void EditorTabs::newClick() { settings::applyInitial(settings_, Phase::AfterNew); }
 
-void EditorTabs::TabSheet1Show() { grid_->setFocus(); }
+void EditorTabs::TabSheet1Show() {
+    if (tabBarKeepsFocus_ && qobject_cast<QTabBar*>(QApplication::focusWidget()) != nullptr) return;
+    grid_->setFocus();
+}
 
 void EditorTabs::showRow(int row, QRect place) {
     // The whole row: from its number field, which stands highest, to its boxes; the first
@@ -511,6 +525,16 @@ bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
                 scrollBox1_->isAncestorOf(static_cast<QWidget*>(watched))) {
                 ScrollBox1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
                 return true;  // instead of the box's own scrolling, three lines a notch
+            }
+            break;
+        case QEvent::FocusOut:
+            // Tab from the number being edited goes to the boxes of its row, Shift+Tab from
+            // the grid to the number of the row.
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                watched == numberColumn_->editor() && reason == Qt::TabFocusReason) {
+                grid_->setCurrent({numberColumn_->current(), 0});
+            } else if (watched == grid_ && reason == Qt::BacktabFocusReason) {
+                numberColumn_->setCurrent(grid_->current().row);
             }
             break;
         case QEvent::FocusIn:

@@ -41,8 +41,10 @@ class EditorTabs final : public QObject {
     NumberColumn* numberColumn() const { return numberColumn_; }
     PermissionGrid* permissionGrid() const { return grid_; }
 
-    // The first tab is shown: the grid takes the focus, so the wheel and the keys act on it.
+    // The first tab is shown: the grid takes the focus, so the wheel and the keys act on it;
+    // but for a window whose tab switches leave the keyboard on the tab bar, when it is there.
     void TabSheet1Show();
+    void keepFocusOnTabBar() { tabBarKeepsFocus_ = true; }
     // Positive turns, away from the user, scroll toward row 1; 120 a notch moves one row.
     void ScrollBox1MouseWheel(int wheelDelta);
 
@@ -82,6 +84,7 @@ class EditorTabs final : public QObject {
     QFrame* panel8_ = nullptr;
     QFrame* panel21_ = nullptr;
     WindowSettings settings_;
+    bool tabBarKeepsFocus_ = false;
 };
 
 }  // namespace trq::app::editor

@@ -13,6 +13,8 @@ namespace {
 
 using Cell = PermissionGrid::Cell;
 
+GridAnnouncementListener announcementListener = nullptr;
+
 QString columnTitle(int column) {
     return PermissionGrid::cellName({0, column}).section(QStringLiteral(", "), 1);
 }
@@ -174,13 +176,19 @@ class AccessibleGrid final : public QAccessibleWidget, public QAccessibleTableIn
     // The cells ask the grid for their values; nothing is kept here that could go stale.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+    // Only the cells made so far: a screen reader has seen no other.
+    void announceCellNames() const {
+        for (const QAccessible::Id id : std::as_const(cells_)) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
+            announceGridEvent(&event);
+        }
+    }
+
   private:
     PermissionGrid* grid() const { return static_cast<PermissionGrid*>(widget()); }
 
     mutable QHash<int, QAccessible::Id> cells_;
 };
-
-GridAnnouncementListener announcementListener = nullptr;
 
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("trq::app::editor::PermissionGrid") && object &&
@@ -205,6 +213,14 @@ QAccessibleInterface* gridCellInterface(const PermissionGrid* grid, PermissionGr
         QAccessible::queryAccessibleInterface(const_cast<PermissionGrid*>(grid));
     return table && table->tableInterface() ? table->tableInterface()->cellAt(cell.row, cell.column)
                                             : nullptr;
+}
+
+void announceCellNames(const PermissionGrid* grid) {
+    // Made only by the factory above.
+    if (auto* table = static_cast<AccessibleGrid*>(
+            QAccessible::queryAccessibleInterface(const_cast<PermissionGrid*>(grid)))) {
+        table->announceCellNames();
+    }
 }
 
 GridAnnouncementListener setGridAnnouncementListener(GridAnnouncementListener listener) {

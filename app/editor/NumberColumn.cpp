@@ -20,6 +20,9 @@ namespace {
 constexpr QRect kFirstRowNumber{8, grid::kFirstBoxTop, 26, 13};
 constexpr QRect kFirstField{34, grid::kFirstEditTop, 105, 21};
 
+// The hidden field that draws the numbers not being edited; a screen reader lists it all the same.
+QString stampName() { return QCoreApplication::translate("Editor", "Tel. čísla"); }
+
 }  // namespace
 
 NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
@@ -30,6 +33,7 @@ NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
     stamp_->hide();
     stamp_->setFocusPolicy(Qt::NoFocus);
     stamp_->resize(kFirstField.size());
+    stamp_->setAccessibleName(stampName());
     editor_ = new QLineEdit(this);
     editor_->setGeometry(fieldRect(0));
     editor_->setAccessibleName(numberName(0));
@@ -138,6 +142,7 @@ void NumberColumn::changeEvent(QEvent* event) {
             break;
         case QEvent::LanguageChange:
             editor_->setAccessibleName(numberName(current_));
+            stamp_->setAccessibleName(stampName());
             break;
         default:
             break;

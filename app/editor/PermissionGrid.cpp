@@ -51,6 +51,7 @@ PermissionGrid::PermissionGrid(QWidget* parent)
 
 void PermissionGrid::retranslate() {
     setAccessibleName(QCoreApplication::translate("Editor", "Oprávnenia"));
+    announceCellNames(this);
 }
 
 std::optional<PermissionGrid::Cell> PermissionGrid::cellOf(settings::SettingId id) {

@@ -117,6 +117,7 @@ DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
     buildDateTime(panel);
     buildLamps(panel);
     SignalHistoryPlot = new SignalPlot(history_, kHistoryTop, panel);
+    nameFields();
 }
 
 void DiagnosticsTab::buildLte(QWidget* panel) {
@@ -220,14 +221,25 @@ void DiagnosticsTab::putHintsOn() {
 }
 
 void DiagnosticsTab::showHints() {
-    EditSIM->setToolTip(QCoreApplication::translate("Diagnostics", "Stav SIM-karty"));
-    CGaugeSignal->setToolTip(QCoreApplication::translate("Diagnostics", "Úroveň 4G/LTE signálu"));
-    EditVoltage->setToolTip(
+    EditSIM->setToolTip(EditSIM->accessibleName());
+    CGaugeSignal->setToolTip(CGaugeSignal->accessibleName());
+    EditVoltage->setToolTip(EditVoltage->accessibleName());
+}
+
+void DiagnosticsTab::nameFields() {
+    // Each field is named by its hint, shown or not, as in the editor; the date by its box.
+    EditSIM->setAccessibleName(QCoreApplication::translate("Diagnostics", "Stav SIM-karty"));
+    CGaugeSignal->setAccessibleName(
+        QCoreApplication::translate("Diagnostics", "Úroveň 4G/LTE signálu"));
+    EditVoltage->setAccessibleName(
         QCoreApplication::translate("Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
+    EditDatetime->setAccessibleName(
+        QCoreApplication::translate("Diagnostics", "Systémový dátum a čas"));
 }
 
 void DiagnosticsTab::retranslate() {
     editor::retranslateTexts(panel_);
+    nameFields();
     // The captions take the width of their text; the column headings keep theirs, centred.
     for (QLabel* label : panel_->findChildren<QLabel*>()) {
         if (!(label->alignment() & Qt::AlignHCenter)) label->adjustSize();

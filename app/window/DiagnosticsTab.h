@@ -50,6 +50,7 @@ class DiagnosticsTab {
 
   private:
     void showHints();
+    void nameFields();
     void buildLte(QWidget* panel);
     void buildSupply(QWidget* panel);
     void buildDateTime(QWidget* panel);

@@ -1,5 +1,7 @@
 #include "app/window/Gauge.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,10 +10,50 @@
 namespace trq::app::window {
 
 namespace {
+
 constexpr int kPercent = 100;
+
+// A screen reader sees the gauge as a progress bar whose value is the percentage drawn on it.
+class AccessibleGauge final : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit AccessibleGauge(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return QStringLiteral("%1%").arg(gauge()->percentDone());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return gauge()->percentDone(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return kPercent; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+};
+
+QAccessibleInterface* gaugeFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("trq::app::window::Gauge") && object && object->isWidgetType()) {
+        return new AccessibleGauge(static_cast<Gauge*>(object));
+    }
+    return nullptr;
 }
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent), foreColor_(look::kBlack) {}
+}  // namespace
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent), foreColor_(look::kBlack) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(gaugeFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+}
 
 void Gauge::setMaximum(int maximum) {
     maximum_ = std::max(maximum, 0);
@@ -19,8 +61,14 @@ void Gauge::setMaximum(int maximum) {
 }
 
 void Gauge::setProgress(int progress) {
+    const int percentBefore = percentDone();
     progress_ = std::clamp(progress, 0, maximum_);
     update();
+    // Read out as it moves: once a percent, not for each of a read's 513 blocks.
+    if (percentDone() != percentBefore) {
+        QAccessibleValueChangeEvent event(this, percentDone());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Gauge::setForeColor(const QColor& colour) {

@@ -11,11 +11,16 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/editor/EditorTabs.h"
 #include "app/window/DiagnosticsTab.h"
@@ -23,6 +28,7 @@
 #include "app/window/HiddenPagesDisabled.h"
 #include "app/window/InputLock.h"
 #include "app/window/Look.h"
+#include "app/window/NameChanges.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
 #include "app/window/ProgramSettingsFile.h"
@@ -68,6 +74,11 @@ const char* const kPasswordRefused = QT_TRANSLATE_NOOP("MainWindow", "Nesprávne
 const char* const kUnsavedQuestion =
     QT_TRANSLATE_NOOP("MainWindow", "Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
 
+// The tab bar's scroll buttons by object name, with the words Qt's translation holds for them.
+constexpr char kQtTabBar[] = "QTabBar";
+constexpr std::pair<const char*, const char*> kTabScrollButtons[] = {
+    {"ScrollLeftButton", "Scroll Left"}, {"ScrollRightButton", "Scroll Right"}};
+
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 // The window takes no input and shows the hourglass while a command works.
@@ -110,6 +121,23 @@ QAction* menuItem(QMenu* menu, const char* name) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(QLatin1String(name));
     return item;
+}
+
+// Every scroll bar named by what it scrolls, which each scroll area is named by.
+void nameScrollBars(QWidget* root) {
+    for (QAbstractScrollArea* area : root->findChildren<QAbstractScrollArea*>()) {
+        const QString scrolled = area->accessibleName();
+        area->verticalScrollBar()->setAccessibleName(
+            QCoreApplication::translate("MainWindow", "%1, zvislý posuvník").arg(scrolled));
+        area->horizontalScrollBar()->setAccessibleName(
+            QCoreApplication::translate("MainWindow", "%1, vodorovný posuvník").arg(scrolled));
+    }
+}
+
+void setMenuTitle(QMenu* menu, const QString& title) {
+    menu->setTitle(title);
+    // The open menu, too, is named by its title.
+    menu->setAccessibleName(title);
 }
 
 // Two filters: `caption` for the files with `suffix`, and "All" in the current language.
@@ -235,8 +263,34 @@ void TForm1::buildPages(QWidget* client) {
 
     diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
     PageControl1->setCurrentIndex(0);
+    buildTabKeys();
     // Last, after the editor's filter on the first page, whose show handler takes the focus.
     new HiddenPagesDisabled(*PageControl1);
+}
+
+void TForm1::buildTabKeys() {
+    // A tab switch leaves the keyboard on the tab bar, where the keys that switch tabs act,
+    // until Tab moves into the page: a field of the page taking it would take the keys typed
+    // next. A click on a tab therefore gives the tab bar the focus too.
+    QTabBar* tabs = PageControl1->tabBar();
+    tabs->setFocusPolicy(Qt::StrongFocus);
+    editor_->keepFocusOnTabBar();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, tabs] {
+        const QWidget* focus = focusWidget();
+        if (focus == nullptr || PageControl1->isAncestorOf(focus))
+            tabs->setFocus(Qt::TabFocusReason);
+    });
+    // Ctrl+Tab from anywhere in the window, the texts and the access password included. The
+    // tab bar takes the focus first, so it never passes through a field on the way.
+    const auto switchTabs = [this, tabs](int step) {
+        tabs->setFocus(Qt::TabFocusReason);
+        PageControl1->setCurrentIndex(
+            (PageControl1->currentIndex() + step + PageControl1->count()) % PageControl1->count());
+    };
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this,
+            [switchTabs] { switchTabs(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this,
+            [switchTabs] { switchTabs(-1); });
 }
 
 void TForm1::buildMenu() {
@@ -298,7 +352,14 @@ void TForm1::readProgramSettings() {
 void TForm1::chooseLanguage(translations::Language language) {
     flags_.languageIndex = static_cast<quint8>(translations::languageIndex(language));
     languageItems->actions().at(translations::languageIndex(language))->setChecked(true);
+    const NameChanges before = NameChanges::now();
     translations_.install(language);
+    // Every window in the new language at once, before a screen reader hears of the new
+    // names: the application's change is posted, and it posts each window's.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    before.announceChanges();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -321,22 +382,34 @@ void TForm1::retranslate() {
     PageControl1->setTabText(1, QCoreApplication::translate("MainWindow", "Vstupy a výstupy"));
     PageControl1->setTabText(2, QCoreApplication::translate("MainWindow", " Denník "));
     PageControl1->setTabText(3, QCoreApplication::translate("MainWindow", " Diagnostika "));
-    File1->setTitle(QCoreApplication::translate("MainWindow", "Súbor"));
+    setMenuTitle(File1, QCoreApplication::translate("MainWindow", "Súbor"));
     New->setText(QCoreApplication::translate("MainWindow", "Nový"));
     Open->setText(QCoreApplication::translate("MainWindow", "Otvoriť"));
     Save->setText(QCoreApplication::translate("MainWindow", "Uložiť nastavenia"));
     SaveLog->setText(QCoreApplication::translate("MainWindow", "Uložiť denník"));
     SaveReport->setText(QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"));
     Exit->setText(QCoreApplication::translate("MainWindow", "Koniec"));
-    Data1->setTitle(QCoreApplication::translate("MainWindow", "Dáta"));
+    setMenuTitle(Data1, QCoreApplication::translate("MainWindow", "Dáta"));
     Read->setText(QCoreApplication::translate("MainWindow", "Načítať"));
     Odosla1->setText(QCoreApplication::translate("MainWindow", "Odoslať"));
-    Lang1->setTitle(QCoreApplication::translate("MainWindow", "Jazyk"));
+    setMenuTitle(Lang1, QCoreApplication::translate("MainWindow", "Jazyk"));
     SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
         SaveReportDialog.filters.back() = QCoreApplication::translate("MainWindow", "All (*.*)");
 
+    // Qt names the tab bar's scroll buttons once, in the language of the moment; Qt's own
+    // translation names them again.
+    for (QToolButton* button : PageControl1->tabBar()->findChildren<QToolButton*>()) {
+        for (const auto& [objectName, qtText] : kTabScrollButtons) {
+            if (button->objectName() == QLatin1String(objectName))
+                button->setAccessibleName(QCoreApplication::translate(kQtTabBar, qtText));
+        }
+    }
     editor_->retranslate();
     diagnostics_->retranslate();
+    MemoEvent->setAccessibleName(PageControl1->tabText(2).trimmed());
+    editor_->scrollBox1()->setAccessibleName(PageControl1->tabText(0).trimmed());
+    centralWidget()->setAccessibleName(windowTitle());
+    nameScrollBars(this);
     if (shownStatus_) diagnostics_->show(device::decodeStatusFrame(*shownStatus_));
 
     // The event log already shown, drawn again in the new language.
@@ -555,7 +628,7 @@ QStringList TForm1::eventLines() const {
 
 void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
-    Label_Conn->setText(text(source));
+    setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
 }
 

@@ -178,6 +178,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
   private:
     void buildHeader(QWidget* client);
     void buildPages(QWidget* client);
+    void buildTabKeys();
     void buildMenu();
     void FormCreate();
     void FormCloseQuery();

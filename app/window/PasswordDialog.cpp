@@ -28,7 +28,6 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(16, 10);
-    retranslate();
 
     EditPass = new QLineEdit(this);
     EditPass->setObjectName(QStringLiteral("EditPass"));
@@ -37,6 +36,8 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     new editor::TextFieldInput(EditPass, editor::AnyCharacter, device::kPasswordLength);
     EditPass->setEchoMode(QLineEdit::Password);
     EditPass->setFont(look::pixelFont(font(), look::kTitleFontPixels, false));
+    // A screen reader reads the field as labelled by the caption above it.
+    Label1->setBuddy(EditPass);
 
     BitBtnOK = new QPushButton(QStringLiteral("OK"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
@@ -46,6 +47,7 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
         BitBtnOKClick();
         accept();
     });
+    retranslate();
 }
 
 void TForm2::changeEvent(QEvent* event) {
@@ -54,10 +56,14 @@ void TForm2::changeEvent(QEvent* event) {
 }
 
 void TForm2::retranslate() {
-    Label1->setText(QCoreApplication::translate("PasswordDialog", "Zadajte heslo"));
+    const QString prompt = QCoreApplication::translate("PasswordDialog", "Zadajte heslo");
+    Label1->setText(prompt);
     // Measuring the caption loads the dialog's font, which nothing else needs at the window's
     // start: a hidden dialog sizes it when shown.
     if (isVisible()) Label1->adjustSize();
+    // The window has no title bar; a screen reader still names it.
+    setAccessibleName(QCoreApplication::translate("PasswordDialog", "Prihlásenie k TRQ61-7N"));
+    EditPass->setAccessibleName(prompt);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
+#include "app/window/NameChanges.h"
 
 namespace trq::app::window {
 
@@ -55,10 +56,15 @@ void TForm3::changeEvent(QEvent* event) {
 }
 
 void TForm3::retranslate() {
-    Label1->setText(
-        QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte."));
-    LabelReportWords->setText(QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
-                                  .arg(reportWordsLanguage_));
+    const QString waiting =
+        QCoreApplication::translate("ProgressWindow", "Prenášajú sa dáta. Prosím, čakajte.");
+    setLabelText(*Label1, waiting);
+    // The window has no title bar; a screen reader names it by what it says.
+    setAccessibleName(waiting);
+    CGauge1->setAccessibleName(QCoreApplication::translate("ProgressWindow", "Priebeh prenosu"));
+    setLabelText(*LabelReportWords,
+                 QCoreApplication::translate("ProgressWindow", "Slová hlásení: %1")
+                     .arg(reportWordsLanguage_));
 }
 
 }  // namespace trq::app::window

@@ -15,7 +15,7 @@ import os
 import shutil
 import sys
 
-from desktop import Desktop, Failure, PASSWORD, read_configuration
+from desktop import Desktop, Failure, PASSWORD, read_configuration, run_check
 
 LARGE_SCREEN = (1600, 1000)
 SMALL_SCREEN = (1024, 600)
@@ -104,18 +104,8 @@ def main():
     binaries = {"programmer": options.programmer, "sim": options.sim}
     screen, check = {"focus": (LARGE_SCREEN, check_focus),
                      "windows": (SMALL_SCREEN, check_windows)}[options.check]
-    try:
-        with Desktop(binaries, screen, options.display_from) as desktop:
-            try:
-                check(desktop)
-            except Failure:
-                desktop.report(f"check_window-{options.check}")
-                raise
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    print(f"{options.check}: 1 passed, 0 failed")
-    return 0
+    return run_check(Desktop(binaries, screen, options.display_from), check,
+                     f"check_window-{options.check}")
 
 
 if __name__ == "__main__":

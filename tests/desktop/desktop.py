@@ -39,10 +39,13 @@ def wait_for(what, condition, timeout=WAIT_S):
 class Desktop:
     """An X server with openbox, the simulated device, and the programmer on them."""
 
-    def __init__(self, binaries, screen, first_display):
+    def __init__(self, binaries, screen, first_display, programmer_environment=None,
+                 language_index=None):
         self.binaries = binaries
         self.screen = screen
         self.first_display = first_display
+        self.programmer_environment = programmer_environment or {}
+        self.language_index = language_index
         self.processes = []
         self.folder = tempfile.mkdtemp(prefix="trq61-desktop-")
         self.environment = None
@@ -60,11 +63,8 @@ class Desktop:
                                       os.path.join(self.folder, "device.img"), "--baud",
                                       "115200", "--password", PASSWORD, "--link", port])
             wait_for("the simulator's port", lambda: os.path.exists(port))
-            programmer = dict(self.environment, TRQ61_PORT=port, QT_QPA_PLATFORM="xcb",
-                              HOME=self.folder, XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
-            self._start("trq61-programmer", [self.binaries["programmer"]], programmer)
-            self.main_window = wait_for("the main window", lambda: self._find_window(
-                lambda w: self.title(w).startswith("Programátor TRQ61-7N")))
+            self.port = port
+            self.start_programmer(self.language_index)
             return self
         except BaseException:
             self.__exit__(None, None, None)
@@ -81,6 +81,31 @@ class Desktop:
                     process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
         return False
+
+    def start_programmer(self, language_index=None):
+        """The programmer, its window up. With `language_index` a copy of it runs from a folder
+        of its own, whose program settings file starts it in that language."""
+        program = self.binaries["programmer"]
+        if language_index is not None:
+            folder = os.path.join(self.folder, f"programmer-{language_index}")
+            os.makedirs(folder, exist_ok=True)
+            program = shutil.copy(program, folder)
+            with open(os.path.join(folder, "trq61-programmer.INI"), "wb") as settings:
+                settings.write(f"[Lang]\r\nLang={language_index}\r\n".encode())
+        environment = dict(self.environment, TRQ61_PORT=self.port, QT_QPA_PLATFORM="xcb",
+                           HOME=self.folder, XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                           **self.programmer_environment)
+        self._start("trq61-programmer", [program], environment)
+        self.main_window = wait_for("the main window", lambda: self._find_window(
+            lambda w: self.title(w).startswith(("Programátor TRQ61-7N", "TRQ61-7N"))))
+
+    def stop_programmer(self):
+        """Ends the programmer as a signal ends it: no exit, no program settings written."""
+        for name, process in self.processes:
+            if name == "trq61-programmer" and process.poll() is None:
+                process.terminate()
+                process.wait(timeout=5)
+        wait_for("the programmer's windows to go", lambda: not self.visible_windows())
 
     def _start(self, name, command, environment=None):
         log = open(os.path.join(self.folder, name + ".log"), "wb")
@@ -296,3 +321,20 @@ def read_configuration(path):
         if equals and key not in values:
             values[key] = value
     return values
+
+
+def run_check(desktop, check, name):
+    """Runs `check(desktop)` on the desktop started: 0 when it passes, 1 with the failure told
+    (and a screenshot and the programs' output) when it fails."""
+    try:
+        with desktop:
+            try:
+                check(desktop)
+            except Failure:
+                desktop.report(name)
+                raise
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print(f"{name}: 1 passed, 0 failed")
+    return 0

@@ -90,17 +90,17 @@ TEST_F(Languages, EventTextsFollowTheLanguage) {
         {2,
          {" - Hlasové volanie \"Zopnutý vstup 1\" neúspešné - hovor neprijatý",
           " - Hlasové volání \"Sepnutý vstup 1\" neúspěšné - hovor nepřijat",
-          " - Voice call \"Input 1 closed\" failed - call not answered"}},
+          " - Call on input 1 closes: not answered"}},
         {53,
          {" - Odoslanie SMS \"Rozopnutý vstup 2\" úspešné",
-          " - Odeslání SMS \"Rozepnutý vstup 2\" úspěšné", " - SMS \"Input 2 opened\" sent"}},
+          " - Odeslání SMS \"Rozepnutý vstup 2\" úspěšné", " - SMS on input 2 opens: sent"}},
         {65,
          {" - Výstup 1 zapnutý DTMF kódom", " - Výstup 1 zapnut DTMF kódem",
-          " - Output 1 switched on by a DTMF code"}},
+          " - Output 1 switched on by DTMF code"}},
         {88,
          {" - Zmena tel. čísel cez SMS neúspešná - nesprávny formát čísla",
           " - Změna tel. čísel přes SMS neúspěšná - nesprávný formát čísla",
-          " - Telephone numbers not changed by SMS - wrong number format"}},
+          " - Phone numbers not changed by SMS: wrong number format"}},
     };
     const std::array<quint8, transfer::kBlockSize> record{
         0x24, 0x03, 0x15, 0x10, 0x20, 0x30, 0, 0x09, 0x05, 0x12, 0x34, 0x56, 0xFF, 0xFF, 0xFF, 0};

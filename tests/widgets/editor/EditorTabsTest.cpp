@@ -441,6 +441,25 @@ TEST_F(EditorTabsTest, TheGridHasTheFocusWheneverTheFirstTabIsShown) {
     EXPECT_EQ(QApplication::focusWidget(), grid());
 }
 
+// Tab from a number goes to the first box of its row, Shift+Tab from the grid to the number of
+// the current row.
+TEST_F(EditorTabsTest, TabMovesBetweenANumberAndTheBoxesOfItsRow) {
+    showActive();
+    for (const int entry : {1, 7, 128}) {
+        numberField(entry)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid()) << entry;
+        EXPECT_EQ(grid()->current(), (PermissionGrid::Cell{entry - 1, 0})) << entry;
+    }
+    for (const PermissionGrid::Cell cell : {PermissionGrid::Cell{9, 4}, {0, 26}, {127, 13}}) {
+        grid()->setCurrent(cell);
+        grid()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), numbers()->editor()) << cell.row;
+        EXPECT_EQ(numbers()->current(), cell.row);
+    }
+}
+
 TEST_F(EditorTabsTest, TheSecondTabIsFilledByItsSilverPanel) {
     showActive();
     pages->setCurrentIndex(1);

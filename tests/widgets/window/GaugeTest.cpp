@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 
 #include "app/window/Gauge.h"
@@ -42,6 +43,27 @@ TEST(Gauge, FillsItsShareOfTheBar) {
     EXPECT_EQ(picture.pixelColor(10, 3), QColor(0, 0, 128));
     EXPECT_EQ(picture.pixelColor(80, 3), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(270, 3), QColor(Qt::white));
+}
+
+// A screen reader reads the gauge as a progress bar of the percentage drawn on it.
+TEST(Gauge, IsAProgressBarOfItsPercent) {
+    Gauge gauge;
+    gauge.setAccessibleName(QStringLiteral("Priebeh prenosu"));
+    gauge.setMaximum(8192);
+    const struct { int progress, percent; } cases[] = {{0, 0}, {2048, 25}, {8191, 99}, {8192, 100}};
+    for (const auto& c : cases) {
+        gauge.setProgress(c.progress);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&gauge);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+        EXPECT_EQ(bar->text(QAccessible::Name), u"Priebeh prenosu");
+        EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("%1%").arg(c.percent));
+        QAccessibleValueInterface* value = bar->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toInt(), c.percent) << c.progress;
+        EXPECT_EQ(value->minimumValue().toInt(), 0);
+        EXPECT_EQ(value->maximumValue().toInt(), 100);
+    }
 }
 
 }  // namespace

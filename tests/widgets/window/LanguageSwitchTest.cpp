@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "app/editor/Hints.h"
 #include "app/editor/PermissionGrid.h"
 #include "app/window/DiagnosticsTab.h"
+#include "app/window/Gauge.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
@@ -57,6 +59,35 @@ class LanguageSwitch : public ::testing::Test {
     TForm1 form{dialogs};
 };
 
+// What a screen reader reads follows at once, without waiting for the posted events: the
+// windows' names, the open menus', the tab bar's scroll buttons' (from Qt's translation) and
+// the scroll bars'.
+TEST_F(LanguageSwitch, TheAccessibleNamesFollowAtOnce) {
+    const struct {
+        Language language;
+        const char *file, *login, *progressBar, *scrollLeft, *logScrollBar;
+    } cases[] = {
+        {Language::Czech, "Soubor", "Přihlášení k TRQ61-7N", "Průběh přenosu", "Projíždět doleva",
+         "Deník, svislý posuvník"},
+        {Language::English, "File", "Log in to the TRQ61-7N", "Transfer progress", "Scroll Left",
+         "Event log, vertical scroll bar"},
+        {Language::Slovak, "Súbor", "Prihlásenie k TRQ61-7N", "Priebeh prenosu", "Posunúť vľavo",
+         "Denník, zvislý posuvník"},
+    };
+    for (const auto& c : cases) {
+        form.chooseLanguage(c.language);
+        EXPECT_EQ(form.File1->accessibleName(), QString::fromUtf8(c.file));
+        EXPECT_EQ(form.Form2->accessibleName(), QString::fromUtf8(c.login));
+        EXPECT_EQ(form.Form3->CGauge1->accessibleName(), QString::fromUtf8(c.progressBar));
+        auto* scrollLeft =
+            form.PageControl1->findChild<QWidget*>(QStringLiteral("ScrollLeftButton"));
+        ASSERT_NE(scrollLeft, nullptr);
+        EXPECT_EQ(scrollLeft->accessibleName(), QString::fromUtf8(c.scrollLeft));
+        EXPECT_EQ(form.MemoEvent->verticalScrollBar()->accessibleName(),
+                  QString::fromUtf8(c.logScrollBar));
+    }
+}
+
 TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
     const struct {
         Language language;
@@ -74,7 +105,7 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         {Language::English,
          form.English1,
          {"File", "Data", "Language", " Phone numbers and permissions ", " Event log ",
-          "TRQ 61-7N not connected", "Enter the password"},
+          "TRQ61-7N not connected", "Enter the password"},
          "Look in:",
          "Cancel"},
         {Language::Slovak,
@@ -207,7 +238,7 @@ TEST_F(LanguageSwitch, AWriteShowsTheLanguageOfItsReportWords) {
     } cases[] = {
         {Language::Slovak, "Slová hlásení: Slovensky"},
         {Language::Czech, "Slova hlášení: Česky"},
-        {Language::English, "Report words: English"},
+        {Language::English, "Language of the device's SMS reports: English"},
     };
     for (const auto& c : cases) {
         choose(c.language);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -305,6 +306,40 @@ TEST_F(MainWindowTest, NewResetsTheSettingsAndEmptiesOnlyTheLog) {
 
 // The pages out of view are disabled, so that the window's lock for a command has only the
 // shown page's controls to disable; a page is enabled as it is shown, in time for the focus.
+// Ctrl+Tab and Ctrl+Shift+Tab switch tabs from every field, the SMS texts and the access
+// password included, and leave the focus on the tab bar.
+TEST_F(MainWindowTest, CtrlTabSwitchesTabsFromEveryField) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const struct {
+        int page;
+        const char* field;
+        bool backwards;
+        int shown;
+    } cases[] = {
+        {1, "SMS_IN1_1", false, 2},   {1, "SMS_O2_2", true, 0},
+        {1, "Time_IN_3", false, 2},   {0, "EditPassword", false, 1},
+        {2, "EditPassword", true, 1}, {0, "CSpinEditAutoDay", true, 3},
+        {3, "EditSIM", false, 0},
+    };
+    for (const auto& c : cases) {
+        form.PageControl1->setCurrentIndex(c.page);
+        auto* field = form.findChild<QWidget*>(QLatin1String(c.field));
+        ASSERT_NE(field, nullptr) << c.field;
+        field->setFocus(Qt::MouseFocusReason);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.field;
+        if (c.backwards) {
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        }
+        EXPECT_EQ(form.PageControl1->currentIndex(), c.shown) << c.field;
+        EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar()) << c.field;
+    }
+}
+
 TEST_F(MainWindowTest, OnlyTheShownPageIsEnabledAndTakesTheFocus) {
     const auto enabledPages = [this] {
         QList<QWidget*> pages;
@@ -326,13 +361,13 @@ TEST_F(MainWindowTest, OnlyTheShownPageIsEnabledAndTakesTheFocus) {
     ASSERT_NE(sms, nullptr);
     sms->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), sms);
-    // The first tab gives its grid the focus as it is shown.
+    // A tab switch leaves the keyboard on the tab bar, not in a field of the page shown,
+    // the first tab's grid included.
     form.PageControl1->setCurrentWidget(form.TabSheet1);
     EXPECT_EQ(enabledPages(), QList<QWidget*>{form.TabSheet1});
-    EXPECT_EQ(QApplication::focusWidget(), form.editorTabs().permissionGrid());
-    // The tab widget moves the focus into the page it shows.
+    EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    EXPECT_TRUE(form.TabSheet2->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
 
     // A command's lock and its end leave the pages out of view as they were.
     dialogs.fileAnswers = {std::nullopt};

@@ -26,6 +26,14 @@ class PasswordDialogTest : public ::testing::Test {
     RecordingLink link;
 };
 
+// The window has no title; a screen reader reads it by its name, and the field by the prompt
+// that labels it.
+TEST_F(PasswordDialogTest, IsNamedAndItsFieldLabelledByThePrompt) {
+    EXPECT_EQ(dialog.accessibleName(), u"Prihlásenie k TRQ61-7N");
+    EXPECT_EQ(dialog.Label1->buddy(), dialog.EditPass);
+    EXPECT_EQ(dialog.EditPass->accessibleName(), dialog.Label1->text());
+}
+
 TEST_F(PasswordDialogTest, LooksAsDefined) {
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.minimumSize(), QSize(232, 80));
