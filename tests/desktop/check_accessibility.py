@@ -183,13 +183,21 @@ def check_main_window(reader, language, problems):
     if not frame.name.strip():
         problems.append(f"{language}: the main window has no name")
     problems += [f"{language}: {what} has no name" for what in unnamed(names)]
-    # A name that a new client reads otherwise is one whose change was never announced.
-    fresh = new_client_names()
-    stale = sorted({f"{name!r} (new client: {fresh[path][1]!r})"
-                    for path, (role, name) in names.items()
-                    if path in fresh and fresh[path][1] != name})
-    if stale:
-        problems.append(f"{language}: a running client still reads {', '.join(stale)}")
+    # A name that a new client reads otherwise is one whose change was never announced. Some
+    # names follow the device (the signal history's), so one may change while the new client
+    # reads: the running client takes in what was announced meanwhile and they compare again.
+    for _ in range(3):
+        reader.follow_events()
+        names = reader.names(frame)
+        fresh = new_client_names()
+        reader.follow_events()
+        later = reader.names(frame)
+        stale = sorted({f"{name!r} (new client: {fresh[path][1]!r})"
+                        for path, (role, name) in names.items()
+                        if path in fresh and fresh[path][1] not in (name, later.get(path, (None, None))[1])})
+        if not stale:
+            return
+    problems.append(f"{language}: a running client still reads {', '.join(stale)}")
 
 
 def grid_cell(reader):
