@@ -251,6 +251,8 @@ void TForm1::buildPages(QWidget* client) {
     editor_ = std::make_unique<editor::EditorTabs>(TabSheet1, TabSheet2);
     // The editor limits what can be typed; a longer password from a file stays whole.
     editor_->attachPassword(EditPassword);
+    connect(editor_.get(), &editor::EditorTabs::secondTabBuilt, this,
+            [this] { nameScrollBars(TabSheet2); });
 
     MemoEvent = new QPlainTextEdit(TabSheet5);
     MemoEvent->setObjectName(QStringLiteral("MemoEvent"));

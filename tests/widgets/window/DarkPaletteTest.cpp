@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ScriptedDialogs.h"
+#include "app/editor/EditorTabs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
@@ -63,6 +64,8 @@ class DarkPalette : public ::testing::Test {
 TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
+    // Every page, as each is built when it is first shown.
+    form.editorTabs().settings().buildDeferred();
     int captions = 0;
     for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Form2),
                                   static_cast<QWidget*>(form.Form3)}) {

@@ -146,7 +146,8 @@ QStringList labelTexts(QWidget* root) {
 
 TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
     const settings::SettingId closes = *settings::catalogue::find(QStringLiteral("CAIN1_3"));
-    auto* smsField = form.findChild<QWidget*>(QStringLiteral("SMS_IN2_1"));
+    auto* smsField = form.editorTabs().settings().control(
+        *settings::catalogue::find(QStringLiteral("SMS_IN2_1")));
     ASSERT_NE(smsField, nullptr);
     std::array<quint8, device::kFrameLength> status{};
     status[9] = 1;  // no SIM

@@ -112,7 +112,8 @@ TEST_F(MainWindowTest, TabsInOrder) {
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
     // The telephone numbers are the rows of the panel Panel1, painted but for the one edited.
     EXPECT_TRUE(form.TabSheet1->isAncestorOf(form.findChild<QWidget*>("Panel1")));
-    EXPECT_TRUE(form.TabSheet2->isAncestorOf(form.findChild<QWidget*>("Time_O_2")));
+    EXPECT_TRUE(form.TabSheet2->isAncestorOf(
+        form.editorTabs().settings().control(*settings::catalogue::find(QStringLiteral("Time_O_2")))));
     EXPECT_TRUE(form.TabSheet5->isAncestorOf(form.MemoEvent));
     EXPECT_TRUE(form.MemoEvent->isReadOnly());
     EXPECT_EQ(form.MemoEvent->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -10,6 +10,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
+#include "settings/SettingsCatalogue.h"
 #include "app/window/MainWindow.h"
 
 namespace trq::app::window {
@@ -56,7 +57,10 @@ TEST(SmallScreen, WindowFitsAndEveryControlCanBeReached) {
         for (const char* name :
              {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
               "Time_IN_5", "Time_O_2", "DTMF_O2_2", "EditDatetime"}) {
-            auto* control = form.findChild<QWidget*>(QLatin1String(name));
+            // A setting's control through the settings, which build its page when first used.
+            const auto id = settings::catalogue::find(QString::fromLatin1(name));
+            QWidget* control = id ? form.editorTabs().settings().control(*id)
+                                  : form.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(control, nullptr) << name;
             parts.emplace_back(control, control->rect());
         }
