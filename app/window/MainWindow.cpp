@@ -206,7 +206,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     SaveReportDialog.filters.insert(1, QStringLiteral("HTML (*.html)"));
 
     FormCreate();
-    Form2 = new TForm2(this);
     Form3 = new TForm3(this);
     retranslate();
 }
@@ -433,7 +432,7 @@ void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRef
     link_ = &link;
     clock_ = &clock;
     openRefusal_ = std::move(openRefusal);
-    Form2->setLink(&link);
+    if (Form2 != nullptr) Form2->setLink(&link);
     connection_ =
         std::make_unique<connection::Connection>(link, clock, flags_, settings(), *this, *this);
 }
@@ -646,7 +645,15 @@ void TForm1::showLinkOpened() {
 
 void TForm1::showLoggingIn() { setConnectionText(kLoggingIn); }
 
-void TForm1::runPasswordDialog() { dialogs_.runModal(*Form2); }
+TForm2& TForm1::passwordDialog() {
+    if (Form2 == nullptr) {
+        Form2 = new TForm2(this);
+        Form2->setLink(link_);
+    }
+    return *Form2;
+}
+
+void TForm1::runPasswordDialog() { dialogs_.runModal(passwordDialog()); }
 
 void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefused)); }
 

@@ -161,7 +161,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
 
     QTimer* TimerUSBcomm;
 
-    TForm2* Form2;
+    // The password dialog, made when it is first needed.
+    TForm2& passwordDialog();
     TForm3* Form3;
 
     FileDialog SaveConfDialog;
@@ -210,6 +211,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
+    TForm2* Form2 = nullptr;
     // The time of the status frames in the signal history: the connection's clock once a
     // device is attached.
     std::unique_ptr<device::Clock> ownClock_;

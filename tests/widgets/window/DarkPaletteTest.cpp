@@ -67,7 +67,7 @@ TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
     // Every page, as each is built when it is first shown.
     form.editorTabs().settings().buildDeferred();
     int captions = 0;
-    for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Form2),
+    for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&form.passwordDialog()),
                                   static_cast<QWidget*>(form.Form3)}) {
         std::vector<std::pair<const QWidget*, QString>> texts;
         for (const QLabel* label : window->findChildren<QLabel*>()) {

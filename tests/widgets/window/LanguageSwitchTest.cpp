@@ -77,7 +77,7 @@ TEST_F(LanguageSwitch, TheAccessibleNamesFollowAtOnce) {
     for (const auto& c : cases) {
         form.chooseLanguage(c.language);
         EXPECT_EQ(form.File1->accessibleName(), QString::fromUtf8(c.file));
-        EXPECT_EQ(form.Form2->accessibleName(), QString::fromUtf8(c.login));
+        EXPECT_EQ(form.passwordDialog().accessibleName(), QString::fromUtf8(c.login));
         EXPECT_EQ(form.Form3->CGauge1->accessibleName(), QString::fromUtf8(c.progressBar));
         auto* scrollLeft =
             form.PageControl1->findChild<QWidget*>(QStringLiteral("ScrollLeftButton"));
@@ -126,7 +126,7 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         const QString shown[] = {form.File1->title(),           form.Data1->title(),
                                  form.Lang1->title(),           form.PageControl1->tabText(0),
                                  form.PageControl1->tabText(2), form.Label_Conn->text(),
-                                 form.Form2->Label1->text()};
+                                 form.passwordDialog().Label1->text()};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(c.texts[i])) << i;
         // The language items keep their own names.
         EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));

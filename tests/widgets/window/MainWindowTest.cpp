@@ -55,9 +55,9 @@ TEST_F(MainWindowTest, Frame) {
 
     EXPECT_EQ(form.TimerUSBcomm->interval(), 2000);
     EXPECT_TRUE(form.TimerUSBcomm->isActive());
-    EXPECT_EQ(form.Form2->parentWidget(), &form);
+    EXPECT_EQ(form.passwordDialog().parentWidget(), &form);
     EXPECT_EQ(form.Form3->parentWidget(), &form);
-    EXPECT_FALSE(form.Form2->isVisible());
+    EXPECT_FALSE(form.passwordDialog().isVisible());
     EXPECT_FALSE(form.Form3->isVisible());
 }
 
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, PasswordDialogRunsModallyAndSendsOnTheLink) {
     RecordingLink link;
     device::VirtualClock clock;
     form.attachDevice(link, clock);
-    form.Form2->EditPass->setText("stale");
+    form.passwordDialog().EditPass->setText("stale");
     dialogs.modalScripts.push_back([](QDialog& dialog) {
         auto& password = static_cast<TForm2&>(dialog);
         EXPECT_EQ(password.EditPass->text(), QString());
