@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QWheelEvent>
 
+#include "app/editor/FirstShow.h"
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
@@ -186,6 +187,7 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
         }
     }
     settings_.deferUntilUsed([this] { buildSecondTab(); });
+    buildOnFirstShow(*tabSheet2_, [this] { settings_.buildDeferred(); });
 
     tabSheet1_->installEventFilter(this);
     tabSheet2_->installEventFilter(this);
@@ -265,8 +267,6 @@ void EditorTabs::buildSecondTab() {
         applyStartValue(id);
     }
     if (formCreated_) startSecondTab();
-    // Made on a page already shown, the panel shows only when told.
-    if (tabSheet2_->isVisible()) panel25_->show();
     emit secondTabBuilt();
 }
 
@@ -607,11 +607,6 @@ bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
             // Not when the window comes back from being minimised.
             if (watched == tabSheet1_ && !event->spontaneous()) TabSheet1Show();
-            if (watched == tabSheet2_) settings_.buildDeferred();
-            break;
-        case QEvent::ShowToParent:
-            // Made current in a window not shown yet.
-            if (watched == tabSheet2_) settings_.buildDeferred();
             break;
         case QEvent::Resize:
             if (watched == tabSheet2_ && panel25_ != nullptr) {

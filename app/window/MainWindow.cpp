@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/editor/EditorTabs.h"
+#include "app/editor/FirstShow.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -262,7 +263,7 @@ void TForm1::buildPages(QWidget* client) {
     fill->setContentsMargins(kMemoMargin, kMemoMargin, kMemoMargin, kMemoMargin);
     fill->addWidget(MemoEvent);
 
-    diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
+    editor::buildOnFirstShow(*TabSheet4, [this] { diagnostics(); });
     PageControl1->setCurrentIndex(0);
     buildTabKeys();
     // Last, after the editor's filter on the first page, whose show handler takes the focus.
@@ -342,7 +343,8 @@ void TForm1::buildMenu() {
 
 void TForm1::FormCreate() {
     editor_->formCreate();
-    diagnostics_->putHintsOn();
+    diagnosticsHintsOn_ = true;
+    if (diagnostics_ != nullptr) diagnostics_->putHintsOn();
     clearLog();
 }
 
@@ -406,12 +408,12 @@ void TForm1::retranslate() {
         }
     }
     editor_->retranslate();
-    diagnostics_->retranslate();
+    if (diagnostics_ != nullptr) diagnostics_->retranslate();
     MemoEvent->setAccessibleName(PageControl1->tabText(2).trimmed());
     editor_->scrollBox1()->setAccessibleName(PageControl1->tabText(0).trimmed());
     centralWidget()->setAccessibleName(windowTitle());
     nameScrollBars(this);
-    if (shownStatus_) diagnostics_->show(device::decodeStatusFrame(*shownStatus_));
+    if (shownStatus_) diagnostics().show(device::decodeStatusFrame(*shownStatus_));
 
     // The event log already shown, drawn again in the new language.
     MemoEvent->clear();
@@ -612,14 +614,14 @@ void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     shownStatus_.emplace();
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     const device::StatusView status = device::decodeStatusFrame(frame);
-    diagnostics_->show(status);
-    diagnostics_->record(device::sampleOf(status, clock_->nowMs()));
+    diagnostics().show(status);
+    diagnostics().record(device::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 
 void TForm1::clearDiagnostics() {
     shownStatus_.reset();
-    diagnostics_->clear();
+    diagnostics().clear();
 }
 
 QStringList TForm1::eventLines() const {
@@ -644,6 +646,15 @@ void TForm1::showLinkOpened() {
 }
 
 void TForm1::showLoggingIn() { setConnectionText(kLoggingIn); }
+
+DiagnosticsTab& TForm1::diagnostics() {
+    if (diagnostics_ == nullptr) {
+        diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
+        if (diagnosticsHintsOn_) diagnostics_->putHintsOn();
+        nameScrollBars(TabSheet4);
+    }
+    return *diagnostics_;
+}
 
 TForm2& TForm1::passwordDialog() {
     if (Form2 == nullptr) {

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "ScriptedDialogs.h"
-#include "app/editor/EditorTabs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
@@ -64,8 +63,9 @@ class DarkPalette : public ::testing::Test {
 TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
-    // Every page, as each is built when it is first shown.
-    form.editorTabs().settings().buildDeferred();
+    // Each page is made when it is first shown.
+    for (int page = 0; page < form.PageControl1->count(); ++page)
+        form.PageControl1->setCurrentIndex(page);
     int captions = 0;
     for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&form.passwordDialog()),
                                   static_cast<QWidget*>(form.Form3)}) {

@@ -10,7 +10,6 @@
 #include "app/editor/EditorTabs.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"
-#include "settings/SettingsCatalogue.h"
 #include "app/window/MainWindow.h"
 
 namespace trq::app::window {
@@ -53,14 +52,14 @@ TEST(SmallScreen, WindowFitsAndEveryControlCanBeReached) {
             << form.frameGeometry().width() << "x" << form.frameGeometry().height();
 
         // Whole controls, and both arrows of the grid's scroll bar, taller than a small screen.
+        // Each page is made when it is first shown.
+        for (int page = form.PageControl1->count() - 1; page >= 0; --page)
+            form.PageControl1->setCurrentIndex(page);
         std::vector<std::pair<QWidget*, QRect>> parts;
         for (const char* name :
              {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
               "Time_IN_5", "Time_O_2", "DTMF_O2_2", "EditDatetime"}) {
-            // A setting's control through the settings, which build its page when first used.
-            const auto id = settings::catalogue::find(QString::fromLatin1(name));
-            QWidget* control = id ? form.editorTabs().settings().control(*id)
-                                  : form.findChild<QWidget*>(QLatin1String(name));
+            auto* control = form.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(control, nullptr) << name;
             parts.emplace_back(control, control->rect());
         }
