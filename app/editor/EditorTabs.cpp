@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
 
 #include "app/editor/FirstShow.h"
 #include "app/editor/FixedBackground.h"
@@ -369,28 +371,10 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
 }
 
 bool EditorTabs::onSecondTab(SettingId id) {
-    switch (settings::catalogue::locate(id).family->id) {
-        case FamilyId::SMS_IN:
-        case FamilyId::SMS_O:
-        case FamilyId::DTMF_O:
-        case FamilyId::Time_IN:
-        case FamilyId::Time_O:
-            return true;
-        case FamilyId::PN:
-        case FamilyId::CAIN:
-        case FamilyId::CNIN:
-        case FamilyId::SAIN:
-        case FamilyId::SNIN:
-        case FamilyId::SSOUT:
-        case FamilyId::RSOUT:
-        case FamilyId::DSOUT:
-        case FamilyId::SSMS:
-        case FamilyId::AutoDay:
-        case FamilyId::AutoHour:
-        case FamilyId::Password:
-            break;
-    }
-    return false;
+    constexpr FamilyId kSecondTab[] = {FamilyId::SMS_IN, FamilyId::SMS_O, FamilyId::DTMF_O,
+                                       FamilyId::Time_IN, FamilyId::Time_O};
+    return std::ranges::find(kSecondTab, settings::catalogue::locate(id).family->id) !=
+           std::end(kSecondTab);
 }
 
 void EditorTabs::buildControl(SettingId id) {

@@ -80,8 +80,7 @@ bool WindowSettings::flag(SettingId id) const {
 }
 
 void WindowSettings::setFlag(SettingId id, bool ticked) {
-    if (const auto* box = std::get_if<GridBox>(&use(id)))
-        box->grid->setChecked(box->cell, ticked);
+    if (const auto* box = std::get_if<GridBox>(&use(id))) box->grid->setChecked(box->cell, ticked);
 }
 
 int WindowSettings::number(SettingId id) {

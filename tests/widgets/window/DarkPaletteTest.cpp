@@ -67,8 +67,9 @@ TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
     for (int page = 0; page < form.PageControl1->count(); ++page)
         form.PageControl1->setCurrentIndex(page);
     int captions = 0;
-    for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&form.passwordDialog()),
-                                  static_cast<QWidget*>(form.Form3)}) {
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(&form.passwordDialog()),
+          static_cast<QWidget*>(form.Form3)}) {
         std::vector<std::pair<const QWidget*, QString>> texts;
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->text().isEmpty()) texts.emplace_back(label, label->text());

@@ -123,9 +123,12 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         EXPECT_EQ(form.flags().languageIndex, translations::languageIndex(c.language));
         EXPECT_TRUE(c.item->isChecked());
         EXPECT_EQ(form.languageItems->checkedAction(), c.item);
-        const QString shown[] = {form.File1->title(),           form.Data1->title(),
-                                 form.Lang1->title(),           form.PageControl1->tabText(0),
-                                 form.PageControl1->tabText(2), form.Label_Conn->text(),
+        const QString shown[] = {form.File1->title(),
+                                 form.Data1->title(),
+                                 form.Lang1->title(),
+                                 form.PageControl1->tabText(0),
+                                 form.PageControl1->tabText(2),
+                                 form.Label_Conn->text(),
                                  form.passwordDialog().Label1->text()};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(c.texts[i])) << i;
         // The language items keep their own names.
