@@ -9,7 +9,10 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
 
+#include "app/editor/FirstShow.h"
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
@@ -175,9 +178,18 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
     : tabSheet1_(tabSheet1), tabSheet2_(tabSheet2) {
     buildHeader();
     buildGrid();
-    buildSecondTab();
-    buildControls();
-    settings::applyInitial(settings_, Phase::Start);
+    buildFirstTabControls();
+    // The second tab is built when it is first shown or one of its settings is first used.
+    const int count = settings::catalogue::settingCount();
+    for (SettingId id = 0; id < count; ++id) {
+        if (onSecondTab(id)) {
+            settings_.attach(id, WindowSettings::Deferred{});
+        } else {
+            applyStartValue(id);
+        }
+    }
+    settings_.deferUntilUsed([this] { buildSecondTab(); });
+    buildOnFirstShow(*tabSheet2_, [this] { settings_.buildDeferred(); });
 
     tabSheet1_->installEventFilter(this);
     tabSheet2_->installEventFilter(this);
@@ -249,6 +261,18 @@ void EditorTabs::buildGrid() {
 }
 
 void EditorTabs::buildSecondTab() {
+    buildSecondTabPanels();
+    const int count = settings::catalogue::settingCount();
+    for (SettingId id = 0; id < count; ++id) {
+        if (!onSecondTab(id)) continue;
+        buildControl(id);
+        applyStartValue(id);
+    }
+    if (formCreated_) startSecondTab();
+    emit secondTabBuilt();
+}
+
+void EditorTabs::buildSecondTabPanels() {
     panel25_ = makePanel(tabSheet2_, "Panel25", tabSheet2_->rect(), kSilver);
 
     panel6_ = makePanel(panel25_, "Panel6", {4, 4, 489, 585}, kInputTextsColour);
@@ -346,50 +370,61 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
     return {nullptr, {}};
 }
 
-void EditorTabs::buildControls() {
+bool EditorTabs::onSecondTab(SettingId id) {
+    constexpr FamilyId kSecondTab[] = {FamilyId::SMS_IN, FamilyId::SMS_O, FamilyId::DTMF_O,
+                                       FamilyId::Time_IN, FamilyId::Time_O};
+    return std::ranges::find(kSecondTab, settings::catalogue::locate(id).family->id) !=
+           std::end(kSecondTab);
+}
+
+void EditorTabs::buildControl(SettingId id) {
+    const settings::Family& family = *settings::catalogue::locate(id).family;
+    if (family.kind == settings::Kind::Flag) {
+        settings_.attach(id, WindowSettings::GridBox{grid_, *PermissionGrid::cellOf(id)});
+        return;
+    }
+    if (family.id == FamilyId::PN) {
+        settings_.attach(id, WindowSettings::NumberRow{numberColumn_,
+                                                       settings::catalogue::locate(id).first - 1});
+        return;
+    }
+    const Place place = placeOf(id);
+    if (!place.host) return;
+    const KeyFilter filter = keyFilterOf(family.id);
+    QWidget* control = nullptr;
+    switch (family.kind) {
+        case settings::Kind::Text: {
+            auto* edit = new QLineEdit(place.host);
+            settings_.attach(id, new TextFieldInput(edit, filter, family.maxLength));
+            control = edit;
+            break;
+        }
+        case settings::Kind::MultiLine: {
+            auto* field = new MultiLineField(filter, family.maxLength, place.host);
+            settings_.attach(id, field);
+            control = field;
+            break;
+        }
+        case settings::Kind::Number: {
+            auto* spin = new SpinField(family.minimum, family.maximum, place.host);
+            settings_.attach(id, spin);
+            control = spin;
+            break;
+        }
+        case settings::Kind::Flag:
+            break;
+    }
+    control->setObjectName(settings::catalogue::name(id));
+    control->setGeometry(place.geometry);
+    // The hint says what the field holds, also to a screen reader.
+    nameControl(control, hintOf(id));
+    namedControls_.push_back(id);
+}
+
+void EditorTabs::buildFirstTabControls() {
     const int count = settings::catalogue::settingCount();
     for (SettingId id = 0; id < count; ++id) {
-        const settings::Family& family = *settings::catalogue::locate(id).family;
-        if (family.kind == settings::Kind::Flag) {
-            settings_.attach(id, WindowSettings::GridBox{grid_, *PermissionGrid::cellOf(id)});
-            continue;
-        }
-        if (family.id == FamilyId::PN) {
-            settings_.attach(id, WindowSettings::NumberRow{
-                                     numberColumn_, settings::catalogue::locate(id).first - 1});
-            continue;
-        }
-        const Place place = placeOf(id);
-        if (!place.host) continue;
-        const KeyFilter filter = keyFilterOf(family.id);
-        QWidget* control = nullptr;
-        switch (family.kind) {
-            case settings::Kind::Text: {
-                auto* edit = new QLineEdit(place.host);
-                settings_.attach(id, new TextFieldInput(edit, filter, family.maxLength));
-                control = edit;
-                break;
-            }
-            case settings::Kind::MultiLine: {
-                auto* field = new MultiLineField(filter, family.maxLength, place.host);
-                settings_.attach(id, field);
-                control = field;
-                break;
-            }
-            case settings::Kind::Number: {
-                auto* spin = new SpinField(family.minimum, family.maximum, place.host);
-                settings_.attach(id, spin);
-                control = spin;
-                break;
-            }
-            case settings::Kind::Flag:
-                break;
-        }
-        control->setObjectName(settings::catalogue::name(id));
-        control->setGeometry(place.geometry);
-        // The hint says what the field holds, also to a screen reader.
-        nameControl(control, hintOf(id));
-        namedControls_.push_back(id);
+        if (!onSecondTab(id)) buildControl(id);
     }
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
     QWidget* autoDay = settings_.control(settings::catalogue::id(FamilyId::AutoDay));
@@ -456,6 +491,13 @@ void EditorTabs::formCreate() {
     }
     // The status SMS boxes keep the ticks they were built with.
 
+    formCreated_ = true;
+    // A second tab not built yet takes its part when it is.
+    if (panel25_ != nullptr) startSecondTab();
+}
+
+void EditorTabs::startSecondTab() {
+    using settings::catalogue::id;
     for (int input = 1; input <= kInputs; ++input) {
         for (int event = 1; event <= 2; ++event) {
             applyStartValue(id(FamilyId::SMS_IN, input, event));
@@ -551,7 +593,9 @@ bool EditorTabs::eventFilter(QObject* watched, QEvent* event) {
             if (watched == tabSheet1_ && !event->spontaneous()) TabSheet1Show();
             break;
         case QEvent::Resize:
-            if (watched == tabSheet2_) panel25_->setGeometry(tabSheet2_->rect());
+            if (watched == tabSheet2_ && panel25_ != nullptr) {
+                panel25_->setGeometry(tabSheet2_->rect());
+            }
             break;
         default:
             break;

@@ -22,10 +22,11 @@ class PermissionGrid;
 class EditorTabs final : public QObject {
     Q_OBJECT
   public:
-    // Builds both tabs on the given pages; every control takes its start value.
+    // Builds the first tab on its page, and the second when it is first shown or one of its
+    // settings is first used; every control takes its start value as it is made.
     EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2);
 
-    settings::Settings& settings() { return settings_; }
+    WindowSettings& settings() { return settings_; }
     // The access password's field lies in the header row; attached, it is a setting like the
     // others, takes its start value and refuses what code page 1250 cannot hold.
     void attachPassword(QLineEdit* editPassword);
@@ -48,6 +49,10 @@ class EditorTabs final : public QObject {
     // Positive turns, away from the user, scroll toward row 1; 120 a notch moves one row.
     void ScrollBox1MouseWheel(int wheelDelta);
 
+  signals:
+    // The second tab's controls are made, later than the window.
+    void secondTabBuilt();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,7 +65,12 @@ class EditorTabs final : public QObject {
     void buildHeader();
     void buildGrid();
     void buildSecondTab();
-    void buildControls();
+    void buildSecondTabPanels();
+    static bool onSecondTab(settings::SettingId id);
+    void buildControl(settings::SettingId id);
+    void buildFirstTabControls();
+    // The window's creation on the second tab: start values again, and the hints.
+    void startSecondTab();
     Place placeOf(settings::SettingId id) const;
     // Scrolls the rows so that `row` (0 is telephone number 1) shows whole, and in it `place`.
     void showRow(int row, QRect place);
@@ -85,6 +95,7 @@ class EditorTabs final : public QObject {
     QFrame* panel21_ = nullptr;
     WindowSettings settings_;
     bool tabBarKeepsFocus_ = false;
+    bool formCreated_ = false;
 };
 
 }  // namespace trq::app::editor

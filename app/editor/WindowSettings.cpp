@@ -1,6 +1,7 @@
 #include "app/editor/WindowSettings.h"
 
 #include <QLineEdit>
+#include <utility>
 
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
@@ -26,54 +27,69 @@ WindowSettings::WindowSettings() : controls_(settings::catalogue::settingCount()
 
 void WindowSettings::attach(SettingId id, Control control) { controls_[id] = control; }
 
+void WindowSettings::deferUntilUsed(std::function<void()> build) {
+    buildDeferred_ = std::move(build);
+}
+
+void WindowSettings::buildDeferred() const {
+    if (buildDeferred_) std::exchange(buildDeferred_, nullptr)();
+}
+
+const WindowSettings::Control& WindowSettings::use(SettingId id) const {
+    if (std::holds_alternative<Deferred>(controls_[id])) buildDeferred();
+    return controls_[id];
+}
+
 QWidget* WindowSettings::control(SettingId id) const {
     return std::visit(Overloaded{[](std::monostate) -> QWidget* { return nullptr; },
+                                 [](Deferred) -> QWidget* { return nullptr; },
                                  [](TextFieldInput* input) -> QWidget* { return input->field(); },
                                  [](GridBox) -> QWidget* { return nullptr; },
                                  [](NumberRow) -> QWidget* { return nullptr; },
                                  [](auto* widget) -> QWidget* { return widget; }},
-                      controls_[id]);
+                      use(id));
 }
 
 // An accessor used on a setting of another kind, or on one not attached yet, reads as empty
 // and writes nothing.
 
 QString WindowSettings::text(SettingId id) const {
-    if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) return (*input)->text();
-    if (const auto* number = std::get_if<NumberRow>(&controls_[id])) {
+    const Control& control = use(id);
+    if (const auto* input = std::get_if<TextFieldInput*>(&control)) return (*input)->text();
+    if (const auto* number = std::get_if<NumberRow>(&control)) {
         return number->column->text(number->row);
     }
-    if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) return (*field)->text();
+    if (const auto* field = std::get_if<MultiLineField*>(&control)) return (*field)->text();
     return {};
 }
 
 void WindowSettings::setText(SettingId id, const QString& value) {
-    if (const auto* input = std::get_if<TextFieldInput*>(&controls_[id])) {
+    const Control& control = use(id);
+    if (const auto* input = std::get_if<TextFieldInput*>(&control)) {
         (*input)->setText(value);
-    } else if (const auto* number = std::get_if<NumberRow>(&controls_[id])) {
+    } else if (const auto* number = std::get_if<NumberRow>(&control)) {
         number->column->setText(number->row, value);
-    } else if (const auto* field = std::get_if<MultiLineField*>(&controls_[id])) {
+    } else if (const auto* field = std::get_if<MultiLineField*>(&control)) {
         (*field)->setText(value);
     }
 }
 
 bool WindowSettings::flag(SettingId id) const {
-    const auto* box = std::get_if<GridBox>(&controls_[id]);
+    const auto* box = std::get_if<GridBox>(&use(id));
     return box && box->grid->isChecked(box->cell);
 }
 
 void WindowSettings::setFlag(SettingId id, bool ticked) {
-    if (const auto* box = std::get_if<GridBox>(&controls_[id]))
-        box->grid->setChecked(box->cell, ticked);
+    if (const auto* box = std::get_if<GridBox>(&use(id))) box->grid->setChecked(box->cell, ticked);
 }
 
 int WindowSettings::number(SettingId id) {
-    const auto* spin = std::get_if<SpinField*>(&controls_[id]);
+    const auto* spin = std::get_if<SpinField*>(&use(id));
     return spin ? (*spin)->value() : 0;
 }
 
 void WindowSettings::setNumber(SettingId id, qint64 value) {
-    if (const auto* spin = std::get_if<SpinField*>(&controls_[id])) (*spin)->setValue(value);
+    if (const auto* spin = std::get_if<SpinField*>(&use(id))) (*spin)->setValue(value);
 }
 
 }  // namespace trq::app::editor

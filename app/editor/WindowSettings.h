@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -28,12 +29,19 @@ class WindowSettings final : public settings::Settings {
         NumberColumn* column;
         int row;
     };
-    using Control = std::variant<std::monostate, TextFieldInput*, GridBox, NumberRow,
+    // A setting whose control is made with its page, when the page is built.
+    struct Deferred {};
+    using Control = std::variant<std::monostate, Deferred, TextFieldInput*, GridBox, NumberRow,
                                  MultiLineField*, SpinField*>;
 
     WindowSettings();
 
     void attach(settings::SettingId id, Control control);
+    // `build` attaches the controls of every Deferred setting; it runs once, when the first of
+    // them is read, written or asked for its control, or when `buildDeferred` is called.
+    // The build gives each control its start value, so that building changes no setting.
+    void deferUntilUsed(std::function<void()> build);
+    void buildDeferred() const;
     // The widget of a setting; nullptr until it is attached, and for a box of the grid or a
     // telephone number, which are painted.
     QWidget* control(settings::SettingId id) const;
@@ -46,7 +54,10 @@ class WindowSettings final : public settings::Settings {
     void setNumber(settings::SettingId id, qint64 value) override;
 
   private:
+    const Control& use(settings::SettingId id) const;
+
     std::vector<Control> controls_;
+    mutable std::function<void()> buildDeferred_;
 };
 
 }  // namespace trq::app::editor

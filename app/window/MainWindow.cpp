@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/editor/EditorTabs.h"
+#include "app/editor/FirstShow.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -206,7 +207,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     SaveReportDialog.filters.insert(1, QStringLiteral("HTML (*.html)"));
 
     FormCreate();
-    Form2 = new TForm2(this);
     Form3 = new TForm3(this);
     retranslate();
 }
@@ -251,6 +251,8 @@ void TForm1::buildPages(QWidget* client) {
     editor_ = std::make_unique<editor::EditorTabs>(TabSheet1, TabSheet2);
     // The editor limits what can be typed; a longer password from a file stays whole.
     editor_->attachPassword(EditPassword);
+    connect(editor_.get(), &editor::EditorTabs::secondTabBuilt, this,
+            [this] { nameScrollBars(TabSheet2); });
 
     MemoEvent = new QPlainTextEdit(TabSheet5);
     MemoEvent->setObjectName(QStringLiteral("MemoEvent"));
@@ -261,7 +263,7 @@ void TForm1::buildPages(QWidget* client) {
     fill->setContentsMargins(kMemoMargin, kMemoMargin, kMemoMargin, kMemoMargin);
     fill->addWidget(MemoEvent);
 
-    diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
+    editor::buildOnFirstShow(*TabSheet4, [this] { diagnostics(); });
     PageControl1->setCurrentIndex(0);
     buildTabKeys();
     // Last, after the editor's filter on the first page, whose show handler takes the focus.
@@ -341,7 +343,8 @@ void TForm1::buildMenu() {
 
 void TForm1::FormCreate() {
     editor_->formCreate();
-    diagnostics_->putHintsOn();
+    diagnosticsHintsOn_ = true;
+    if (diagnostics_ != nullptr) diagnostics_->putHintsOn();
     clearLog();
 }
 
@@ -405,12 +408,12 @@ void TForm1::retranslate() {
         }
     }
     editor_->retranslate();
-    diagnostics_->retranslate();
+    if (diagnostics_ != nullptr) diagnostics_->retranslate();
     MemoEvent->setAccessibleName(PageControl1->tabText(2).trimmed());
     editor_->scrollBox1()->setAccessibleName(PageControl1->tabText(0).trimmed());
     centralWidget()->setAccessibleName(windowTitle());
     nameScrollBars(this);
-    if (shownStatus_) diagnostics_->show(device::decodeStatusFrame(*shownStatus_));
+    if (shownStatus_) diagnostics().show(device::decodeStatusFrame(*shownStatus_));
 
     // The event log already shown, drawn again in the new language.
     MemoEvent->clear();
@@ -431,7 +434,7 @@ void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRef
     link_ = &link;
     clock_ = &clock;
     openRefusal_ = std::move(openRefusal);
-    Form2->setLink(&link);
+    if (Form2 != nullptr) Form2->setLink(&link);
     connection_ =
         std::make_unique<connection::Connection>(link, clock, flags_, settings(), *this, *this);
 }
@@ -611,14 +614,14 @@ void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     shownStatus_.emplace();
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     const device::StatusView status = device::decodeStatusFrame(frame);
-    diagnostics_->show(status);
-    diagnostics_->record(device::sampleOf(status, clock_->nowMs()));
+    diagnostics().show(status);
+    diagnostics().record(device::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 
 void TForm1::clearDiagnostics() {
     shownStatus_.reset();
-    diagnostics_->clear();
+    diagnostics().clear();
 }
 
 QStringList TForm1::eventLines() const {
@@ -644,7 +647,24 @@ void TForm1::showLinkOpened() {
 
 void TForm1::showLoggingIn() { setConnectionText(kLoggingIn); }
 
-void TForm1::runPasswordDialog() { dialogs_.runModal(*Form2); }
+DiagnosticsTab& TForm1::diagnostics() {
+    if (diagnostics_ == nullptr) {
+        diagnostics_ = std::make_unique<DiagnosticsTab>(TabSheet4);
+        if (diagnosticsHintsOn_) diagnostics_->putHintsOn();
+        nameScrollBars(TabSheet4);
+    }
+    return *diagnostics_;
+}
+
+TForm2& TForm1::passwordDialog() {
+    if (Form2 == nullptr) {
+        Form2 = new TForm2(this);
+        Form2->setLink(link_);
+    }
+    return *Form2;
+}
+
+void TForm1::runPasswordDialog() { dialogs_.runModal(passwordDialog()); }
 
 void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefused)); }
 

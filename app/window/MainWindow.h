@@ -60,7 +60,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
 
     settings::Settings& settings();
     device::StateFlags& flags() { return flags_; }
-    DiagnosticsTab& diagnostics() { return *diagnostics_; }
+    // Made when its page is first shown or it is first used.
+    DiagnosticsTab& diagnostics();
     editor::EditorTabs& editorTabs() { return *editor_; }
 
     // Why a device that is there could not be opened, in words for the user; empty when it
@@ -161,7 +162,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
 
     QTimer* TimerUSBcomm;
 
-    TForm2* Form2;
+    // The password dialog, made when it is first needed.
+    TForm2& passwordDialog();
     TForm3* Form3;
 
     FileDialog SaveConfDialog;
@@ -210,6 +212,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     InputLock input_;
     device::StateFlags flags_;
     device::UsbSerial* link_ = nullptr;
+    TForm2* Form2 = nullptr;
+    bool diagnosticsHintsOn_ = false;
     // The time of the status frames in the signal history: the connection's clock once a
     // device is attached.
     std::unique_ptr<device::Clock> ownClock_;

@@ -69,8 +69,11 @@ class EditorTabsTest : public ::testing::Test {
         return page;
     }
 
+    // A setting's control is made with its page, when the setting is first used.
     template <class Control>
     Control* control(const char* name) {
+        if (const auto id = settings::catalogue::find(QString::fromLatin1(name)))
+            editor->settings().control(*id);
         auto* found = window.findChild<Control*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;

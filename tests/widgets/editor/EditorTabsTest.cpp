@@ -42,6 +42,7 @@ using testing::kRowPitch;
 using testing::typeText;
 
 TEST_F(EditorTabsTest, EverySettingIsOneControlUnderItsExactNameOrOneBoxOfTheGrid) {
+    editor->settings().buildDeferred();
     QHash<QString, int> named;
     for (QObject* child : window.findChildren<QObject*>()) {
         if (!child->objectName().isEmpty()) ++named[child->objectName()];
@@ -174,6 +175,37 @@ TEST_F(EditorTabsTest, WindowSettingsReadBackWhatTheStoreDoes) {
     EXPECT_EQ(window.number(idOf("CSpinEditAutoHour")), 23);
 }
 
+// The second tab is made when it is first shown or one of its settings is first used; either
+// way its controls hold the start values and take the hints and names of the window's creation.
+class SecondTabMade : public EditorTabsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondTabMade, WithItsStartValuesHintsAndNames) {
+    const bool shown = GetParam();
+    editor->formCreate();
+    EXPECT_EQ(window.findChild<QWidget*>(u"SMS_IN2_1"_s), nullptr);
+    const SettingId timer = idOf("Time_O_2");
+    const int start = std::get<int>(settings::catalogue::initialValue(timer, Phase::Start));
+    if (shown) {
+        pages->setCurrentWidget(tabSheet2);
+    } else {
+        EXPECT_EQ(editor->settings().number(timer), start);
+    }
+    for (const char* name : {"SMS_IN2_1", "DTMF_O1_2", "Time_O_2"}) {
+        auto* control = window.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(tabSheet2->isAncestorOf(control)) << name;
+        EXPECT_EQ(control->toolTip(), hintOf(idOf(name))) << name;
+        EXPECT_EQ(control->accessibleName(), hintOf(idOf(name))) << name;
+    }
+    EXPECT_EQ(window.findChild<SpinField*>(u"Time_O_2"_s)->value(), start);
+    EXPECT_EQ(tabSheet2->findChild<QFrame*>(u"Panel25"_s)->geometry(), tabSheet2->rect());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownOrUsed, SecondTabMade, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Shown" : "Used";
+                         });
+
 TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
     showActive();
     const auto withHint = [this] {
@@ -209,7 +241,8 @@ TEST_F(EditorTabsTest, HintsAreOnExactlyTheSettingControls) {
             ++painted;
             continue;
         }
-        QWidget* widget = window.findChild<QWidget*>(settings::catalogue::name(id));
+        // The second tab, built only now, takes the hints of the window's creation too.
+        QWidget* widget = control<QWidget>(name.c_str());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->toolTip(), hintOf(id)) << name;
     }

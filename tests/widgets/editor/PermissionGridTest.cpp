@@ -398,7 +398,7 @@ TEST_F(PermissionGridTest, AScreenReaderHearsTheMovesAndTheTicks) {
 TEST_F(PermissionGridTest, EveryOtherFieldHasAnAccessibleName) {
     for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
         if (isBox(id) || testing::isTelephoneNumber(id)) continue;
-        QWidget* field = window.findChild<QWidget*>(settings::catalogue::name(id));
+        QWidget* field = editor->settings().control(id);
         ASSERT_NE(field, nullptr) << settings::catalogue::name(id).toStdString();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         ASSERT_NE(accessible, nullptr);
@@ -417,7 +417,7 @@ TEST_F(PermissionGridTest, EveryOtherFieldHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(numberField(7))->text(QAccessible::Name),
               u"Číslo 7"_s);
     for (const auto& n : named) {
-        QWidget* field = window.findChild<QWidget*>(QLatin1String(n.name));
+        QWidget* field = control<QWidget>(n.name);
         ASSERT_NE(field, nullptr) << n.name;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
                   n.accessibleName)

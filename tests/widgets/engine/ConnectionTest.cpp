@@ -90,13 +90,13 @@ TEST(WindowConnection, SilentOrOtherDeviceKeepsWaitingWithoutAMessage) {
 
 TEST(WindowConnection, PasswordDialogAsksWithAnEmptyFieldWhileTheTimerIsStopped) {
     WindowOnDevice desk;
-    desk.form.Form2->EditPass->setText(QStringLiteral("stale"));
+    desk.form.passwordDialog().EditPass->setText(QStringLiteral("stale"));
     bool asked = false;
     desk.dialogs.modalScripts.push_back([&](QDialog& dialog) {
         asked = true;
-        EXPECT_EQ(&dialog, desk.form.Form2);
+        EXPECT_EQ(&dialog, &desk.form.passwordDialog());
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(desk.form.Form2->EditPass->text(), QString());
+        EXPECT_EQ(desk.form.passwordDialog().EditPass->text(), QString());
         EXPECT_EQ(desk.form.Label_Conn->text(), kLabelLoggingIn);
         EXPECT_EQ(desk.form.flags().connectionState, kLoggingIn);
         EXPECT_FALSE(desk.form.TimerUSBcomm->isActive());
@@ -106,7 +106,7 @@ TEST(WindowConnection, PasswordDialogAsksWithAnEmptyFieldWhileTheTimerIsStopped)
     desk.tick();
     desk.tick();
     EXPECT_TRUE(asked);
-    EXPECT_FALSE(desk.form.Form2->isVisible());
+    EXPECT_FALSE(desk.form.passwordDialog().isVisible());
     EXPECT_TRUE(desk.device.loggedIn());
 }
 
@@ -166,7 +166,7 @@ TEST(WindowConnection, RefusedPasswordIsReportedWithTheTimerStoppedAndAskedForAg
     bool askedAgain = false;
     desk.dialogs.modalScripts.push_back([&](QDialog& dialog) {
         askedAgain = true;
-        EXPECT_EQ(desk.form.Form2->EditPass->text(), QString());
+        EXPECT_EQ(desk.form.passwordDialog().EditPass->text(), QString());
         logInWith(dialog, QString::fromLatin1(kDevicePassword));
     });
     desk.tick();

@@ -63,9 +63,13 @@ class DarkPalette : public ::testing::Test {
 TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
+    // Each page is made when it is first shown.
+    for (int page = 0; page < form.PageControl1->count(); ++page)
+        form.PageControl1->setCurrentIndex(page);
     int captions = 0;
-    for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Form2),
-                                  static_cast<QWidget*>(form.Form3)}) {
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(&form.passwordDialog()),
+          static_cast<QWidget*>(form.Form3)}) {
         std::vector<std::pair<const QWidget*, QString>> texts;
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->text().isEmpty()) texts.emplace_back(label, label->text());

@@ -30,6 +30,7 @@ class DiagnosticsTest : public ::testing::Test {
 };
 
 TEST_F(DiagnosticsTest, PanelAndGroupBoxes) {
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
     QStringList titles;
     for (const QGroupBox* box : form.TabSheet4->findChildren<QGroupBox*>()) {
         titles.append(box->title());
@@ -56,6 +57,7 @@ TEST_F(DiagnosticsTest, PanelAndGroupBoxes) {
 }
 
 TEST_F(DiagnosticsTest, LampsAreNamedAndOnlyTheGreyOnesShowAtStart) {
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
     const struct {
         const char* grey;
         const char* lit;

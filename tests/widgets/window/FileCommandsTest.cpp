@@ -253,12 +253,12 @@ TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
 // The SMS texts live on the second tab; an Open or a New while another tab is shown must reach
 // them as the user sees them later and as a Save writes them meanwhile.
 TEST_F(FileCommandsTest, TextsOpenedWhileTheirTabIsHiddenAreSavedAndShown) {
+    form.show();
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
     auto* field = form.findChild<editor::MultiLineField*>(QStringLiteral("SMS_IN2_1"));
     auto* other = form.findChild<editor::MultiLineField*>(QStringLiteral("SMS_O1_2"));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(other, nullptr);
-    form.show();
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("typed"));
     ASSERT_EQ(field->toPlainText(), QStringLiteral("typed"));

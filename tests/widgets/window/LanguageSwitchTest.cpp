@@ -77,7 +77,7 @@ TEST_F(LanguageSwitch, TheAccessibleNamesFollowAtOnce) {
     for (const auto& c : cases) {
         form.chooseLanguage(c.language);
         EXPECT_EQ(form.File1->accessibleName(), QString::fromUtf8(c.file));
-        EXPECT_EQ(form.Form2->accessibleName(), QString::fromUtf8(c.login));
+        EXPECT_EQ(form.passwordDialog().accessibleName(), QString::fromUtf8(c.login));
         EXPECT_EQ(form.Form3->CGauge1->accessibleName(), QString::fromUtf8(c.progressBar));
         auto* scrollLeft =
             form.PageControl1->findChild<QWidget*>(QStringLiteral("ScrollLeftButton"));
@@ -123,10 +123,13 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         EXPECT_EQ(form.flags().languageIndex, translations::languageIndex(c.language));
         EXPECT_TRUE(c.item->isChecked());
         EXPECT_EQ(form.languageItems->checkedAction(), c.item);
-        const QString shown[] = {form.File1->title(),           form.Data1->title(),
-                                 form.Lang1->title(),           form.PageControl1->tabText(0),
-                                 form.PageControl1->tabText(2), form.Label_Conn->text(),
-                                 form.Form2->Label1->text()};
+        const QString shown[] = {form.File1->title(),
+                                 form.Data1->title(),
+                                 form.Lang1->title(),
+                                 form.PageControl1->tabText(0),
+                                 form.PageControl1->tabText(2),
+                                 form.Label_Conn->text(),
+                                 form.passwordDialog().Label1->text()};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(c.texts[i])) << i;
         // The language items keep their own names.
         EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));
@@ -146,7 +149,8 @@ QStringList labelTexts(QWidget* root) {
 
 TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
     const settings::SettingId closes = *settings::catalogue::find(QStringLiteral("CAIN1_3"));
-    auto* smsField = form.findChild<QWidget*>(QStringLiteral("SMS_IN2_1"));
+    auto* smsField = form.editorTabs().settings().control(
+        *settings::catalogue::find(QStringLiteral("SMS_IN2_1")));
     ASSERT_NE(smsField, nullptr);
     std::array<quint8, device::kFrameLength> status{};
     status[9] = 1;  // no SIM

@@ -55,9 +55,9 @@ TEST_F(MainWindowTest, Frame) {
 
     EXPECT_EQ(form.TimerUSBcomm->interval(), 2000);
     EXPECT_TRUE(form.TimerUSBcomm->isActive());
-    EXPECT_EQ(form.Form2->parentWidget(), &form);
+    EXPECT_EQ(form.passwordDialog().parentWidget(), &form);
     EXPECT_EQ(form.Form3->parentWidget(), &form);
-    EXPECT_FALSE(form.Form2->isVisible());
+    EXPECT_FALSE(form.passwordDialog().isVisible());
     EXPECT_FALSE(form.Form3->isVisible());
 }
 
@@ -112,7 +112,8 @@ TEST_F(MainWindowTest, TabsInOrder) {
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
     // The telephone numbers are the rows of the panel Panel1, painted but for the one edited.
     EXPECT_TRUE(form.TabSheet1->isAncestorOf(form.findChild<QWidget*>("Panel1")));
-    EXPECT_TRUE(form.TabSheet2->isAncestorOf(form.findChild<QWidget*>("Time_O_2")));
+    EXPECT_TRUE(form.TabSheet2->isAncestorOf(
+        form.editorTabs().settings().control(*settings::catalogue::find(QStringLiteral("Time_O_2")))));
     EXPECT_TRUE(form.TabSheet5->isAncestorOf(form.MemoEvent));
     EXPECT_TRUE(form.MemoEvent->isReadOnly());
     EXPECT_EQ(form.MemoEvent->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -222,7 +223,7 @@ TEST_F(MainWindowTest, PasswordDialogRunsModallyAndSendsOnTheLink) {
     RecordingLink link;
     device::VirtualClock clock;
     form.attachDevice(link, clock);
-    form.Form2->EditPass->setText("stale");
+    form.passwordDialog().EditPass->setText("stale");
     dialogs.modalScripts.push_back([](QDialog& dialog) {
         auto& password = static_cast<TForm2&>(dialog);
         EXPECT_EQ(password.EditPass->text(), QString());

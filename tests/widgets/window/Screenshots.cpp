@@ -68,9 +68,9 @@ int main(int argc, char* argv[]) {
         form.PageControl1->setCurrentIndex(tab);
         if (!save(form, QStringLiteral("tab%1.png").arg(tab + 1))) return 1;
     }
-    form.Form2->show();
-    if (!save(*form.Form2, QStringLiteral("password.png"))) return 1;
-    form.Form2->hide();
+    form.passwordDialog().show();
+    if (!save(form.passwordDialog(), QStringLiteral("password.png"))) return 1;
+    form.passwordDialog().hide();
     if (language) form.flags().writeRequest = 1;
     form.beginTransfer(language ? 4096 : 8192);
     form.setProgress(3000);

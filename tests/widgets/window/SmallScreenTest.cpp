@@ -52,6 +52,9 @@ TEST(SmallScreen, WindowFitsAndEveryControlCanBeReached) {
             << form.frameGeometry().width() << "x" << form.frameGeometry().height();
 
         // Whole controls, and both arrows of the grid's scroll bar, taller than a small screen.
+        // Each page is made when it is first shown.
+        for (int page = form.PageControl1->count() - 1; page >= 0; --page)
+            form.PageControl1->setCurrentIndex(page);
         std::vector<std::pair<QWidget*, QRect>> parts;
         for (const char* name :
              {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
