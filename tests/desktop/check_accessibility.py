@@ -14,7 +14,6 @@ names: checked in Slovak, Czech and English:
 - the progress window is named, and its gauge is a progress bar whose value moves with the
   transfer."""
 
-import argparse
 import json
 import os
 import shutil
@@ -23,7 +22,7 @@ import sys
 import tempfile
 import time
 
-from desktop import WAIT_S, Desktop, Failure, run_check, wait_for
+from desktop import WAIT_S, Desktop, Failure, check_options, run_check, tools_missing, wait_for
 
 LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
 SCREEN = (1600, 1000)
@@ -359,21 +358,11 @@ def check_keyboard(desktop, reader):
 
 
 def main():
-    parser = argparse.ArgumentParser()
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
         return 0
-    parser.add_argument("check", choices=["names", "keyboard"])
-    parser.add_argument("--programmer", required=True)
-    parser.add_argument("--sim", required=True)
-    parser.add_argument("--display-from", type=int,
-                        default=int(os.environ.get("TRQ61_TEST_DISPLAY", "190")))
-    options = parser.parse_args()
-    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo",
-                                 "dbus-run-session") if shutil.which(tool) is None]
-    if missing:
-        print(f"FAILED: {', '.join(missing)} not installed (scripts/setup.sh installs them)",
-              file=sys.stderr)
+    options = check_options(["names", "keyboard"])
+    if tools_missing("dbus-run-session"):
         return 1
     in_session = in_private_session()
     if in_session is not None:

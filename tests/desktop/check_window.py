@@ -10,12 +10,11 @@ every command that takes the window's input while it works ("Uložiť nastavenia
 windows: on a small screen the main window opens within the screen, and the password dialog
 and the progress window come without a title and without window buttons."""
 
-import argparse
 import os
-import shutil
 import sys
 
-from desktop import Desktop, Failure, PASSWORD, read_configuration, run_check
+from desktop import (Desktop, Failure, PASSWORD, check_options, read_configuration, run_check,
+                     tools_missing)
 
 LARGE_SCREEN = (1600, 1000)
 SMALL_SCREEN = (1024, 600)
@@ -88,18 +87,8 @@ def check_windows(desktop):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=["focus", "windows"])
-    parser.add_argument("--programmer", required=True)
-    parser.add_argument("--sim", required=True)
-    parser.add_argument("--display-from", type=int,
-                        default=int(os.environ.get("TRQ61_TEST_DISPLAY", "190")))
-    options = parser.parse_args()
-    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
-               if shutil.which(tool) is None]
-    if missing:
-        print(f"FAILED: {', '.join(missing)} not installed (scripts/setup.sh installs them)",
-              file=sys.stderr)
+    options = check_options(["focus", "windows"])
+    if tools_missing():
         return 1
     binaries = {"programmer": options.programmer, "sim": options.sim}
     screen, check = {"focus": (LARGE_SCREEN, check_focus),

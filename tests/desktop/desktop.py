@@ -3,6 +3,7 @@
 
 Every wait is bounded; whatever was started is stopped on the way out."""
 
+import argparse
 import os
 import re
 import shutil
@@ -321,6 +322,28 @@ def read_configuration(path):
         if equals and key not in values:
             values[key] = value
     return values
+
+
+def check_options(checks):
+    """The options of a desktop check program: which of `checks` to run, and the programs."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("check", choices=checks)
+    parser.add_argument("--programmer", required=True)
+    parser.add_argument("--sim", required=True)
+    parser.add_argument("--display-from", type=int,
+                        default=int(os.environ.get("TRQ61_TEST_DISPLAY", "190")))
+    return parser.parse_args()
+
+
+def tools_missing(*more):
+    """Tells which of the tools the checks need (and `more`) are not installed; false when all
+    are."""
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo") + more
+               if shutil.which(tool) is None]
+    if missing:
+        print(f"FAILED: {', '.join(missing)} not installed (scripts/setup.sh installs them)",
+              file=sys.stderr)
+    return bool(missing)
 
 
 def run_check(desktop, check, name):
