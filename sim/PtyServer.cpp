@@ -281,17 +281,20 @@ PtyServer::End PtyServer::serve(QString* error) {
         if ((watched[2].revents & POLLIN) && followClients()) {
             // What the device owed a program that has gone must not pass for the answer to
             // the next program's request: the bytes on their way both ways and those the
-            // terminal still holds go. A program that has opened the port since may have
-            // sent its first bytes already; they stay.
+            // terminal still holds go.
             toDevice = WirePacing(options_.baud);
             fromDevice = WirePacing(options_.baud);
             unwritten.clear();
             device_.dropHostTraffic();
             tcflush(slave_, TCIFLUSH);
-            if (clients_ == 0) {
-                while (::read(master_, chunk, sizeof chunk) > 0) {
-                }
+            QByteArray unread;
+            for (ssize_t got = 0; (got = ::read(master_, chunk, sizeof chunk)) > 0;) {
+                unread.append(chunk, got);
             }
+            // A program may have opened the port since the close was seen and sent its first
+            // bytes: its open is counted by the time they were read, and they count.
+            followClients();
+            if (clients_ > 0) toDevice.push(unread, monotonicNow());
         }
         if (watched[0].revents & POLLIN) {
             const ssize_t got = ::read(master_, chunk, sizeof chunk);

@@ -231,6 +231,21 @@ TEST_F(SerialPortLinkTest, WhatTheDeviceOwedAProgramThatClosedMidReadIsDropped) 
     }
 }
 
+TEST_F(SerialPortLinkTest, AProgramThatOpensTheMomentAnotherClosedIsAnswered) {
+    // The simulator learns of the close and of the next open apart; the request sent in
+    // between is the new program's and must be answered, however the two fall.
+    SimProcess sim(dir);
+    SerialPortLink link(noPorts, sim.link);
+    constexpr int kReopenings = 2000;
+    int unanswered = 0;
+    for (int round = 0; round < kReopenings; ++round) {
+        ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
+        if (!ProtocolClient(link, clock).identify().startsWith("TRQ61-7N")) ++unanswered;
+        link.close();
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
 TEST_F(SerialPortLinkTest, ClosedLinkRefusesEveryOperation) {
     SerialPortLink link(noPorts);
     quint8 bytes[16] = {};
