@@ -108,54 +108,56 @@ struct Text {
     int number = 0;
 };
 
-QLabel* makeLabel(QWidget* parent, Text text, QRect geometry, int pixels, bool bold,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* makeLabel(TranslatedTexts& texts, QWidget* parent, Text text, QRect geometry, int pixels,
+                  bool bold, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(parent);
-    setTranslatedText(label, "Editor", text.source, text.number);
+    texts.set(label, "Editor", text.source, text.number);
     label->setGeometry(geometry);
     label->setFont(pixelFont(pixels, bold));
     label->setAlignment(alignment);
     return label;
 }
 
-QLabel* makeTitle(QFrame* panel, Text text, int top, int height, int pixels) {
-    return makeLabel(panel, text, {0, top, panel->width(), height}, pixels, true, Qt::AlignCenter);
+QLabel* makeTitle(TranslatedTexts& texts, QFrame* panel, Text text, int top, int height,
+                  int pixels) {
+    return makeLabel(texts, panel, text, {0, top, panel->width(), height}, pixels, true,
+                     Qt::AlignCenter);
 }
 
 // The header over the boxes of the five inputs: a title, then "Vstup1" to "Vstup5" and under
 // each a "Z" (closes) and an "R" (opens) over that input's two box columns.
-void markInputColumns(QFrame* header, int columnPanelX, Text title) {
+void markInputColumns(TranslatedTexts& texts, QFrame* header, int columnPanelX, Text title) {
     const int offset = columnPanelX + kGridLeftOnTab - header->x();
-    makeTitle(header, title, 2, 15, kHeaderPixels);
+    makeTitle(texts, header, title, 2, 15, kHeaderPixels);
     for (int input = 1; input <= kInputs; ++input) {
         const int closes = closesBoxX(input) + offset;
         const int opens = opensBoxX(input) + offset;
         const int centre = (closes + opens + kBoxSize) / 2;
         // Kept inside the bevel: the first input's boxes lie close to the panel's edge.
         const QRect caption = QRect(centre - 22, 17, 44, 14).intersected(header->contentsRect());
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption,
+        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption,
                   kCaptionPixels, true, Qt::AlignCenter);
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14},
+        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14},
                   kCaptionPixels, true, Qt::AlignCenter);
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14},
+        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14},
                   kCaptionPixels, true, Qt::AlignCenter);
     }
 }
 
 // The header over the boxes of the two outputs.
-void markOutputColumns(QFrame* header, int columnPanelX, Text title) {
+void markOutputColumns(TranslatedTexts& texts, QFrame* header, int columnPanelX, Text title) {
     const int offset = columnPanelX + kGridLeftOnTab - header->x();
-    makeTitle(header, title, 4, 15, kHeaderPixels);
+    makeTitle(texts, header, title, 4, 15, kHeaderPixels);
     for (int output = 1; output <= kOutputs; ++output) {
         const int centre = outputBoxX(output) + offset + kBoxSize / 2;
-        makeLabel(header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
+        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                   {centre - 24, 26, 48, 14}, kCaptionPixels, true, Qt::AlignCenter);
     }
 }
 
-QLabel* makeCaption(QWidget* parent, Text text, QRect geometry,
+QLabel* makeCaption(TranslatedTexts& texts, QWidget* parent, Text text, QRect geometry,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    return makeLabel(parent, text, geometry, kCaptionPixels, true, alignment);
+    return makeLabel(texts, parent, text, geometry, kCaptionPixels, true, alignment);
 }
 
 // The name a screen reader reads for a setting control; a number field's edit inside is the
@@ -167,8 +169,8 @@ void nameControl(QWidget* control, const QString& name) {
     }
 }
 
-void makeUnit(QWidget* parent, QRect field) {
-    makeLabel(parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
+void makeUnit(TranslatedTexts& texts, QWidget* parent, QRect field) {
+    makeLabel(texts, parent, Text{QT_TRANSLATE_NOOP("Editor", "s.")},
               {field.right() + 5, field.top(), 20, field.height()}, kControlPixels, false);
 }
 
@@ -179,15 +181,10 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
     buildHeader();
     buildGrid();
     buildFirstTabControls();
+    forEachSetting(Tab::First, [this](SettingId id) { applyStartValue(id); });
     // The second tab is built when it is first shown or one of its settings is first used.
-    const int count = settings::catalogue::settingCount();
-    for (SettingId id = 0; id < count; ++id) {
-        if (onSecondTab(id)) {
-            settings_.attach(id, WindowSettings::Deferred{});
-        } else {
-            applyStartValue(id);
-        }
-    }
+    forEachSetting(Tab::Second,
+                   [this](SettingId id) { settings_.attach(id, WindowSettings::Deferred{}); });
     settings_.deferUntilUsed([this] { buildSecondTab(); });
     buildOnFirstShow(*tabSheet2_, [this] { settings_.buildDeferred(); });
 
@@ -202,32 +199,34 @@ EditorTabs::EditorTabs(QWidget* tabSheet1, QWidget* tabSheet2)
 void EditorTabs::buildHeader() {
     QWidget* tab = tabSheet1_;
     auto* panel4 = makePanel(tab, "Panel4", {10, 24, 145, 49}, kNumbersColour);
-    makeTitle(panel4, Text{QT_TRANSLATE_NOOP("Editor", "Tel. čísla")}, 0, 49, kHeaderPixels);
+    makeTitle(texts_, panel4, Text{QT_TRANSLATE_NOOP("Editor", "Tel. čísla")}, 0, 49,
+              kHeaderPixels);
 
     auto* panel11 = makePanel(tab, "Panel11", {160, 0, 487, 24}, kInputsColour);
-    makeTitle(panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24,
+    makeTitle(texts_, panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24,
               kTitlePixels);
-    markInputColumns(makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
+    markInputColumns(texts_, makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
                      Text{QT_TRANSLATE_NOOP("Editor", "Volania")});
-    markInputColumns(makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
+    markInputColumns(texts_, makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
                      Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
 
     auto* panel12 = makePanel(tab, "Panel12", {648, 0, 334, 24}, kOutputsColour);
-    makeTitle(panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24,
+    makeTitle(texts_, panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24,
               kTitlePixels);
-    markOutputColumns(makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
+    markOutputColumns(texts_, makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
                       Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
-    markOutputColumns(makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
+    markOutputColumns(texts_, makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
                       Text{QT_TRANSLATE_NOOP("Editor", "Prezvonenie")});
-    markOutputColumns(makePanel(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour), 861,
+    markOutputColumns(texts_, makePanel(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour), 861,
                       Text{QT_TRANSLATE_NOOP("Editor", "DTMF")});
 
     panel15_ = makePanel(tab, "Panel15", {984, 0, 105, 73}, kStatusColour);
-    makeTitle(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Stavové SMS")}, 3, 17, kTitlePixels);
-    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Deň")}, {8, 24, 48, 22}, kHeaderPixels,
-              true);
-    makeLabel(panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Hodina")}, {8, 48, 48, 22}, kHeaderPixels,
-              true);
+    makeTitle(texts_, panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Stavové SMS")}, 3, 17,
+              kTitlePixels);
+    makeLabel(texts_, panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Deň")}, {8, 24, 48, 22},
+              kHeaderPixels, true);
+    makeLabel(texts_, panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Hodina")}, {8, 48, 48, 22},
+              kHeaderPixels, true);
 }
 
 void EditorTabs::buildGrid() {
@@ -262,12 +261,10 @@ void EditorTabs::buildGrid() {
 
 void EditorTabs::buildSecondTab() {
     buildSecondTabPanels();
-    const int count = settings::catalogue::settingCount();
-    for (SettingId id = 0; id < count; ++id) {
-        if (!onSecondTab(id)) continue;
+    forEachSetting(Tab::Second, [this](SettingId id) {
         buildControl(id);
         applyStartValue(id);
-    }
+    });
     if (formCreated_) startSecondTab();
     emit secondTabBuilt();
 }
@@ -277,61 +274,62 @@ void EditorTabs::buildSecondTabPanels() {
 
     panel6_ = makePanel(panel25_, "Panel6", {4, 4, 489, 585}, kInputTextsColour);
     makeTitle(
-        panel6_,
+        texts_, panel6_,
         Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS zasielané pri zopnutí/rozopnutí vstupov")}, 8,
         17, kTitlePixels);
-    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Zopnutý")}, {smsTextX(1), 44, 193, 16},
-                Qt::AlignCenter);
-    makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Rozopnutý")}, {smsTextX(2), 44, 193, 16},
-                Qt::AlignCenter);
+    makeCaption(texts_, panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Zopnutý")},
+                {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(texts_, panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Rozopnutý")},
+                {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
     for (int input = 1; input <= kInputs; ++input) {
-        makeCaption(panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input},
+        makeCaption(texts_, panel6_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input},
                     {8, smsTextTop(input), 60, kSmsTextSize.height()});
     }
 
     panel20_ = makePanel(panel25_, "Panel20", {4, 594, 489, 115}, kInputTextsColour);
-    makeTitle(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače vstupov")}, 8, 17, kTitlePixels);
+    makeTitle(texts_, panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače vstupov")}, 8, 17,
+              kTitlePixels);
     for (int input = 1; input <= kInputs; ++input) {
         const QRect field({inputTimerX(input), kTimerTop}, kInputTimerSize);
-        makeCaption(panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup %1"), input},
+        makeCaption(texts_, panel20_, Text{QT_TRANSLATE_NOOP("Editor", "Vstup %1"), input},
                     {field.x(), 48, 65, 14});
-        makeUnit(panel20_, field);
+        makeUnit(texts_, panel20_, field);
     }
 
     panel7_ = makePanel(panel25_, "Panel7", {538, 4, 489, 289}, kOutputTextsColour);
-    makeTitle(panel7_,
+    makeTitle(texts_, panel7_,
               Text{QT_TRANSLATE_NOOP("Editor", "Texty SMS pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {smsTextX(1), 44, 193, 16},
-                Qt::AlignCenter);
-    makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {smsTextX(2), 44, 193, 16},
-                Qt::AlignCenter);
+    makeCaption(texts_, panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")},
+                {smsTextX(1), 44, 193, 16}, Qt::AlignCenter);
+    makeCaption(texts_, panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")},
+                {smsTextX(2), 44, 193, 16}, Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
-        makeCaption(panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
+        makeCaption(texts_, panel7_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, smsTextTop(output), 60, kSmsTextSize.height()});
     }
 
     panel8_ = makePanel(panel25_, "Panel8", {538, 304, 489, 177}, kOutputTextsColour);
-    makeTitle(panel8_,
+    makeTitle(texts_, panel8_,
               Text{QT_TRANSLATE_NOOP("Editor", "DTMF kódy pre zapnutie/vypnutie výstupov")}, 8, 17,
               kTitlePixels);
-    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")}, {dtmfX(1), 44, 145, 16},
-                Qt::AlignCenter);
-    makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")}, {dtmfX(2), 44, 145, 16},
-                Qt::AlignCenter);
+    makeCaption(texts_, panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Zapnúť")},
+                {dtmfX(1), 44, 145, 16}, Qt::AlignCenter);
+    makeCaption(texts_, panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Vypnúť")},
+                {dtmfX(2), 44, 145, 16}, Qt::AlignCenter);
     for (int output = 1; output <= kOutputs; ++output) {
-        makeCaption(panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
+        makeCaption(texts_, panel8_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
                     {8, dtmfTop(output), 70, kDtmfSize.height()});
     }
 
     panel21_ = makePanel(panel25_, "Panel21", {536, 491, 489, 118}, kOutputTextsColour);
-    makeTitle(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače výstupov")}, 8, 17,
+    makeTitle(texts_, panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Časovače výstupov")}, 8, 17,
               kTitlePixels);
     for (int output = 1; output <= kOutputs; ++output) {
         const QRect field({outputTimerX(output), kTimerTop}, kOutputTimerSize);
-        makeCaption(panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup %1"), output},
+        makeCaption(texts_, panel21_, Text{QT_TRANSLATE_NOOP("Editor", "Výstup %1"), output},
                     {field.x(), 48, 73, 14});
-        makeUnit(panel21_, field);
+        makeUnit(texts_, panel21_, field);
     }
 }
 
@@ -370,11 +368,16 @@ EditorTabs::Place EditorTabs::placeOf(SettingId id) const {
     return {nullptr, {}};
 }
 
-bool EditorTabs::onSecondTab(SettingId id) {
+// By family, not by setting: the grid alone holds 3,456 settings, and a start visits each.
+void EditorTabs::forEachSetting(Tab tab, const std::function<void(SettingId)>& visit) {
     constexpr FamilyId kSecondTab[] = {FamilyId::SMS_IN, FamilyId::SMS_O, FamilyId::DTMF_O,
                                        FamilyId::Time_IN, FamilyId::Time_O};
-    return std::ranges::find(kSecondTab, settings::catalogue::locate(id).family->id) !=
-           std::end(kSecondTab);
+    for (const settings::Family& family : settings::catalogue::families()) {
+        const bool second = std::ranges::find(kSecondTab, family.id) != std::end(kSecondTab);
+        if (second != (tab == Tab::Second)) continue;
+        const SettingId first = settings::catalogue::id(family.id, 1, 1);
+        for (int member = 0; member < family.memberCount(); ++member) visit(first + member);
+    }
 }
 
 void EditorTabs::buildControl(SettingId id) {
@@ -422,10 +425,7 @@ void EditorTabs::buildControl(SettingId id) {
 }
 
 void EditorTabs::buildFirstTabControls() {
-    const int count = settings::catalogue::settingCount();
-    for (SettingId id = 0; id < count; ++id) {
-        if (!onSecondTab(id)) buildControl(id);
-    }
+    forEachSetting(Tab::First, [this](SettingId id) { buildControl(id); });
     // For the keyboard: the numbers, the grid, then the day and hour of the status SMS.
     QWidget* autoDay = settings_.control(settings::catalogue::id(FamilyId::AutoDay));
     QWidget::setTabOrder(numberColumn_->editor(), grid_);
@@ -523,8 +523,7 @@ void EditorTabs::startSecondTab() {
 }
 
 void EditorTabs::retranslate() {
-    retranslateTexts(tabSheet1_);
-    retranslateTexts(tabSheet2_);
+    texts_.retranslate();
     for (const SettingId id : namedControls_) {
         QWidget* control = settings_.control(id);
         nameControl(control, hintOf(id));

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <vector>
 
+#include "app/editor/TranslatedText.h"
 #include "app/editor/WindowSettings.h"
 
 class QFrame;
@@ -66,7 +68,8 @@ class EditorTabs final : public QObject {
     void buildGrid();
     void buildSecondTab();
     void buildSecondTabPanels();
-    static bool onSecondTab(settings::SettingId id);
+    enum class Tab { First, Second };
+    static void forEachSetting(Tab tab, const std::function<void(settings::SettingId)>& visit);
     void buildControl(settings::SettingId id);
     void buildFirstTabControls();
     // The window's creation on the second tab: start values again, and the hints.
@@ -94,6 +97,7 @@ class EditorTabs final : public QObject {
     QFrame* panel8_ = nullptr;
     QFrame* panel21_ = nullptr;
     WindowSettings settings_;
+    TranslatedTexts texts_;
     bool tabBarKeepsFocus_ = false;
     bool formCreated_ = false;
 };

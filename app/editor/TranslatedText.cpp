@@ -3,39 +3,26 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <cstring>
 
 namespace trq::app::editor {
 
-namespace {
-
-constexpr char kContext[] = "trqTextContext";
-constexpr char kSource[] = "trqTextSource";
-constexpr char kNumber[] = "trqTextNumber";
-
-void showText(QWidget* widget) {
-    const QByteArray context = widget->property(kContext).toByteArray();
-    const QByteArray source = widget->property(kSource).toByteArray();
-    QString text = QCoreApplication::translate(context.constData(), source.constData());
-    if (source.contains("%1")) text = text.arg(widget->property(kNumber).toInt());
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        box->setTitle(text);
-    }
+void TranslatedTexts::set(QWidget* widget, const char* context, const char* source, int number) {
+    texts_.push_back(Text{widget, context, source, number});
+    show(texts_.back());
 }
 
-}  // namespace
-
-void setTranslatedText(QWidget* widget, const char* context, const char* source, int number) {
-    widget->setProperty(kContext, QByteArray(context));
-    widget->setProperty(kSource, QByteArray(source));
-    widget->setProperty(kNumber, number);
-    showText(widget);
+void TranslatedTexts::retranslate() const {
+    for (const Text& text : texts_) show(text);
 }
 
-void retranslateTexts(QWidget* root) {
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget->property(kSource).isValid()) showText(widget);
+void TranslatedTexts::show(const Text& text) {
+    QString shown = QCoreApplication::translate(text.context, text.source);
+    if (std::strstr(text.source, "%1") != nullptr) shown = shown.arg(text.number);
+    if (auto* label = qobject_cast<QLabel*>(text.widget)) {
+        label->setText(shown);
+    } else if (auto* box = qobject_cast<QGroupBox*>(text.widget)) {
+        box->setTitle(shown);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/editor/FixedBackground.h"
-#include "app/editor/TranslatedText.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
 #include "app/window/Look.h"
@@ -54,18 +53,19 @@ QColor colourOf(device::Colour colour) {
     return QColor(look::kGreen);
 }
 
-QGroupBox* groupBox(Text title, const QRect& place, QWidget* panel) {
+QGroupBox* groupBox(editor::TranslatedTexts& texts, Text title, const QRect& place,
+                    QWidget* panel) {
     auto* box = new QGroupBox(panel);
-    editor::setTranslatedText(box, "Diagnostics", title.source);
+    texts.set(box, "Diagnostics", title.source);
     box->setGeometry(place);
     editor::setFixedBackground(*box, QColor(look::kDiagnosticsGroup));
     return box;
 }
 
-QLabel* caption(Text text, int x, int y, QWidget* parent) {
+QLabel* caption(editor::TranslatedTexts& texts, Text text, int x, int y, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->move(x, y);
-    editor::setTranslatedText(label, "Diagnostics", text.source, text.number);
+    texts.set(label, "Diagnostics", text.source, text.number);
     label->adjustSize();
     return label;
 }
@@ -80,9 +80,9 @@ QLineEdit* readOnlyField(const char* name, const QRect& place, QWidget* parent) 
 }
 
 // A heading centred over a lamp column whose frame starts at `lampX`.
-void columnHeading(Text text, int lampX, int y, QWidget* parent) {
+void columnHeading(editor::TranslatedTexts& texts, Text text, int lampX, int y, QWidget* parent) {
     auto* label = new QLabel(parent);
-    editor::setTranslatedText(label, "Diagnostics", text.source);
+    texts.set(label, "Diagnostics", text.source);
     label->setAlignment(Qt::AlignHCenter);
     label->setGeometry(lampX + LampFrame::kSize / 2 - kHeadingWidth / 2, y, kHeadingWidth,
                        kFieldHeight);
@@ -121,10 +121,11 @@ DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
 }
 
 void DiagnosticsTab::buildLte(QWidget* panel) {
-    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " LTE ")}, kLteBox, panel);
-    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "SIM")}, kCaptionX, 31, box);
+    QGroupBox* box =
+        groupBox(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", " LTE ")}, kLteBox, panel);
+    caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "SIM")}, kCaptionX, 31, box);
     EditSIM = readOnlyField("EditSIM", QRect(kFieldX, 28, 121, kFieldHeight), box);
-    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Signál")}, kCaptionX, 63, box);
+    caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Signál")}, kCaptionX, 63, box);
     CGaugeSignal = new Gauge(box);
     CGaugeSignal->setObjectName(QStringLiteral("CGaugeSignal"));
     CGaugeSignal->setGeometry(kFieldX, 60, 209, kFieldHeight);
@@ -134,43 +135,46 @@ void DiagnosticsTab::buildLte(QWidget* panel) {
 
 void DiagnosticsTab::buildSupply(QWidget* panel) {
     QGroupBox* box =
-        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Napájanie ")}, kSupplyBox, panel);
+        groupBox(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", " Napájanie ")}, kSupplyBox, panel);
     EditVoltage = readOnlyField("EditVoltage", QRect(kFieldX, 28, 81, kFieldHeight), box);
-    caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "V")}, kFieldX + 81 + 6, 31, box);
+    caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "V")}, kFieldX + 81 + 6, 31, box);
 }
 
 void DiagnosticsTab::buildDateTime(QWidget* panel) {
-    QGroupBox* box = groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", "Systémový dátum a čas")},
-                              kDateTimeBox, panel);
+    QGroupBox* box =
+        groupBox(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Systémový dátum a čas")},
+                 kDateTimeBox, panel);
     EditDatetime = readOnlyField("EditDatetime", QRect(kFieldX, 28, 161, kFieldHeight), box);
 }
 
 void DiagnosticsTab::buildLamps(QWidget* panel) {
-    QGroupBox* box =
-        groupBox(Text{QT_TRANSLATE_NOOP("Diagnostics", " Vstupy / výstupy ")}, kLampsBox, panel);
+    QGroupBox* box = groupBox(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", " Vstupy / výstupy ")},
+                              kLampsBox, panel);
     const QColor litGreen(look::kGreen);
     const QColor litRed(look::kRed);
 
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Rozopnutý")}, kLeftLampX, kInputHeadingsY,
-                  box);
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zopnutý")}, kRightLampX, kInputHeadingsY,
-                  box);
+    columnHeading(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Rozopnutý")}, kLeftLampX,
+                  kInputHeadingsY, box);
+    columnHeading(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Zopnutý")}, kRightLampX,
+                  kInputHeadingsY, box);
     for (int n = 1; n <= 5; ++n) {
         const int y = kInputHeadingsY + n * kRowPitch;
-        caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1, box);
+        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1,
+                box);
         lampPlace(QStringLiteral("INNR%1").arg(n), INNR[n - 1], QStringLiteral("INR%1").arg(n),
                   INR[n - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("INNZ%1").arg(n), INNZ[n - 1], QStringLiteral("INZ%1").arg(n),
                   INZ[n - 1], litRed, kRightLampX, y, box);
     }
 
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Vypnutý")}, kLeftLampX, kOutputHeadingsY,
-                  box);
-    columnHeading(Text{QT_TRANSLATE_NOOP("Diagnostics", "Zapnutý")}, kRightLampX, kOutputHeadingsY,
-                  box);
+    columnHeading(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vypnutý")}, kLeftLampX,
+                  kOutputHeadingsY, box);
+    columnHeading(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Zapnutý")}, kRightLampX,
+                  kOutputHeadingsY, box);
     for (int k = 1; k <= 2; ++k) {
         const int y = kOutputHeadingsY + k * kRowPitch;
-        caption(Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1, box);
+        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1,
+                box);
         lampPlace(QStringLiteral("OUTNV%1").arg(k), OUTNV[k - 1], QStringLiteral("OUTV%1").arg(k),
                   OUTV[k - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("OUTNZ%1").arg(k), OUTNZ[k - 1], QStringLiteral("OUTZ%1").arg(k),
@@ -238,7 +242,7 @@ void DiagnosticsTab::nameFields() {
 }
 
 void DiagnosticsTab::retranslate() {
-    editor::retranslateTexts(panel_);
+    texts_.retranslate();
     nameFields();
     // The captions take the width of their text; the column headings keep theirs, centred.
     for (QLabel* label : panel_->findChildren<QLabel*>()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/editor/TranslatedText.h"
 #include "device/SignalHistory.h"
 
 class QLineEdit;
@@ -57,6 +58,7 @@ class DiagnosticsTab {
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
     device::SignalHistory history_;
+    editor::TranslatedTexts texts_;
     bool hintsOn_ = false;
 };
 
