@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/editor/ColumnHeader.h"
 #include "app/editor/FirstShow.h"
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
@@ -94,8 +95,9 @@ void stylePanel(QFrame* panel, QRgb colour) {
     panel->setFont(pixelFont(kControlPixels, false));
 }
 
-QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour) {
-    auto* panel = new QFrame(parent);
+template <typename Panel = QFrame>
+Panel* makePanel(QWidget* parent, const char* name, QRect geometry, QRgb colour) {
+    auto* panel = new Panel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(geometry);
     stylePanel(panel, colour);
@@ -126,32 +128,34 @@ QLabel* makeTitle(TranslatedTexts& texts, QFrame* panel, Text text, int top, int
 
 // The header over the boxes of the five inputs: a title, then "Vstup1" to "Vstup5" and under
 // each a "Z" (closes) and an "R" (opens) over that input's two box columns.
-void markInputColumns(TranslatedTexts& texts, QFrame* header, int columnPanelX, Text title) {
+void markInputColumns(ColumnHeader* header, int columnPanelX, Text title) {
     const int offset = columnPanelX + kGridLeftOnTab - header->x();
-    makeTitle(texts, header, title, 2, 15, kHeaderPixels);
+    header->addCaption({title.source, 0, {0, 2, header->width(), 15}, kHeaderPixels});
     for (int input = 1; input <= kInputs; ++input) {
         const int closes = closesBoxX(input) + offset;
         const int opens = opensBoxX(input) + offset;
         const int centre = (closes + opens + kBoxSize) / 2;
         // Kept inside the bevel: the first input's boxes lie close to the panel's edge.
         const QRect caption = QRect(centre - 22, 17, 44, 14).intersected(header->contentsRect());
-        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input}, caption,
-                  kCaptionPixels, true, Qt::AlignCenter);
-        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Z")}, {closes, 32, kBoxSize, 14},
-                  kCaptionPixels, true, Qt::AlignCenter);
-        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "R")}, {opens, 32, kBoxSize, 14},
-                  kCaptionPixels, true, Qt::AlignCenter);
+        header->addCaption(
+            {QT_TRANSLATE_NOOP("Editor", "Vstup%1"), input, caption, kCaptionPixels});
+        header->addCaption(
+            {QT_TRANSLATE_NOOP("Editor", "Z"), 0, {closes, 32, kBoxSize, 14}, kCaptionPixels});
+        header->addCaption(
+            {QT_TRANSLATE_NOOP("Editor", "R"), 0, {opens, 32, kBoxSize, 14}, kCaptionPixels});
     }
 }
 
 // The header over the boxes of the two outputs.
-void markOutputColumns(TranslatedTexts& texts, QFrame* header, int columnPanelX, Text title) {
+void markOutputColumns(ColumnHeader* header, int columnPanelX, Text title) {
     const int offset = columnPanelX + kGridLeftOnTab - header->x();
-    makeTitle(texts, header, title, 4, 15, kHeaderPixels);
+    header->addCaption({title.source, 0, {0, 4, header->width(), 15}, kHeaderPixels});
     for (int output = 1; output <= kOutputs; ++output) {
         const int centre = outputBoxX(output) + offset + kBoxSize / 2;
-        makeLabel(texts, header, Text{QT_TRANSLATE_NOOP("Editor", "Výstup%1"), output},
-                  {centre - 24, 26, 48, 14}, kCaptionPixels, true, Qt::AlignCenter);
+        header->addCaption({QT_TRANSLATE_NOOP("Editor", "Výstup%1"),
+                            output,
+                            {centre - 24, 26, 48, 14},
+                            kCaptionPixels});
     }
 }
 
@@ -205,20 +209,20 @@ void EditorTabs::buildHeader() {
     auto* panel11 = makePanel(tab, "Panel11", {160, 0, 487, 24}, kInputsColour);
     makeTitle(texts_, panel11, Text{QT_TRANSLATE_NOOP("Editor", "Vstupy - volania a SMS")}, 0, 24,
               kTitlePixels);
-    markInputColumns(texts_, makePanel(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
+    markInputColumns(makePanel<ColumnHeader>(tab, "Panel3", {162, 24, 241, 49}, kInputsColour), 152,
                      Text{QT_TRANSLATE_NOOP("Editor", "Volania")});
-    markInputColumns(texts_, makePanel(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
+    markInputColumns(makePanel<ColumnHeader>(tab, "Panel5", {406, 24, 241, 49}, kInputsColour), 395,
                      Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
 
     auto* panel12 = makePanel(tab, "Panel12", {648, 0, 334, 24}, kOutputsColour);
     makeTitle(texts_, panel12, Text{QT_TRANSLATE_NOOP("Editor", "Výstupy - ovládanie")}, 0, 24,
               kTitlePixels);
-    markOutputColumns(texts_, makePanel(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour), 637,
-                      Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
-    markOutputColumns(texts_, makePanel(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour), 749,
-                      Text{QT_TRANSLATE_NOOP("Editor", "Prezvonenie")});
-    markOutputColumns(texts_, makePanel(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour), 861,
-                      Text{QT_TRANSLATE_NOOP("Editor", "DTMF")});
+    markOutputColumns(makePanel<ColumnHeader>(tab, "Panel10", {648, 24, 110, 49}, kOutputsColour),
+                      637, Text{QT_TRANSLATE_NOOP("Editor", "SMS")});
+    markOutputColumns(makePanel<ColumnHeader>(tab, "Panel13", {760, 24, 110, 49}, kOutputsColour),
+                      749, Text{QT_TRANSLATE_NOOP("Editor", "Prezvonenie")});
+    markOutputColumns(makePanel<ColumnHeader>(tab, "Panel14", {872, 24, 110, 49}, kOutputsColour),
+                      861, Text{QT_TRANSLATE_NOOP("Editor", "DTMF")});
 
     panel15_ = makePanel(tab, "Panel15", {984, 0, 105, 73}, kStatusColour);
     makeTitle(texts_, panel15_, Text{QT_TRANSLATE_NOOP("Editor", "Stavové SMS")}, 3, 17,

@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "bench/support/Timing.h"
 
@@ -92,6 +94,14 @@ int main(int argc, char* argv[]) {
     bench::printRatio("programmer / chrome only, best", programmerTimes.best(), chromeTimes.best());
     bench::printRatio("programmer / chrome only, median", programmerTimes.median(),
                       chromeTimes.median());
+    // The two of one turn meet the machine in the same state: on a shared machine the median
+    // of the turns' ratios moves less than a ratio of two bests or two medians.
+    std::vector<double> turnRatios;
+    for (int run = 0; run < runs; ++run)
+        turnRatios.push_back(programmerTimes.runs[run] / chromeTimes.runs[run]);
+    std::sort(turnRatios.begin(), turnRatios.end());
+    std::printf("  %-36s %35.2f\n", "programmer / chrome only, each turn",
+                turnRatios[turnRatios.size() / 2]);
     bench::printRatio("programmer / bare window, best", programmerTimes.best(), bareTimes.best());
     bench::printRatio("programmer / bare window, median", programmerTimes.median(),
                       bareTimes.median());

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ScriptedDialogs.h"
+#include "app/editor/ColumnHeader.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
@@ -76,6 +77,9 @@ TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
         }
         for (const QGroupBox* box : window->findChildren<QGroupBox*>())
             texts.emplace_back(box, box->title());
+        for (const editor::ColumnHeader* header : window->findChildren<editor::ColumnHeader*>()) {
+            for (const QString& caption : header->captions()) texts.emplace_back(header, caption);
+        }
         for (const auto& [widget, text] : texts) {
             ++captions;
             const QColor ink = widget->palette().color(QPalette::Active, QPalette::WindowText);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ScriptedDialogs.h"
+#include "app/editor/ColumnHeader.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/Hints.h"
 #include "app/editor/PermissionGrid.h"
@@ -162,14 +163,32 @@ TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
         const char* caption;  // on both tabs
         const char* diagnosticsCaption;
         const char* sim;
+        QStringList callsHeader;  // its title, then the first input's captions
     } cases[] = {
-        {Language::English, "Number 3, Call when input 1 closes to ground.",
-         "SMS text sent when input 2 closes to ground", "Input timers", "Signal", "NO SIM"},
-        {Language::Czech, "Číslo 3, Volat při sepnutí 1. vstupu na zem.",
-         "Text SMS odeslaný při sepnutí vstupu 2 na zem", "Časovače vstupů", "Signál", "BEZ SIM"},
-        {Language::Slovak, "Číslo 3, Volať pri zopnutí 1.vstupu na zem.",
-         "Text SMS odoslaný pri zopnutí vstupu 2. na zem", "Časovače vstupov", "Signál", "NO SIM"},
+        {Language::English,
+         "Number 3, Call when input 1 closes to ground.",
+         "SMS text sent when input 2 closes to ground",
+         "Input timers",
+         "Signal",
+         "NO SIM",
+         {"Calls", "Input 1", "C", "O"}},
+        {Language::Czech,
+         "Číslo 3, Volat při sepnutí 1. vstupu na zem.",
+         "Text SMS odeslaný při sepnutí vstupu 2 na zem",
+         "Časovače vstupů",
+         "Signál",
+         "BEZ SIM",
+         {"Volání", "Vstup1", "S", "R"}},
+        {Language::Slovak,
+         "Číslo 3, Volať pri zopnutí 1.vstupu na zem.",
+         "Text SMS odoslaný pri zopnutí vstupu 2. na zem",
+         "Časovače vstupov",
+         "Signál",
+         "NO SIM",
+         {"Volania", "Vstup1", "Z", "R"}},
     };
+    const auto* callsHeader = form.TabSheet1->findChild<editor::ColumnHeader*>("Panel3");
+    ASSERT_NE(callsHeader, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(translations::languageCode(c.language).toStdString());
         choose(c.language);
@@ -180,6 +199,8 @@ TEST_F(LanguageSwitch, TheEditorAndTheDiagnosticsFollow) {
         EXPECT_TRUE(labelTexts(form.TabSheet2).contains(QString::fromUtf8(c.caption)));
         EXPECT_TRUE(labelTexts(form.TabSheet4).contains(QString::fromUtf8(c.diagnosticsCaption)));
         EXPECT_EQ(form.diagnostics().EditSIM->text(), QString::fromUtf8(c.sim));
+        EXPECT_EQ(callsHeader->captions().mid(0, 4), c.callsHeader);
+        EXPECT_EQ(callsHeader->accessibleName(), c.callsHeader.front());
     }
 }
 
