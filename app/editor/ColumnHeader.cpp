@@ -1,11 +1,11 @@
 #include "app/editor/ColumnHeader.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <cstring>
+
+#include "app/editor/TranslatedText.h"
 
 namespace trq::app::editor {
 
@@ -24,8 +24,7 @@ QStringList ColumnHeader::captions() const {
 }
 
 QString ColumnHeader::shown(const Caption& caption) {
-    const QString text = QCoreApplication::translate("Editor", caption.source);
-    return std::strstr(caption.source, "%1") != nullptr ? text.arg(caption.number) : text;
+    return translatedText("Editor", caption.source, caption.number);
 }
 
 void ColumnHeader::paintEvent(QPaintEvent* event) {

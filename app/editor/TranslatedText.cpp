@@ -16,9 +16,13 @@ void TranslatedTexts::retranslate() const {
     for (const Text& text : texts_) show(text);
 }
 
+QString translatedText(const char* context, const char* source, int number) {
+    const QString text = QCoreApplication::translate(context, source);
+    return std::strstr(source, "%1") != nullptr ? text.arg(number) : text;
+}
+
 void TranslatedTexts::show(const Text& text) {
-    QString shown = QCoreApplication::translate(text.context, text.source);
-    if (std::strstr(text.source, "%1") != nullptr) shown = shown.arg(text.number);
+    const QString shown = translatedText(text.context, text.source, text.number);
     if (auto* label = qobject_cast<QLabel*>(text.widget)) {
         label->setText(shown);
     } else if (auto* box = qobject_cast<QGroupBox*>(text.widget)) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 class QWidget;
 
 namespace trq::app::editor {
+
+// `source` in `context` in the current language, with `number` for its %1 when it has one.
+QString translatedText(const char* context, const char* source, int number);
 
 // The labels' texts and group boxes' titles of one part of the window that are translatable
 // sources: each shown now in the current language, and again by retranslate. The widgets
