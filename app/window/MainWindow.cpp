@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
@@ -45,6 +46,7 @@
 #include "device/UsbSerial.h"
 #include "report/ConfigurationReport.h"
 #include "report/ReportDocument.h"
+#include "settings/SettingsStore.h"
 
 namespace trq::app::window {
 
@@ -81,6 +83,10 @@ constexpr std::pair<const char*, const char*> kTabScrollButtons[] = {
     {"ScrollLeftButton", "Scroll Left"}, {"ScrollRightButton", "Scroll Right"}};
 
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
+
+QByteArray digestOf(const QByteArray& configuration) {
+    return QCryptographicHash::hash(configuration, QCryptographicHash::Sha256);
+}
 
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
@@ -544,6 +550,7 @@ void TForm1::SaveClick() {
                 dialogs_.showError(this, *error);
                 return;
             }
+            keepConfiguration(content);
         }
     }
     flags_.saved = 1;
@@ -591,11 +598,25 @@ void TForm1::ExitClick() {
     if (link_ != nullptr && state >= device::kIdentifying && state <= device::kConnected) {
         link_->close();
     }
-    if (flags_.saved == 0 && dialogs_.confirm(this, text(kUnsavedQuestion))) SaveClick();
+    if ((flags_.saved == 0 || configurationChanged()) &&
+        dialogs_.confirm(this, text(kUnsavedQuestion)))
+        SaveClick();
     if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();
+}
+
+void TForm1::keepConfiguration(const QByteArray& content) {
+    keptConfiguration_ = digestOf(content);
+}
+
+bool TForm1::configurationChanged() {
+    if (!keptConfiguration_) {
+        settings::SettingsStore atStart;
+        keptConfiguration_ = digestOf(config::configurationBytes(atStart));
+    }
+    return digestOf(config::configurationBytes(settings())) != *keptConfiguration_;
 }
 
 void TForm1::FormCloseQuery() { ExitClick(); }
@@ -693,8 +714,9 @@ void TForm1::beginTransfer(int maximum) {
     Form3->CGauge1->setMaximum(maximum);
     Form3->CGauge1->setProgress(0);
     // A transfer with the write request set is the write.
-    Form3->showReportWordsLanguage(flags_.writeRequest != 0 ? translations::languageName(language())
-                                                            : QString());
+    transferIsRead_ = flags_.writeRequest == 0;
+    Form3->showReportWordsLanguage(transferIsRead_ ? QString()
+                                                   : translations::languageName(language()));
     Form3->show();
     input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
@@ -709,6 +731,9 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 void TForm1::endTransfer() {
     Form3->hide();
     input_.unlock();
+    // A read leaves the saved flag clear until Save; a Save cancelled later sets it, and the
+    // configuration read is then the one the exit compares with.
+    if (transferIsRead_) keepConfiguration(config::configurationBytes(settings()));
 }
 
 QWidget* TForm1::focusAfterCommand() const {

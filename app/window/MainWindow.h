@@ -189,6 +189,10 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // follow their own LanguageChange.
     void retranslate();
     QString eventLogLine(int entry) const;
+    // The configuration from now on counts as kept: it is what the last start, read or Save
+    // left, and the exit asks about saving once the settings differ from it.
+    void keepConfiguration(const QByteArray& content);
+    bool configurationChanged();
     // After a tick: the reason the device could not be opened on the connection icon, and in
     // a box the first time it comes up in this run.
     void explainOpenFailure();
@@ -228,6 +232,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     bool placed_ = false;
     bool framePlaced_ = false;
     bool exitStarted_ = false;
+    // A digest of the configuration kept last; none: the start values.
+    std::optional<QByteArray> keptConfiguration_;
+    bool transferIsRead_ = false;
 };
 
 }  // namespace trq::app::window
