@@ -29,12 +29,13 @@ QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) 
 ConsoleUi::ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password)
     : link_(link), askPassword_(std::move(password)), terminal_(isatty(STDERR_FILENO) == 1) {}
 
-void ConsoleUi::runPasswordDialog() {
+bool ConsoleUi::runPasswordDialog() {
     if (!password_) password_ = askPassword_();
     if (!password_) {
-        // Like closing the dialog without OK: nothing is sent, the device's answer is missed.
+        // Nothing is sent and the device's answer is missed, which ends the command with its
+        // own message.
         passwordMissing_ = true;
-        return;
+        return true;
     }
     QByteArray frame = device::passwordFrame(*password_);
     wipe(*password_);
@@ -43,6 +44,7 @@ void ConsoleUi::runPasswordDialog() {
     quint32 written = 0;
     link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
     wipe(frame);
+    return true;
 }
 
 void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {

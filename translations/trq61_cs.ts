@@ -840,6 +840,10 @@
         <source>%1, vodorovný posuvník</source>
         <translation>%1, vodorovný posuvník</translation>
     </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Připojit</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -798,6 +798,10 @@
         <source>%1, vodorovný posuvník</source>
         <translation>%1, horizontal scroll bar</translation>
     </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +64,8 @@ constexpr int kCaptionGap = 4;
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
 constexpr QRect kImageConnPlace(704, 2, 25, 25);
 constexpr QPoint kLabelConnPlace(752, 5);
+constexpr int kConnectButtonHeight = 24;
+constexpr int kConnectButtonY = 2;
 constexpr int kMemoMargin = 8;
 
 constexpr char kContext[] = "MainWindow";
@@ -72,6 +75,7 @@ const char* const kLoggingIn =
     QT_TRANSLATE_NOOP("MainWindow", "Pripájam sa k TRQ61-7N - zadajte heslo");
 const char* const kConnected = QT_TRANSLATE_NOOP("MainWindow", "Komunikujem s TRQ61-7N");
 const char* const kDisconnected = QT_TRANSLATE_NOOP("MainWindow", "Nepripojený TRQ61-7N");
+const char* const kConnect = QT_TRANSLATE_NOOP("MainWindow", "Pripojiť");
 const char* const kNotAnswering = QT_TRANSLATE_NOOP("MainWindow", "TRQ61-7N neodpovedá.");
 const char* const kPasswordRefused = QT_TRANSLATE_NOOP("MainWindow", "Nesprávne heslo!");
 const char* const kUnsavedQuestion =
@@ -235,6 +239,11 @@ void TForm1::buildHeader(QWidget* client) {
     Label_Conn = titleLabel(QString(), kLabelConnPlace, client);
     Label_Conn->setObjectName(QStringLiteral("Label_Conn"));
     connectionText_ = kAtStart;
+
+    ConnectButton = new QPushButton(client);
+    ConnectButton->setObjectName(QStringLiteral("ConnectButton"));
+    ConnectButton->hide();
+    connect(ConnectButton, &QPushButton::clicked, this, &TForm1::connectAgain);
 }
 
 void TForm1::buildPages(QWidget* client) {
@@ -386,6 +395,9 @@ void TForm1::retranslate() {
                          kLabelPasswordPlace.y());
     EditPassword->setToolTip(QCoreApplication::translate("MainWindow", "Prístupové heslo"));
     setConnectionText(connectionText_);
+    ConnectButton->setText(text(kConnect));
+    ConnectButton->adjustSize();
+    ConnectButton->setFixedHeight(kConnectButtonHeight);
     PageControl1->setTabText(
         0, QCoreApplication::translate("MainWindow", " Tel. čísla a oprávnenia "));
     PageControl1->setTabText(1, QCoreApplication::translate("MainWindow", "Vstupy a výstupy"));
@@ -455,7 +467,22 @@ void TForm1::TimerUSBcommTimer() {
     inTick_ = true;
     connection_->TimerUSBcommTimer();
     explainOpenFailure();
+    showConnectButton();
     inTick_ = false;
+}
+
+void TForm1::showConnectButton() {
+    const bool wanted = connection_ && connection_->loginGivenUp();
+    if (wanted == ConnectButton->isVisible()) return;
+    if (!wanted && ConnectButton->hasFocus()) focusAfterCommand()->setFocus(Qt::OtherFocusReason);
+    ConnectButton->setVisible(wanted);
+}
+
+void TForm1::connectAgain() {
+    if (!connection_) return;
+    connection_->connectAgain();
+    // At once rather than at the next tick: the user is waiting for the password dialog.
+    TimerUSBcommTimer();
 }
 
 void TForm1::explainOpenFailure() {
@@ -654,6 +681,7 @@ void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
+    ConnectButton->move(Label_Conn->geometry().right() + 1 + 2 * kCaptionGap, kConnectButtonY);
 }
 
 void TForm1::stopTimer() { TimerUSBcomm->stop(); }
@@ -685,7 +713,10 @@ TForm2& TForm1::passwordDialog() {
     return *Form2;
 }
 
-void TForm1::runPasswordDialog() { dialogs_.runModal(passwordDialog()); }
+bool TForm1::runPasswordDialog() {
+    // Escape or closing the dialog gives up this login.
+    return dialogs_.runModal(passwordDialog()) == QDialog::Accepted;
+}
 
 void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefused)); }
 

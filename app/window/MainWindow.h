@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 
@@ -114,7 +115,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void startTimer() override;
     void showLinkOpened() override;
     void showLoggingIn() override;
-    void runPasswordDialog() override;
+    bool runPasswordDialog() override;
     void showPasswordRefused() override;
     void showConnected() override;
     void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;
@@ -136,6 +137,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QLabel* Image_Disconn;
     QLabel* Image_Conn;
     QLabel* Label_Conn;
+    // Shown once a login was given up, until the device is plugged in again: connects anew.
+    QPushButton* ConnectButton;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -185,6 +188,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const char* text);
+    // The connect button beside the connection text, while the connection waits for it.
+    void showConnectButton();
+    void connectAgain();
     // Every text of the window in the current language; the editor and the diagnostics
     // follow their own LanguageChange.
     void retranslate();

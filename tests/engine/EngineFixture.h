@@ -33,6 +33,8 @@ class RecordingUi final : public device::EngineUi {
 
     // nullopt: the dialog is closed without OK, so nothing is sent.
     std::optional<QString> typedPassword = QString::fromLatin1(kDevicePassword);
+    // The password dialog is closed without OK.
+    bool givesUpLogin = false;
     QStringList calls;
     std::vector<device::Frame> statusFrames;
     int progressMaximum = -1;
@@ -42,12 +44,14 @@ class RecordingUi final : public device::EngineUi {
     void startTimer() override { calls << "startTimer"; }
     void showLinkOpened() override { calls << "linkOpened"; }
     void showLoggingIn() override { calls << "loggingIn"; }
-    void runPasswordDialog() override {
+    bool runPasswordDialog() override {
         calls << "passwordDialog";
-        if (!typedPassword) return;
+        if (givesUpLogin) return false;
+        if (!typedPassword) return true;
         const QByteArray frame = device::passwordFrame(*typedPassword);
         quint32 written = 0;
         link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        return true;
     }
     void showPasswordRefused() override { calls << "passwordRefused"; }
     void showConnected() override { calls << "connected"; }

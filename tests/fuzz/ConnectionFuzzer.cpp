@@ -173,12 +173,15 @@ class ShownState final : public device::EngineUi {
         require(!timerRunning, "the login runs with the timer stopped");
         plug = Plug::LoggingIn;
     }
-    void runPasswordDialog() override {
+    bool runPasswordDialog() override {
         require(!timerRunning, "the password dialog opens with the timer stopped");
-        if (script_.byte() & 1) return;
+        const quint8 choice = script_.byte();
+        if (choice & 2) return false;
+        if (choice & 1) return true;
         const QByteArray frame = device::passwordFrame(QStringLiteral("4321"));
         quint32 written = 0;
         link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        return true;
     }
     void showPasswordRefused() override {}
     void showConnected() override {
