@@ -6,9 +6,12 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +34,7 @@
 #include "app/window/HiddenPagesDisabled.h"
 #include "app/window/InputLock.h"
 #include "app/window/Look.h"
+#include "app/window/Mnemonics.h"
 #include "app/window/NameChanges.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
@@ -80,6 +84,27 @@ const char* const kNotAnswering = QT_TRANSLATE_NOOP("MainWindow", "TRQ61-7N neod
 const char* const kPasswordRefused = QT_TRANSLATE_NOOP("MainWindow", "Nesprávne heslo!");
 const char* const kUnsavedQuestion =
     QT_TRANSLATE_NOOP("MainWindow", "Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
+
+// The keys of the menu commands, the same on every platform. Sending writes the device without
+// a question, so it is Read's key with two modifiers, which no slip of a finger gives (Ctrl+F6
+// switches tabs, Ctrl+Shift+S is a Save elsewhere).
+const QKeySequence kNewKey(Qt::CTRL | Qt::Key_N);
+const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence kSaveKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kExitKey(Qt::CTRL | Qt::Key_Q);
+const QKeySequence kReadKey(Qt::Key_F5);
+const QKeySequence kSendKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F5);
+const QKeySequence kMenuBarKey(Qt::Key_F10);
+
+// The one local configuration file that a drag carries, if it carries just that.
+std::optional<QString> draggedConfiguration(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;
+    const QUrl& url = mime->urls().constFirst();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
 
 // The tab bar's scroll buttons by object name, with the words Qt's translation holds for them.
 constexpr char kQtTabBar[] = "QTabBar";
@@ -145,6 +170,12 @@ void nameScrollBars(QWidget* root) {
     }
 }
 
+// The items of one menu (or the menus of the bar) with `texts` and a mnemonic each.
+void giveMnemonics(const QList<QAction*>& items, const QStringList& texts) {
+    const QStringList marked = withMnemonics(texts);
+    for (int i = 0; i < items.size(); ++i) items[i]->setText(marked[i]);
+}
+
 void setMenuTitle(QMenu* menu, const QString& title) {
     menu->setTitle(title);
     // The open menu, too, is named by its title.
@@ -206,6 +237,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     buildMenu();
+    buildMenuKeys();
+    recentFiles_ = readRecentFiles(programSettingsFile_);
+    showRecentFiles();
+    // Drops reach the window through its filter, whichever control lies under them.
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
 
     TimerUSBcomm = new QTimer(this);
     TimerUSBcomm->setObjectName(QStringLiteral("TimerUSBcomm"));
@@ -318,6 +355,16 @@ void TForm1::buildMenu() {
     Save = menuItem(File1, "Save");
     SaveLog = menuItem(File1, "SaveLog");
     SaveReport = menuItem(File1, "SaveReport");
+    recentSeparator = File1->addSeparator();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* item = File1->addAction(QString());
+        item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, i] {
+            if (i < recentFiles_.size()) openFile(recentFiles_[i]);
+        });
+        recentItems.append(item);
+    }
+    File1->addSeparator();
     Exit = menuItem(File1, "Exit");
 
     Data1 = menuBar()->addMenu(QString());
@@ -339,12 +386,16 @@ void TForm1::buildMenu() {
     QAction* const items[] = {Slovensky1, Cesky1, English1};
     for (const translations::Language language : translations::kLanguages) {
         QAction* item = items[translations::languageIndex(language)];
-        item->setText(translations::languageName(language));
         item->setCheckable(true);
         item->setChecked(language == translations_.language());
         languageItems->addAction(item);
         connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
     }
+    QStringList names;
+    for (const translations::Language language : translations::kLanguages) {
+        names.append(translations::languageName(language));
+    }
+    giveMnemonics({Slovensky1, Cesky1, English1}, names);
 
     connect(New, &QAction::triggered, this, &TForm1::NewClick);
     connect(Open, &QAction::triggered, this, &TForm1::OpenClick);
@@ -354,6 +405,58 @@ void TForm1::buildMenu() {
     connect(Exit, &QAction::triggered, this, &TForm1::ExitClick);
     connect(Read, &QAction::triggered, this, &TForm1::ReadClick);
     connect(Odosla1, &QAction::triggered, this, &TForm1::WriteClick);
+}
+
+void TForm1::buildMenuKeys() {
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {New, kNewKey},   {Open, kOpenKey}, {Save, kSaveKey},
+        {Exit, kExitKey}, {Read, kReadKey}, {Odosla1, kSendKey},
+    };
+    for (const auto& [item, key] : keys) item->setShortcut(key);
+    // As on other desktops: the first menu opens, and the arrow keys go on from there.
+    connect(new QShortcut(kMenuBarKey, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(File1->menuAction()); });
+}
+
+void TForm1::setProgramSettingsFile(const QString& path) {
+    programSettingsFile_ = path;
+    recentFiles_ = readRecentFiles(path);
+    showRecentFiles();
+}
+
+void TForm1::rememberFile(const QString& path) {
+    recentFiles_ = withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    showRecentFiles();
+}
+
+void TForm1::showRecentFiles() {
+    recentSeparator->setVisible(!recentFiles_.isEmpty());
+    for (int i = 0; i < recentItems.size(); ++i) {
+        QAction* item = recentItems[i];
+        item->setVisible(i < recentFiles_.size());
+        if (i >= recentFiles_.size()) continue;
+        const QString shown = QDir::toNativeSeparators(recentFiles_[i]);
+        // The number is the item's mnemonic; the name is shown as it is.
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        item->setToolTip(shown);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<QString> file = draggedConfiguration(drop->mimeData());
+    if (widget == nullptr || widget->window() != this || !file || !isEnabled())
+        return QMainWindow::eventFilter(watched, event);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Out of the drag's own handling, whose source waits meanwhile.
+    if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path = *file] { openFile(path); });
+    return true;
 }
 
 void TForm1::FormCreate() {
@@ -404,16 +507,19 @@ void TForm1::retranslate() {
     PageControl1->setTabText(2, QCoreApplication::translate("MainWindow", " Denník "));
     PageControl1->setTabText(3, QCoreApplication::translate("MainWindow", " Diagnostika "));
     setMenuTitle(File1, QCoreApplication::translate("MainWindow", "Súbor"));
-    New->setText(QCoreApplication::translate("MainWindow", "Nový"));
-    Open->setText(QCoreApplication::translate("MainWindow", "Otvoriť"));
-    Save->setText(QCoreApplication::translate("MainWindow", "Uložiť nastavenia"));
-    SaveLog->setText(QCoreApplication::translate("MainWindow", "Uložiť denník"));
-    SaveReport->setText(QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"));
-    Exit->setText(QCoreApplication::translate("MainWindow", "Koniec"));
     setMenuTitle(Data1, QCoreApplication::translate("MainWindow", "Dáta"));
-    Read->setText(QCoreApplication::translate("MainWindow", "Načítať"));
-    Odosla1->setText(QCoreApplication::translate("MainWindow", "Odoslať"));
     setMenuTitle(Lang1, QCoreApplication::translate("MainWindow", "Jazyk"));
+    giveMnemonics({File1->menuAction(), Data1->menuAction(), Lang1->menuAction()},
+                  {File1->title(), Data1->title(), Lang1->title()});
+    giveMnemonics({New, Open, Save, SaveLog, SaveReport, Exit},
+                  {QCoreApplication::translate("MainWindow", "Nový"),
+                   QCoreApplication::translate("MainWindow", "Otvoriť"),
+                   QCoreApplication::translate("MainWindow", "Uložiť nastavenia"),
+                   QCoreApplication::translate("MainWindow", "Uložiť denník"),
+                   QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"),
+                   QCoreApplication::translate("MainWindow", "Koniec")});
+    giveMnemonics({Read, Odosla1}, {QCoreApplication::translate("MainWindow", "Načítať"),
+                                    QCoreApplication::translate("MainWindow", "Odoslať")});
     SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
         SaveReportDialog.filters.back() = QCoreApplication::translate("MainWindow", "All (*.*)");
 
@@ -538,16 +644,20 @@ void TForm1::NewClick() {
 }
 
 void TForm1::OpenClick() {
-    const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog);
-    if (!path) return;
-    const config::InputFile input = config::readInputFile(*path);
+    if (const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog)) {
+        openFile(*path);
+    }
+}
+
+void TForm1::openFile(const QString& path) {
+    const config::InputFile input = config::readInputFile(path);
     // A file that cannot be read fails the type check; one too large to be ours is named.
     if (input.problem == config::InputFile::Problem::TooLarge) {
         dialogs_.showError(this, input.message);
         return;
     }
     const config::IniReader file(input.content);
-    const QString shownName = QDir::toNativeSeparators(*path);
+    const QString shownName = QDir::toNativeSeparators(path);
     if (file.problem()) {
         dialogs_.showError(this, config::cannotReadMessage(shownName, *file.problem()));
         return;
@@ -560,6 +670,7 @@ void TForm1::OpenClick() {
         const BusyWindow busy(*this, input_);
         config::applyConfiguration(file, settings());
     }
+    rememberFile(path);
     if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
         dialogs_.showWarning(this, config::unmarkedUtf8Notice(shownName));
     }
@@ -578,6 +689,7 @@ void TForm1::SaveClick() {
                 return;
             }
             keepConfiguration(content);
+            rememberFile(*path);
         }
     }
     flags_.saved = 1;
@@ -628,7 +740,8 @@ void TForm1::ExitClick() {
     if ((flags_.saved == 0 || configurationChanged()) &&
         dialogs_.confirm(this, text(kUnsavedQuestion)))
         SaveClick();
-    if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
+    if (const auto error =
+            writeProgramSettings(programSettingsFile_, flags_.languageIndex, recentFiles_)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();

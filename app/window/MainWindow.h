@@ -83,7 +83,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // The program settings file that the exit writes: beside the program, or in the user's
     // configuration folder when the program's folder is not writable.
     const QString& programSettingsFile() const { return programSettingsFile_; }
-    void setProgramSettingsFile(const QString& path) { programSettingsFile_ = path; }
+    // The file, and the recent files it holds.
+    void setProgramSettingsFile(const QString& path);
+    const QStringList& recentFiles() const { return recentFiles_; }
 
     // Reads the language index from the program settings file and switches to its language.
     void readProgramSettings();
@@ -94,6 +96,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // Menu commands.
     void NewClick();
     void OpenClick();
+    // The Open command on a file already chosen: a recent one, or one dropped on the window.
+    void openFile(const QString& path);
     void SaveClick();
     void SaveLogClick();
     // Writes a readable record of the settings, for the customer, as a PDF or XHTML document.
@@ -153,6 +157,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QAction* Save;
     QAction* SaveLog;
     QAction* SaveReport;
+    // The files opened or saved last, before "Koniec"; hidden while there are none.
+    QAction* recentSeparator;
+    QList<QAction*> recentItems;
     QAction* Exit;
     QMenu* Data1;
     QAction* Read;
@@ -176,6 +183,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
 
   protected:
     bool event(QEvent* event) override;
+    // A configuration file dragged over any control of the window is taken by the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +194,9 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     void buildPages(QWidget* client);
     void buildTabKeys();
     void buildMenu();
+    void buildMenuKeys();
+    void rememberFile(const QString& path);
+    void showRecentFiles();
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const char* text);
@@ -233,6 +245,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;
     QString programSettingsFile_;
+    QStringList recentFiles_;
     std::unique_ptr<editor::EditorTabs> editor_;
     std::unique_ptr<DiagnosticsTab> diagnostics_;
     bool placed_ = false;

@@ -100,7 +100,10 @@ TEST_F(ExitTest, OkRunsTheSaveCommandAndTheExitGoesOnWhateverItsEnd) {
         ASSERT_EQ(answers.fileRequests.size(), 1u) << c.what;
         EXPECT_EQ(answers.fileRequests[0].dialog.defaultSuffix, "cfg") << c.what;
         EXPECT_EQ(c.answer && QFile::exists(*c.answer), c.written) << c.what;
-        EXPECT_EQ(readAll(settingsFile()), "[Lang]\r\nLang=0\r\n") << c.what;
+        EXPECT_EQ(readAll(settingsFile()),
+                  c.written ? "[Lang]\r\nLang=0\r\n[Recent]\r\nFile1=" + c.answer->toUtf8() + "\r\n"
+                            : QByteArray("[Lang]\r\nLang=0\r\n"))
+            << c.what;
     }
 }
 
