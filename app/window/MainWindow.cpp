@@ -833,6 +833,11 @@ void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefu
 void TForm1::showConnected() {
     Data1->setEnabled(true);
     setConnectionText(kConnected);
+    if (session_) {
+        const device::PortLink& port = session_->port();
+        diagnostics().historyOf(port.serialNumber().isEmpty() ? port.portPath()
+                                                              : port.serialNumber());
+    }
 }
 
 void TForm1::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
