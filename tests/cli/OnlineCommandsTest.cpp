@@ -320,7 +320,9 @@ TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {
         const bool mayChange =
             (offset >= kNumber7 && offset < kNumber7 + 8) || offset == kCain3Entry7 ||
             (offset >= transfer::kEventsAddress && offset < transfer::kEventsEnd);
-        if (!mayChange) ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        if (!mayChange) {
+            ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        }
     }
     EXPECT_EQ(device->image()[kCain3Entry7], start[kCain3Entry7] | '\x40');
     const Outcome dryRun =
