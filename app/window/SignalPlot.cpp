@@ -217,7 +217,8 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     const int ticks = static_cast<int>(labels.size()) - 1;
     for (int tick = 0; tick <= ticks; ++tick) {
         const int x = area.left() + static_cast<int>(qint64(tick) * (area.width() - 1) / ticks);
-        const int labelWidth = kRightAxis * 2;
+        // Centred under its tick, the first one too.
+        const int labelWidth = 2 * kLeftAxis;
         const int labelX = std::clamp(x - labelWidth / 2, 0, std::max(width() - labelWidth, 0));
         painter.drawLine(x, area.bottom(), x, area.bottom() + 3);
         painter.drawText(QRect(labelX, area.bottom() + 3, labelWidth, kBottomAxis - 3),
