@@ -16,9 +16,9 @@
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 
 namespace trq::cli {
 
@@ -32,7 +32,7 @@ class Session {
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
-    device::StateFlags& flags() { return flags_; }
+    transfer::StateFlags& flags() { return flags_; }
     connection::Connection& connection() { return connection_; }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return clock_; }
@@ -75,7 +75,7 @@ class Session {
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
     // password file is bad input.
     int passwordMissingExit_ = kExitUsage;
-    device::StateFlags flags_;
+    transfer::StateFlags flags_;
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;

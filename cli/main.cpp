@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cli/Command.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "config/RuntimeFolder.h"
