@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/editor/TranslatedText.h"
-#include "device/SignalHistory.h"
+#include "diagnostics/SignalHistory.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,7 +27,7 @@ class DiagnosticsTab {
     // Shows a decoded status frame.
     void show(const device::StatusView& status);
     // Adds a status frame's signal and voltage to the history below the panels.
-    void record(const device::SignalSample& sample);
+    void record(const diagnostics::SignalSample& sample);
     // Empties the fields, sets the gauge to 0 and puts out every lit lamp; the history keeps
     // its samples and marks the gap. The colours of the SIM text and of the gauge stay as they
     // were.
@@ -37,7 +37,7 @@ class DiagnosticsTab {
     void historyOf(const QString& identity);
     // The user's command: the history starts anew.
     void clearHistory();
-    const device::SignalHistory& history() const { return history_; }
+    const diagnostics::SignalHistory& history() const { return history_; }
     void putHintsOn();
     // Captions and hints in the current language.
     void retranslate();
@@ -65,7 +65,7 @@ class DiagnosticsTab {
     void buildDateTime(QWidget* panel);
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
-    device::SignalHistory history_;
+    diagnostics::SignalHistory history_;
     QString historyDevice_;
     editor::TranslatedTexts texts_;
     bool hintsOn_ = false;

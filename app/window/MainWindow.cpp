@@ -38,12 +38,12 @@
 #include "app/window/NameChanges.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
-#include "app/window/ProgramSettingsFile.h"
 #include "app/window/ProgressWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "config/ProgramSettingsFile.h"
 #include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/PortLink.h"
@@ -210,12 +210,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       input_(*this, [this] { return focusAfterCommand(); }),
       ownClock_(std::make_unique<device::SystemClock>()),
       clock_(ownClock_.get()),
-      programSettingsFile_(programSettingsPath(
+      programSettingsFile_(config::programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
     // The stored language is installed first, so the window is built in it once instead of
     // built and then translated again.
-    translations_.install(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+    translations_.install(
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
     // Installing it posted a language change to this window, which is built in it anyway.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     flags_.languageIndex =
@@ -238,7 +239,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setCentralWidget(clientArea);
     buildMenu();
     buildMenuKeys();
-    recentFiles_ = readRecentFiles(programSettingsFile_);
+    recentFiles_ = config::readRecentFiles(programSettingsFile_);
     showRecentFiles();
     // Drops reach the window through its filter, whichever control lies under them.
     setAcceptDrops(true);
@@ -356,7 +357,7 @@ void TForm1::buildMenu() {
     SaveLog = menuItem(File1, "SaveLog");
     SaveReport = menuItem(File1, "SaveReport");
     recentSeparator = File1->addSeparator();
-    for (int i = 0; i < kRecentFileCount; ++i) {
+    for (int i = 0; i < config::kRecentFileCount; ++i) {
         QAction* item = File1->addAction(QString());
         item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, i] {
@@ -420,12 +421,12 @@ void TForm1::buildMenuKeys() {
 
 void TForm1::setProgramSettingsFile(const QString& path) {
     programSettingsFile_ = path;
-    recentFiles_ = readRecentFiles(path);
+    recentFiles_ = config::readRecentFiles(path);
     showRecentFiles();
 }
 
 void TForm1::rememberFile(const QString& path) {
-    recentFiles_ = withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    recentFiles_ = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
     showRecentFiles();
 }
 
@@ -467,7 +468,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::readProgramSettings() {
-    chooseLanguage(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+    chooseLanguage(translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
 }
 
 void TForm1::chooseLanguage(translations::Language language) {
@@ -717,11 +718,11 @@ void TForm1::SaveReportClick() {
 }
 
 void TForm1::ReadClick() {
-    if (flags_.connectionState == device::kConnected) flags_.readRequest = 1;
+    if (flags_.connectionState == transfer::kConnected) flags_.readRequest = 1;
 }
 
 void TForm1::WriteClick() {
-    if (flags_.connectionState == device::kConnected) flags_.writeRequest = 1;
+    if (flags_.connectionState == transfer::kConnected) flags_.writeRequest = 1;
 }
 
 void TForm1::ExitClick() {
@@ -731,14 +732,14 @@ void TForm1::ExitClick() {
 
     TimerUSBcomm->stop();
     const quint8 state = flags_.connectionState;
-    if (session_ && state >= device::kIdentifying && state <= device::kConnected) {
+    if (session_ && state >= transfer::kIdentifying && state <= transfer::kConnected) {
         session_->link().close();
     }
     if ((flags_.saved == 0 || configurationChanged()) &&
         dialogs_.confirm(this, text(kUnsavedQuestion)))
         SaveClick();
     if (const auto error =
-            writeProgramSettings(programSettingsFile_, flags_.languageIndex, recentFiles_)) {
+            config::writeProgramSettings(programSettingsFile_, flags_.languageIndex, recentFiles_)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();
@@ -773,7 +774,7 @@ void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     const device::StatusView status = device::decodeStatusFrame(frame);
     diagnostics().show(status);
-    diagnostics().record(device::sampleOf(status, clock_->nowMs()));
+    diagnostics().record(diagnostics::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 

@@ -10,8 +10,8 @@
 
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 
 namespace trq::app::window {
 
@@ -98,7 +98,7 @@ void drawLabel(QPainter& painter, const QRectF& box, int flags, const QString& t
 
 }  // namespace
 
-SignalPlot::SignalPlot(const device::SignalHistory& history, int top, QWidget* parent)
+SignalPlot::SignalPlot(const diagnostics::SignalHistory& history, int top, QWidget* parent)
     : QWidget(parent), history_(history), top_(top) {
     setObjectName(QStringLiteral("SignalHistoryPlot"));
     setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
@@ -142,7 +142,7 @@ void SignalPlot::changeEvent(QEvent* event) {
 }
 
 void SignalPlot::refresh() {
-    const std::optional<device::SignalSummary> shown = history_.shown();
+    const std::optional<diagnostics::SignalSummary> shown = history_.shown();
     if (!shown) {
         setAccessibleName(
             QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje"));
@@ -225,7 +225,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
                          Qt::AlignHCenter | Qt::AlignTop, labels[tick]);
     }
 
-    const std::optional<device::SignalSummary> shown = history_.shown();
+    const std::optional<diagnostics::SignalSummary> shown = history_.shown();
     if (!shown) {
         painter.drawText(area, Qt::AlignCenter,
                          QCoreApplication::translate("Diagnostics", "Zatiaľ žiadne údaje"));
@@ -279,7 +279,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     const auto pathOf = [&](const auto& value) {
         QPainterPath path;
         bool drawing = false;
-        for (const device::SignalSample& sample : samples) {
+        for (const diagnostics::SignalSample& sample : samples) {
             const std::optional<double> y = value(sample);
             if (!y) {
                 drawing = false;
@@ -295,7 +295,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     // The voltage on a scale of its own, labelled at the top and bottom of the plot, in the
     // legend's colour.
     int lowest = INT_MAX, highest = INT_MIN;
-    for (const device::SignalSample& sample : samples) {
+    for (const diagnostics::SignalSample& sample : samples) {
         if (!sample.voltageTenths) continue;
         lowest = std::min(lowest, *sample.voltageTenths);
         highest = std::max(highest, *sample.voltageTenths);
@@ -310,7 +310,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
         };
         // The USB port's supply is not measured: the line breaks there.
         const QPainterPath voltage =
-            pathOf([&](const device::SignalSample& sample) -> std::optional<double> {
+            pathOf([&](const diagnostics::SignalSample& sample) -> std::optional<double> {
                 if (!sample.voltageTenths) return std::nullopt;
                 return voltageY(*sample.voltageTenths);
             });
@@ -320,7 +320,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     }
 
     const QPainterPath signal =
-        pathOf([&](const device::SignalSample& sample) -> std::optional<double> {
+        pathOf([&](const diagnostics::SignalSample& sample) -> std::optional<double> {
             return signalY(sample.signal + 0.5);
         });
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -4,7 +4,7 @@
 
 class QScrollArea;
 
-namespace trq::device {
+namespace trq::diagnostics {
 class SignalHistory;
 }
 
@@ -20,7 +20,7 @@ class SignalPlot final : public QWidget {
     Q_OBJECT
 
   public:
-    SignalPlot(const device::SignalHistory& history, int top, QWidget* parent);
+    SignalPlot(const diagnostics::SignalHistory& history, int top, QWidget* parent);
 
     // Draws the history again and names it anew for a screen reader: call after it changed.
     void refresh();
@@ -44,7 +44,7 @@ class SignalPlot final : public QWidget {
     QRect shownPartOfParent() const;
     TimeScale timeScale() const;
 
-    const device::SignalHistory& history_;
+    const diagnostics::SignalHistory& history_;
     int top_;
     QScrollArea* clientArea_ = nullptr;
 };

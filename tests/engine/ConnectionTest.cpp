@@ -21,18 +21,18 @@ TEST_F(EngineTest, NoDeviceChangesNothingAndTriesAgainEveryTick) {
         tick();
         EXPECT_EQ(connection->lastStep(), Step::OpenFailed);
     }
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_TRUE(ui->calls.isEmpty()) << ui->calls.join(' ').toStdString();
 }
 
 TEST_F(EngineTest, OpensIdentifiesAndLogsIn) {
     startDevice();
     tick();
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     EXPECT_EQ(ui->calls, calls({"linkOpened"}));
     tick();
     EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
-    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.connectionState, transfer::kConnected);
     EXPECT_EQ(ui->calls, calls({"linkOpened", "stopTimer", "loggingIn", "passwordDialog",
                                 "connected", "startTimer"}));
 }
@@ -49,7 +49,7 @@ TEST_F(EngineTest, SilentOrOtherDeviceStaysIdentifyingWithoutAMessage) {
         startDevice(c.faults);
         for (int i = 0; i < 4; ++i) tick();
         EXPECT_EQ(connection->lastStep(), c.step);
-        EXPECT_EQ(flags.connectionState, device::kIdentifying);
+        EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
         EXPECT_EQ(ui->calls, calls({"linkOpened"}));
     }
 }
@@ -75,7 +75,7 @@ TEST_F(EngineTest, BytesStillComingAfterThePurgeAreNoOtherDevice) {
         const qint64 before = clock.nowMs();
         tick();
         EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
-        EXPECT_EQ(flags.connectionState, device::kConnected);
+        EXPECT_EQ(flags.connectionState, transfer::kConnected);
         EXPECT_EQ(ui->calls, calls({"linkOpened", "stopTimer", "loggingIn", "passwordDialog",
                                     "connected", "startTimer"}));
         // Within one tick of the timer.
@@ -90,7 +90,7 @@ TEST_F(EngineTest, AnotherDeviceAskedAgainIsStillAnotherDevice) {
     tick();
     EXPECT_EQ(connection->lastStep(), Step::OtherModel);
     EXPECT_EQ(connection->lastIdentification(), "TRQ61-8N");
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     EXPECT_EQ(ui->calls, calls({"linkOpened"}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(EngineTest, RefusedPasswordGoesBackToIdentificationAndAsksAgain) {
     tick();
     tick();
     EXPECT_EQ(connection->lastStep(), Step::PasswordRefused);
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     EXPECT_EQ(ui->calls.mid(1),
               calls({"stopTimer", "loggingIn", "passwordDialog", "passwordRefused", "startTimer"}));
     ui->typedPassword = QString::fromLatin1(kDevicePassword);
@@ -115,7 +115,7 @@ TEST_F(EngineTest, DialogClosedWithoutOkEndsInConnFailWithTheTimerRunning) {
     const qint64 before = clock.nowMs();
     tick();
     EXPECT_EQ(connection->lastStep(), Step::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_FALSE(link->isOpen());
     EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog", "disconnected",
                                        "startTimer", "linkFailure"}));
@@ -136,7 +136,7 @@ TEST_F(EngineTest, AGivenUpLoginLeavesTheDeviceClosedUntilReplugOrConnectAgain) 
         tick();
         EXPECT_EQ(connection->lastStep(), Step::LoginGivenUp);
         EXPECT_TRUE(connection->loginGivenUp());
-        EXPECT_EQ(flags.connectionState, device::kClosed);
+        EXPECT_EQ(flags.connectionState, transfer::kClosed);
         EXPECT_FALSE(link->isOpen());
         // No message: the user chose it.
         EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog",
@@ -192,7 +192,7 @@ TEST_F(EngineTest, LostLinkWhilePollingRunsConnFailAndStartsOverOnceReplugged) {
         if (c.unplug) link->unplug();
         tick();
         EXPECT_EQ(connection->lastStep(), Step::LinkFailed);
-        EXPECT_EQ(flags.connectionState, device::kClosed);
+        EXPECT_EQ(flags.connectionState, transfer::kClosed);
         EXPECT_EQ(ui->calls, calls({"disconnected", "startTimer", "linkFailure"}));
         if (c.unplug) {
             tick();
@@ -200,7 +200,7 @@ TEST_F(EngineTest, LostLinkWhilePollingRunsConnFailAndStartsOverOnceReplugged) {
             link->plugIn();
         }
         tick();
-        EXPECT_EQ(flags.connectionState, device::kIdentifying);
+        EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     }
 }
 

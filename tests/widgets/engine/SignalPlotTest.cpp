@@ -68,7 +68,7 @@ class SweptSignal : public ::testing::Test {
 
 TEST_F(SweptSignal, EveryStatusFrameIsDrawnWithItsMinimumMaximumAndMean) {
     poll(45);  // 90 s: the whole sweep, and half of it again
-    const device::SignalHistory& history = desk.form.diagnostics().history();
+    const diagnostics::SignalHistory& history = desk.form.diagnostics().history();
     ASSERT_GE(history.samples().size(), 45u);
     const auto shown = history.shown();
     ASSERT_TRUE(shown);
@@ -120,7 +120,7 @@ TEST_F(SweptSignal, TheTimeAxisGrowsWithTheSamplesToTenMinutes) {
 // another device starts the history anew.
 TEST_F(SweptSignal, ALostLinkKeepsTheHistoryAndMarksTheGap) {
     poll(10);
-    const device::SignalHistory& history = desk.form.diagnostics().history();
+    const diagnostics::SignalHistory& history = desk.form.diagnostics().history();
     ASSERT_EQ(history.samples().size(), 10u);
     const QImage before = picture(plotOf(desk.form));
     desk.link.unplug();
@@ -136,7 +136,7 @@ TEST_F(SweptSignal, ALostLinkKeepsTheHistoryAndMarksTheGap) {
     ASSERT_EQ(history.samples().size(), 15u);
     EXPECT_TRUE(history.samples()[10].afterGap);
     EXPECT_EQ(std::count_if(history.samples().begin(), history.samples().end(),
-                            [](const device::SignalSample& s) { return s.afterGap; }),
+                            [](const diagnostics::SignalSample& s) { return s.afterGap; }),
               1);
     // The gap is hatched in grey.
     EXPECT_GT(pixelsOf(picture(plotOf(desk.form)), qRgb(0x90, 0x90, 0x90)), 50);
@@ -235,7 +235,7 @@ TEST(SignalPlotOnASmallScreen, TheNewestDataIsInView) {
 TEST(SignalPlotLabels, NoLineStrikesThroughTheSupplysLabel) {
     QWidget panel;
     panel.resize(900, 600);
-    device::SignalHistory history;
+    diagnostics::SignalHistory history;
     for (int i = 0; i < 30; ++i) history.add({i * 2000LL, i % 2 == 0 ? 0 : 20, 60 + i % 3});
     SignalPlot plot(history, 100, &panel);
     const QImage image = picture(plot);

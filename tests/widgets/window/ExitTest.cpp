@@ -109,7 +109,7 @@ TEST_F(ExitTest, OkRunsTheSaveCommandAndTheExitGoesOnWhateverItsEnd) {
 
 TEST_F(ExitTest, TheLinkIsClosedWhenOpen) {
     for (const quint8 state :
-         {device::kClosed, device::kIdentifying, device::kLoggingIn, device::kConnected}) {
+         {transfer::kClosed, transfer::kIdentifying, transfer::kLoggingIn, transfer::kConnected}) {
         ScriptedDialogs answers;
         RecordingLink connection;
         TForm1 window(answers);
@@ -117,7 +117,7 @@ TEST_F(ExitTest, TheLinkIsClosedWhenOpen) {
         window.attachDevice(connection, clock);
         window.flags().connectionState = state;
         window.ExitClick();
-        EXPECT_EQ(connection.closes, state == device::kClosed ? 0 : 1) << int(state);
+        EXPECT_EQ(connection.closes, state == transfer::kClosed ? 0 : 1) << int(state);
         EXPECT_EQ(window.flags().connectionState, state);
     }
 }

@@ -19,7 +19,7 @@
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
 #include "app/window/MainWindow.h"
-#include "app/window/ProgramSettingsFile.h"
+#include "config/ProgramSettingsFile.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
@@ -446,12 +446,12 @@ TEST_F(FileCommandsTest, RecentFilesKeepTheSettingsFileReadableAndItsOtherLines)
     for (const auto& c : cases) {
         const QString file = path("settings.INI");
         writeAll(file, c.before);
-        EXPECT_EQ(writeProgramSettings(file, 0, {c.file}), std::nullopt) << c.what;
+        EXPECT_EQ(config::writeProgramSettings(file, 0, {c.file}), std::nullopt) << c.what;
         EXPECT_EQ(readAll(file), c.after) << c.what;
-        EXPECT_EQ(readRecentFiles(file), QStringList(c.file)) << c.what;
+        EXPECT_EQ(config::readRecentFiles(file), QStringList(c.file)) << c.what;
     }
     // A name that the file's code page cannot spell is not remembered.
-    EXPECT_EQ(withRecentFile({"/a.cfg"}, u"/路/b.cfg"_qs), QStringList("/a.cfg"));
+    EXPECT_EQ(config::withRecentFile({"/a.cfg"}, u"/路/b.cfg"_qs), QStringList("/a.cfg"));
 }
 
 TEST_F(FileCommandsTest, AConfigurationDroppedOnAnyControlOpensAsOpenDoes) {

@@ -5,6 +5,10 @@
 #include <optional>
 
 namespace trq::device {
+struct StatusView;
+}  // namespace trq::device
+
+namespace trq::diagnostics {
 
 // One status frame's signal level and supply voltage, at the time it came.
 struct SignalSample {
@@ -15,10 +19,8 @@ struct SignalSample {
     bool afterGap = false;
 };
 
-struct StatusView;
-
 // The sample of a decoded status frame.
-SignalSample sampleOf(const StatusView& status, qint64 atMs);
+SignalSample sampleOf(const device::StatusView& status, qint64 atMs);
 
 enum class Trend { Falling, Steady, Rising };
 
@@ -72,4 +74,4 @@ class SignalHistory {
     bool gapPending_ = false;
 };
 
-}  // namespace trq::device
+}  // namespace trq::diagnostics

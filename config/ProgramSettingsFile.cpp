@@ -1,4 +1,4 @@
-#include "app/window/ProgramSettingsFile.h"
+#include "config/ProgramSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include "config/ProfileText.h"
 #include "settings/Cp1250.h"
 
-namespace trq::app::window {
+namespace trq::config {
 
 namespace {
 
@@ -197,4 +197,4 @@ std::optional<QString> writeProgramSettings(const QString& path, int languageInd
     return std::nullopt;
 }
 
-}  // namespace trq::app::window
+}  // namespace trq::config

@@ -7,7 +7,7 @@
 
 // The program settings file: a Windows profile (INI) file that keeps the language index, read
 // at start and written at the exit.
-namespace trq::app::window {
+namespace trq::config {
 
 // The program file's path with its extension replaced by ".INI" (added when it has none).
 QString programSettingsFileName(const QString& programFilePath);
@@ -57,4 +57,4 @@ QStringList withRecentFile(const QStringList& recent, const QString& file);
 std::optional<QString> writeProgramSettings(const QString& path, int languageIndex,
                                             const QStringList& recentFiles);
 
-}  // namespace trq::app::window
+}  // namespace trq::config
