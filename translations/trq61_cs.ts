@@ -1116,6 +1116,10 @@
         <source>Konfigurácia TRQ61-7N</source>
         <translation>Konfigurace TRQ61-7N</translation>
     </message>
+    <message>
+        <source>Každý text stojí vo svojom rámčeku; znak ↵ končí riadok.</source>
+        <translation>Každý text stojí ve svém rámečku; znak ↵ končí řádek.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWords</name>

@@ -1011,6 +1011,10 @@
         <source>Konfigurácia TRQ61-7N</source>
         <translation>TRQ61-7N configuration</translation>
     </message>
+    <message>
+        <source>Každý text stojí vo svojom rámčeku; znak ↵ končí riadok.</source>
+        <translation>Each text stands in a frame of its own; ↵ ends a line.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWords</name>

@@ -569,7 +569,11 @@ std::function<void(const QString&)> TForm1::passwordSender() {
 void TForm1::TimerUSBcommTimer() {
     if (!session_ || inTick_) return;
     inTick_ = true;
-    session_->tick();
+    if (session_->tick() == connection::Session::Step::Transferred && transferIsRead_ &&
+        session_->connection().lastTransfer() == transfer::TransferOutcome::Completed) {
+        readDevice_ = session_->deviceIdentity(QDateTime::currentDateTime());
+        openedFile_.clear();
+    }
     explainOpenFailure();
     showConnectButton();
     inTick_ = false;
@@ -637,6 +641,8 @@ void TForm1::placeOnScreen() {
 }
 
 void TForm1::NewClick() {
+    readDevice_.reset();
+    openedFile_.clear();
     editor_->newClick();
     clearLog();
 }
@@ -669,6 +675,8 @@ void TForm1::openFile(const QString& path) {
         config::applyConfiguration(file, settings());
     }
     rememberFile(path);
+    readDevice_.reset();
+    openedFile_ = QFileInfo(path).absoluteFilePath();
     if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
         dialogs_.showWarning(this, config::unmarkedUtf8Notice(shownName));
     }
@@ -707,6 +715,8 @@ void TForm1::SaveReportClick() {
     if (!path) return;
     report::ReportFacts facts;
     facts.madeAt = QDateTime::currentDateTime();
+    facts.device = readDevice_;
+    facts.sourceFile = openedFile_;
     facts.languageCode = translations::languageCode(language());
     const report::ReportFormat format =
         report::reportFormatOf(*path).value_or(report::ReportFormat::Pdf);

@@ -9,6 +9,7 @@
 
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
+#include "device/DeviceIdentity.h"
 #include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
 #include "transfer/StateFlags.h"
@@ -247,6 +248,10 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     // A digest of the configuration kept last; none: the start values.
     std::optional<QByteArray> keptConfiguration_;
     bool transferIsRead_ = false;
+    // Where the settings in the editor come from, for the report: the device of the last read
+    // that completed, or else the file opened last.
+    std::optional<device::DeviceIdentity> readDevice_;
+    QString openedFile_;
 };
 
 }  // namespace trq::app::window
