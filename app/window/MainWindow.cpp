@@ -357,15 +357,7 @@ void TForm1::buildMenu() {
     SaveLog = menuItem(File1, "SaveLog");
     SaveReport = menuItem(File1, "SaveReport");
     recentSeparator = File1->addSeparator();
-    for (int i = 0; i < config::kRecentFileCount; ++i) {
-        QAction* item = File1->addAction(QString());
-        item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, i] {
-            if (i < recentFiles_.size()) openFile(recentFiles_[i]);
-        });
-        recentItems.append(item);
-    }
-    File1->addSeparator();
+    recentEnd_ = File1->addSeparator();
     Exit = menuItem(File1, "Exit");
 
     Data1 = menuBar()->addMenu(QString());
@@ -431,16 +423,26 @@ void TForm1::rememberFile(const QString& path) {
 }
 
 void TForm1::showRecentFiles() {
+    // Made anew each time: a screen reader finds a hidden item too, without a name. One that
+    // is triggered goes once its command is done.
+    for (QAction* item : std::as_const(recentItems)) {
+        File1->removeAction(item);
+        item->deleteLater();
+    }
+    recentItems.clear();
     recentSeparator->setVisible(!recentFiles_.isEmpty());
-    for (int i = 0; i < recentItems.size(); ++i) {
-        QAction* item = recentItems[i];
-        item->setVisible(i < recentFiles_.size());
-        if (i >= recentFiles_.size()) continue;
-        const QString shown = QDir::toNativeSeparators(recentFiles_[i]);
+    for (int i = 0; i < recentFiles_.size(); ++i) {
+        const QString file = recentFiles_[i];
+        const QString shown = QDir::toNativeSeparators(file);
         // The number is the item's mnemonic; the name is shown as it is.
-        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(
+                                     QLatin1Char('&'), QStringLiteral("&&"))),
+                                 File1);
+        item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         item->setToolTip(shown);
+        connect(item, &QAction::triggered, this, [this, file] { openFile(file); });
+        File1->insertAction(recentEnd_, item);
+        recentItems.append(item);
     }
 }
 
@@ -748,8 +750,8 @@ void TForm1::ExitClick() {
     if ((flags_.saved == 0 || configurationChanged()) &&
         dialogs_.confirm(this, text(kUnsavedQuestion)))
         SaveClick();
-    if (const auto error =
-            config::writeProgramSettings(programSettingsFile_, flags_.languageIndex, recentFiles_)) {
+    if (const auto error = config::writeProgramSettings(programSettingsFile_, flags_.languageIndex,
+                                                        recentFiles_)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();

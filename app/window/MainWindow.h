@@ -151,7 +151,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     QAction* Save;
     QAction* SaveLog;
     QAction* SaveReport;
-    // The files opened or saved last, before "Koniec"; hidden while there are none.
+    // The files opened or saved last, newest first, before "Koniec"; the separator above them
+    // hidden while there are none.
     QAction* recentSeparator;
     QList<QAction*> recentItems;
     QAction* Exit;
@@ -240,6 +241,7 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     bool inTick_ = false;
     QString programSettingsFile_;
     QStringList recentFiles_;
+    QAction* recentEnd_ = nullptr;
     std::unique_ptr<editor::EditorTabs> editor_;
     std::unique_ptr<DiagnosticsTab> diagnostics_;
     bool placed_ = false;

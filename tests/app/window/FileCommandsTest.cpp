@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -19,10 +20,10 @@
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
 #include "app/window/MainWindow.h"
-#include "config/ProgramSettingsFile.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "config/ProgramSettingsFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -384,8 +385,8 @@ namespace {
 
 QStringList shownRecentItems(const TForm1& window) {
     QStringList shown;
-    for (QAction* item : window.recentItems) {
-        if (item->isVisible()) shown.append(item->text());
+    for (QAction* item : window.File1->actions()) {
+        if (window.recentItems.contains(item)) shown.append(item->text());
     }
     return shown;
 }
