@@ -9,6 +9,7 @@
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
+#include "settings/VisibleText.h"
 #include "sim/DeviceModel.h"
 #include "sim/MemoryImage.h"
 #include "sim/PtyServer.h"
@@ -44,16 +45,7 @@ int usage(const QString& message) {
 // The password as a terminal can show it: a byte that is no printable character, and the
 // backslash, as an escape.
 QString shownPassword(const QByteArray& password) {
-    QString shown;
-    for (const char byte : password) {
-        const QString character = settings::cp1250::decode(QByteArrayView(&byte, 1));
-        if (character.front().isPrint() && character != u"\\") {
-            shown += character;
-        } else {
-            shown += QStringLiteral("\\x%1").arg(static_cast<quint8>(byte), 2, 16, QChar(u'0'));
-        }
-    }
-    return shown;
+    return settings::spelt(settings::cp1250::decode(password), settings::kSecretSpelling);
 }
 
 std::optional<quint32> positive(const QString& text) {

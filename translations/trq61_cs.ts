@@ -638,6 +638,10 @@
         <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
         <translation>Soubor %1 byl přečten jako UTF-8, v němž byl uložen. Nemá značku pořadí bajtů, proto ho program pro Windows čte v kódové stránce 1250 a bere z něj jiné znaky. Uložte ho se značkou pořadí bajtů nebo v kódové stránce 1250, aby ho oba programy četly stejně.</translation>
     </message>
+    <message>
+        <source>%1 cannot hold %2: a telephone number takes digits and +, and its blanks and dashes are left out.</source>
+        <translation>%1 nemůže obsahovat %2: telefonní číslo tvoří číslice a +, mezery a pomlčky se vynechají.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -42,6 +42,10 @@
         <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
         <translation>Súbor %1 bol prečítaný ako UTF-8, v ktorom bol uložený. Nemá značku poradia bajtov, preto ho program pre Windows číta v kódovej stránke 1250 a berie z neho iné znaky. Uložte ho so značkou poradia bajtov alebo v kódovej stránke 1250, aby ho oba programy čítali rovnako.</translation>
     </message>
+    <message>
+        <source>%1 cannot hold %2: a telephone number takes digits and +, and its blanks and dashes are left out.</source>
+        <translation>%1 nemôže obsahovať %2: telefónne číslo tvoria číslice a +, medzery a pomlčky sa vynechajú.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
