@@ -47,6 +47,10 @@ struct TransferSummary {
     QJsonObject more;
 };
 QJsonObject transferJson(const TransferSummary& summary);
+// A transfer before it reaches a device: no blocks, none confirmed (`confirms`: a write, which
+// has confirmedBlocks), the command's own keys as `more` gives them, null.
+TransferSummary unreachedTransfer(const QString& command, bool confirms,
+                                  const QJsonObject& more = {});
 // The object of a transfer that ended before it reached a device (`confirms`: a write, with
 // confirmedBlocks); for a title with --all, the summary of no devices.
 QJsonObject unreachedTransferJson(const QString& title, bool confirms,

@@ -35,7 +35,8 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         }
     }
     return runTransfer(
-        QStringLiteral("read"), options, [&options](Session& session, TransferSummary& summary) {
+        unreachedTransfer(QStringLiteral("read"), false), options,
+        [&options](Session& session, TransferSummary& summary) {
             QByteArray image(transfer::kImageSize, '\0');
             session.connection().setBlockObserver(
                 [&image, &summary](const transfer::BlockFrame& frame) {

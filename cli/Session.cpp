@@ -244,11 +244,11 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
     return command(session);
 }
 
-int runTransfer(const QString& command, const QCommandLineParser& options,
+int runTransfer(const TransferSummary& start, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body) {
     QElapsedTimer clock;
     clock.start();
-    TransferSummary summary{command, {}, 0, -1, 0, 0, {}};
+    TransferSummary summary = start;
     const auto tell = [&](int code) {
         if (!options.isSet(jsonOption())) return;
         summary.durationMs = clock.elapsed();

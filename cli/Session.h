@@ -88,7 +88,8 @@ class Session {
 int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command);
 
 // A read or a write in its session, with its summary on stdout for --json.
-int runTransfer(const QString& command, const QCommandLineParser& options,
+// `start` is its object when it reaches no device, so that every key is there.
+int runTransfer(const TransferSummary& start, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body);
 
 // Reads the whole configuration from the device into the session's settings.
