@@ -34,27 +34,16 @@ int runUpdate(const Platform& platform, const QString& command, const QCommandLi
               const std::function<void(settings::Settings&)>& change) {
     const bool dryRun = options.isSet(dryRunOption());
     const bool json = options.isSet(jsonOption());
-    return runTransfer(platform, unreachedTransfer(command, true, unreadChanges()), options,
-                       [&](Session& session, TransferSummary& summary) {
-        int readBlocks = 0;
-        // Only the named settings change: every other byte goes back as the device sent it,
-        // the report words too, unless --lang chooses them.
-        transfer::KeptBytes kept{{}, options.isSet(languageOption())};
-        if (const int code = readEveryBlock(session, &readBlocks, &kept.image);
-            code != kExitSuccess) {
-            return code;
-        }
-        settings::SettingsStore read = session.settings();
-        change(session.settings());
-        const std::vector<Difference> changes = differences(read, session.settings());
-        summary.more = {{QStringLiteral("changes"), changesJson(changes)},
-                        {QStringLiteral("dryRun"), dryRun}};
-        if (changes.empty() || dryRun) {
-            if (!json) {
-                printOut(changes.empty()
-                             ? changesText(changes) + trEnglish("trq61ctl", " Nothing was written.")
-                             : changesText(changes) +
-                                   trEnglish("trq61ctl", "Dry run: nothing was written."));
+    return runTransfer(
+        platform, unreachedTransfer(command, true, unreadChanges()), options,
+        [&](Session& session, TransferSummary& summary) {
+            int readBlocks = 0;
+            // Only the named settings change: every other byte goes back as the device sent it,
+            // the report words too, unless --lang chooses them.
+            transfer::KeptBytes kept{{}, options.isSet(languageOption())};
+            if (const int code = readEveryBlock(session, &readBlocks, &kept.image);
+                code != kExitSuccess) {
+                return code;
             }
             settings::SettingsStore read = session.settings();
             change(session.settings());
