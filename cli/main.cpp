@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "cli/Interrupts.h"
 #include "cli/Language.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
@@ -38,15 +39,16 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
-    const trq::cli::Platform platform{ports,
-                                      [&ports](trq::device::PortRequest request) {
-                                          return trq::device::makePortLink(ports,
-                                                                           std::move(request));
-                                      },
-                                      clock,
-                                      [] { return QDateTime::currentDateTime(); },
-                                      qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
-                                      isatty(STDERR_FILENO) == 1};
+    const trq::cli::Platform platform{
+        ports,
+        [&ports](trq::device::PortRequest request) {
+            return trq::device::makePortLink(ports, std::move(request));
+        },
+        clock,
+        [] { return QDateTime::currentDateTime(); },
+        qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
+        isatty(STDERR_FILENO) == 1,
+        [](trq::cli::InterruptScope& scope) { scope.endAsInterrupted(); }};
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
     for (trq::cli::Command& command : trq::cli::onlineCommands(platform))
         commands.push_back(std::move(command));
