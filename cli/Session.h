@@ -28,7 +28,13 @@ class Session {
   public:
     using Step = connection::Connection::Step;
 
-    Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds);
+    // `filePassword`: the password of --password-file, read before the port is opened; without
+    // one each login asks on the terminal.
+    Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds,
+            std::optional<QString> filePassword);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
@@ -73,9 +79,7 @@ class Session {
     std::unique_ptr<QFile> traceFile_;
     bool traceFailed_ = false;
     std::optional<WriteGuardLink> guard_;
-    // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
-    // password file is bad input.
-    int passwordMissingExit_ = kExitUsage;
+    std::optional<QString> filePassword_;
     device::StateFlags flags_;
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;

@@ -337,6 +337,24 @@ TEST_F(OnlineCommandsTest, WatchEndsWithTheSummaryAfterTheFailure) {
     }
 }
 
+// A password file that cannot be read, or holds no password the device takes, is found before
+// the port is opened: nothing is sent, and nothing said of a login.
+TEST_F(OnlineCommandsTest, APasswordFileIsCheckedBeforeThePortIsOpened) {
+    test::writeAll(path("long"), QByteArray(16, '7') + '\n');
+    for (const char* file : {"missing", "long"}) {
+        SCOPED_TRACE(file);
+        requests.clear();
+        const Outcome status = run({QStringLiteral("status"), QStringLiteral("-v"),
+                                    QStringLiteral("--password-file"), path(file)},
+                                   false);
+        EXPECT_EQ(status.exitCode, 2);
+        EXPECT_TRUE(requests.empty());
+        EXPECT_FALSE(status.error.contains(QStringLiteral("password;")))
+            << status.error.toStdString();
+        EXPECT_FALSE(status.error.contains(QStringLiteral("port is open")));
+    }
+}
+
 TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {
     const Outcome set = run(
         {QStringLiteral("set"), QStringLiteral("PN7=+421900123456"), QStringLiteral("CAIN3_7=1")});

@@ -63,11 +63,14 @@ TEST_F(EndToEndManyDevices, TwoDevicesAndNoneNamedIsRefusedWithTheirList) {
         {QStringLiteral("write"), kConfiguration},
         // Waiting for one of them to go away would not say which is meant.
         {QStringLiteral("status"), QStringLiteral("--wait"), QStringLiteral("60")},
+        // 1 would say that the file and the device differ: diff's usage code.
+        {QStringLiteral("diff"), kConfiguration, QStringLiteral("device")},
     };
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(u' ').toStdString());
         const ProgramRun refused = run(command);
-        EXPECT_EQ(refused.exitCode, 1) << refused.error.toStdString();
+        EXPECT_EQ(refused.exitCode, command.front() == QLatin1String("diff") ? 9 : 1)
+            << refused.error.toStdString();
         const QString error = QString::fromUtf8(refused.error);
         for (const QString& part :
              {QStringLiteral("--serial"), QStringLiteral("A1  ") + first.port(),
