@@ -348,7 +348,9 @@ TEST_F(EndToEndManyDevices, JsonOutputsKeepTheirSchema) {
         EXPECT_EQ(told[QStringLiteral("outcome")], QLatin1String(c.outcome));
         EXPECT_EQ(told[QStringLiteral("exitCode")], c.exitCode);
         EXPECT_EQ(told[QStringLiteral("blocks")], c.blocks);
-        if (c.confirmed >= 0) EXPECT_EQ(told[QStringLiteral("confirmedBlocks")], c.confirmed);
+        if (c.confirmed >= 0) {
+            EXPECT_EQ(told[QStringLiteral("confirmedBlocks")], c.confirmed);
+        }
         // Plain progress lines name the device.
         if (c.exitCode == 0) {
             EXPECT_TRUE(transfer.error.contains(c.command.back().toUtf8() + ": 100 %\n"))

@@ -6,6 +6,7 @@
 
 #include "TestApplication.h"
 #include "app/window/Application.h"
+#include "config/RuntimeFolder.h"
 
 namespace trq::app::window {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     QStandardPaths::setTestModeEnabled(true);
+    // As the programmer does: no warning of a missing runtime folder when ctest lists the tests.
+    trq::config::provideRuntimeFolder();
     trq::app::window::Application application(argc, argv, trq::app::window::applicationDialogs());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
