@@ -16,9 +16,9 @@
 #include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/PortLink.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 
 namespace trq::cli {
 
@@ -39,7 +39,7 @@ class Session {
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
-    device::StateFlags& flags() { return flags_; }
+    transfer::StateFlags& flags() { return flags_; }
     connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return session_.clock(); }
@@ -80,7 +80,7 @@ class Session {
     bool traceFailed_ = false;
     std::optional<WriteGuardLink> guard_;
     std::optional<QString> filePassword_;
-    device::StateFlags flags_;
+    transfer::StateFlags flags_;
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;

@@ -10,8 +10,8 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
 #include "cli/SignalSummary.h"
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -57,14 +57,14 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
-void tellSignalSummary(const QCommandLineParser& options, const device::SignalHistory& history) {
+void tellSignalSummary(const QCommandLineParser& options, const diagnostics::SignalHistory& history) {
     if (options.isSet(jsonOption()) && options.isSet(QStringLiteral("watch"))) {
         printJson(signalSummaryJson(history));
     }
 }
 
 int pollStatus(Session& session, const QCommandLineParser& options,
-               device::SignalHistory& history) {
+               diagnostics::SignalHistory& history) {
     if (const int code = session.connect(); code != kExitSuccess) return code;
     const auto show = [&] {
         if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
@@ -80,8 +80,8 @@ int pollStatus(Session& session, const QCommandLineParser& options,
     do {
         if (session.tick() != Step::StatusShown) return session.linkLost();
         show();
-        history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
-                                     session.clock().nowMs()));
+        history.add(diagnostics::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
+                                          session.clock().nowMs()));
         if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
         session.clock().sleepMs(kStatusIntervalMs);
     } while (interrupts.count() == 0);
@@ -94,7 +94,7 @@ int pollStatus(Session& session, const QCommandLineParser& options,
 
 // A watch's JSON ends with the signal so far, after the object of the failure that ended it.
 int runStatus(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
-    device::SignalHistory history;
+    diagnostics::SignalHistory history;
     DeviceName device;
     const int code = withSession(platform, options, [&](Session& session) {
         const int result = pollStatus(session, options, history);

@@ -8,7 +8,7 @@
 
 #include "cli/Command.h"
 #include "cli/Interrupts.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"

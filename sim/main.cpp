@@ -10,9 +10,9 @@
 #include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
 #include "settings/VisibleText.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
 #include "sim/PtyServer.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "cli/SettingChanges.h"
 #include "config/ConfigFile.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 
