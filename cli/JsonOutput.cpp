@@ -124,12 +124,14 @@ QJsonObject transferJson(const TransferSummary& summary) {
     return object;
 }
 
+QJsonObject unreachedAllJson() {
+    return {{QStringLiteral("devices"), QJsonArray()},
+            {QStringLiteral("written"), 0},
+            {QStringLiteral("durationMs"), 0}};
+}
+
 QJsonObject unreachedTransferJson(const QString& title, bool confirms, const QJsonObject& more) {
-    if (title.endsWith(QStringLiteral(" --all"))) {
-        return {{QStringLiteral("devices"), QJsonArray()},
-                {QStringLiteral("written"), 0},
-                {QStringLiteral("durationMs"), 0}};
-    }
+    if (title.endsWith(QStringLiteral(" --all"))) return unreachedAllJson();
     return transferJson(unreachedTransfer(title, confirms, more));
 }
 

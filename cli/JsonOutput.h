@@ -52,6 +52,8 @@ QJsonObject transferJson(const TransferSummary& summary);
 // has confirmedBlocks), the command's own keys as `more` gives them, null.
 TransferSummary unreachedTransfer(const QString& command, bool confirms,
                                   const QJsonObject& more = {});
+// The summary of a command on every device that reached none: no devices.
+QJsonObject unreachedAllJson();
 // The object of a transfer that ended before it reached a device (`confirms`: a write, with
 // confirmedBlocks); for a title with --all, the summary of no devices.
 QJsonObject unreachedTransferJson(const QString& title, bool confirms,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "cli/AllDevices.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Interrupts.h"
@@ -57,7 +58,8 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
-void tellSignalSummary(const QCommandLineParser& options, const diagnostics::SignalHistory& history) {
+void tellSignalSummary(const QCommandLineParser& options,
+                       const diagnostics::SignalHistory& history) {
     if (options.isSet(jsonOption()) && options.isSet(QStringLiteral("watch"))) {
         printJson(signalSummaryJson(history));
     }
@@ -93,7 +95,24 @@ int pollStatus(Session& session, const QCommandLineParser& options,
 }
 
 // A watch's JSON ends with the signal so far, after the object of the failure that ended it.
+const QCommandLineOption& statusAllOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        trEnglish("trq61ctl",
+                  "Poll every TRQ61-7N plugged in, all at once, and end with a line for each "
+                  "(exit 0 when all answered)."));
+    return option;
+}
+
 int runStatus(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
+    if (options.isSet(statusAllOption())) {
+        if (options.isSet(QStringLiteral("watch"))) {
+            printError(trEnglish("trq61ctl", "--all polls each device once: it takes no --watch."));
+            return kExitUsage;
+        }
+        return runAll(platform, {QStringLiteral("status")}, QStringLiteral("status --all"),
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N answered."), options);
+    }
     diagnostics::SignalHistory history;
     DeviceName device;
     const int code = withSession(platform, options, [&](Session& session) {
@@ -119,10 +138,13 @@ Command statusCommand(const Platform& platform) {
     return {QStringLiteral("status"),
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},
-            linkOptions({watch}),
+            linkOptions({watch, statusAllOption()}),
             onPlatform(platform, runStatus),
             kExitUsage,
-            [](const QString&) { return statusFailureJson({}, kExitUsage); }};
+            [](const QString& title) {
+                return title.endsWith(QStringLiteral(" --all")) ? unreachedAllJson()
+                                                                : statusFailureJson({}, kExitUsage);
+            }};
 }
 
 }  // namespace trq::cli

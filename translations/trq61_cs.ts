@@ -1857,5 +1857,49 @@ Volby:
         <source>Read %1 blocks in %2 s.</source>
         <translation>Načteno %1 bloků za %2 s.</translation>
     </message>
+    <message>
+        <source>Compare every TRQ61-7N plugged in with A, all at once, a line for each (exit 0 when every one holds it); B is left out.</source>
+        <translation>Porovná s A každé připojené TRQ61-7N, všechna najednou, řádek pro každé (kód 0, když ho každé obsahuje); B se vynechá.</translation>
+    </message>
+    <message>
+        <source>diff --all compares the devices with a file or an image, not with &quot;%1&quot;.</source>
+        <translation>diff --all porovnává zařízení se souborem nebo obrazem, ne s „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N hold what the file holds.</source>
+        <translation>TRQ61-7N s obsahem souboru: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Poll every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all answered).</source>
+        <translation>Zjistí stav každého připojeného TRQ61-7N, všech najednou, a skončí řádkem pro každé (kód 0, když všechna odpověděla).</translation>
+    </message>
+    <message>
+        <source>--all polls each device once: it takes no --watch.</source>
+        <translation>--all zjistí stav každého zařízení jednou: nebere --watch.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N answered.</source>
+        <translation>Odpovědělo TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>  no setting differs</source>
+        <translation>  žádné nastavení se neliší</translation>
+    </message>
+    <message>
+        <source>  1 setting differs</source>
+        <translation>  liší se 1 nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings differ</source>
+        <translation>
+            <numerusform>  liší se %n nastavení</numerusform>
+            <numerusform>  liší se %n nastavení</numerusform>
+            <numerusform>  liší se %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  signal %1 of %2, SIM %3</source>
+        <translation>  signál %1 z %2, SIM %3</translation>
+    </message>
 </context>
 </TS>

@@ -722,5 +722,49 @@ Voľby:
         <source>Read %1 blocks in %2 s.</source>
         <translation>Načítaných %1 blokov za %2 s.</translation>
     </message>
+    <message>
+        <source>Compare every TRQ61-7N plugged in with A, all at once, a line for each (exit 0 when every one holds it); B is left out.</source>
+        <translation>Porovná s A každé pripojené TRQ61-7N, všetky naraz, riadok pre každé (kód 0, keď ho každé obsahuje); B sa vynechá.</translation>
+    </message>
+    <message>
+        <source>diff --all compares the devices with a file or an image, not with &quot;%1&quot;.</source>
+        <translation>diff --all porovnáva zariadenia so súborom alebo obrazom, nie s „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N hold what the file holds.</source>
+        <translation>TRQ61-7N s obsahom súboru: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Poll every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all answered).</source>
+        <translation>Zistí stav každého pripojeného TRQ61-7N, všetkých naraz, a skončí riadkom pre každé (kód 0, keď všetky odpovedali).</translation>
+    </message>
+    <message>
+        <source>--all polls each device once: it takes no --watch.</source>
+        <translation>--all zistí stav každého zariadenia raz: neberie --watch.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N answered.</source>
+        <translation>Odpovedalo TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>  no setting differs</source>
+        <translation>  žiadne nastavenie sa nelíši</translation>
+    </message>
+    <message>
+        <source>  1 setting differs</source>
+        <translation>  líši sa 1 nastavenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings differ</source>
+        <translation>
+            <numerusform>  líši sa %n nastavenie</numerusform>
+            <numerusform>  líšia sa %n nastavenia</numerusform>
+            <numerusform>  líši sa %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  signal %1 of %2, SIM %3</source>
+        <translation>  signál %1 z %2, SIM %3</translation>
+    </message>
 </context>
 </TS>
