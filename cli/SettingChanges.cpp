@@ -11,7 +11,6 @@
 #include "settings/Cp1250.h"
 #include "settings/KeyFilters.h"
 #include "settings/TelephoneNumber.h"
-#include "settings/VisibleText.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -76,7 +75,7 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
     switch (entered.refusal) {
         case Refusal::Character:
             return trEnglish("trq61ctl", "%1 cannot hold %2: it takes %3.")
-                .arg(name, settings::namedCharacter(entered.character),
+                .arg(name, config::namedCharacter(entered.character),
                      admittedCharacters(family.id));
         case Refusal::NotNumber:
         case Refusal::OutOfRange:
@@ -119,7 +118,7 @@ QString typingWarning(SettingId id, const QString& text, const settings::Entered
     return trEnglish("trq61ctl",
                      "Warning: %1 is given %2, which its field's keys do not let a person "
                      "type (they take %3).")
-        .arg(name, settings::namedCharacter(entered.character), admittedCharacters(family.id));
+        .arg(name, config::namedCharacter(entered.character), admittedCharacters(family.id));
 }
 
 }  // namespace
@@ -241,7 +240,7 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
             problems << trEnglish("trq61ctl",
                                   "%1 cannot hold %2: no text setting holds a zero byte or "
                                   "a character that code page 1250 lacks.")
-                            .arg(name, settings::namedCharacter(*character));
+                            .arg(name, config::namedCharacter(*character));
             continue;
         }
         assignments.push_back({*id, text, typingWarning(*id, text, entered)});

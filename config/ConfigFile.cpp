@@ -9,7 +9,6 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/TelephoneNumber.h"
-#include "settings/VisibleText.h"
 #include "translations/English.h"
 
 namespace trq::config {
@@ -225,11 +224,19 @@ QStringList keysOfNoSetting(const IniReader& file) {
     return strange;
 }
 
+QString namedCharacter(QChar character) {
+    using translations::trEnglish;
+    if (character == u'\0') return trEnglish("trq61ctl", "a zero byte");
+    if (character == u' ') return trEnglish("trq61ctl", "a blank");
+    if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
+    return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QString telephoneNumberRefusal(const QString& key, QChar refused) {
     return translations::trEnglish("Files",
                                    "%1 cannot hold %2: a telephone number takes digits and +, "
                                    "and its blanks and dashes are left out.")
-        .arg(key, settings::namedCharacter(refused));
+        .arg(key, namedCharacter(refused));
 }
 
 QStringList telephoneNumberProblems(const IniReader& file, const QString& shownName) {

@@ -39,6 +39,10 @@ bool hasConfigurationType(const IniReader& file);
 // a misspelt name, or a key in another section than its own.
 QStringList keysOfNoSetting(const IniReader& file);
 
+// One character as a message names it: "a zero byte", "a blank", "x" in quotation marks, or
+// U+NNNN when it does not show.
+QString namedCharacter(QChar character);
+
 // Why the telephone number of `key` cannot be stored: it holds `refused`.
 QString telephoneNumberRefusal(const QString& key, QChar refused);
 

@@ -2,8 +2,6 @@
 
 #include <QByteArrayView>
 
-#include "translations/English.h"
-
 namespace trq::settings {
 
 namespace {
@@ -67,14 +65,6 @@ QString spelt(QStringView text, const Spelling& spelling) {
 
 QString speltBytes(QByteArrayView bytes, const Spelling& spelling) {
     return spelt(QString::fromLatin1(bytes), spelling);
-}
-
-QString namedCharacter(QChar character) {
-    using translations::trEnglish;
-    if (character == u'\0') return trEnglish("trq61ctl", "a zero byte");
-    if (character == u' ') return trEnglish("trq61ctl", "a blank");
-    if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
-    return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace trq::settings

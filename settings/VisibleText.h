@@ -53,8 +53,4 @@ QString spelt(QStringView text, const Spelling& spelling);
 // Bytes taken one character each (Latin-1), spelt so.
 QString speltBytes(QByteArrayView bytes, const Spelling& spelling);
 
-// One character as a message names it: "a zero byte", "a blank", "x" in quotation marks, or
-// U+NNNN when it does not show.
-QString namedCharacter(QChar character);
-
 }  // namespace trq::settings
