@@ -10,6 +10,7 @@
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 
 int main(int argc, char* argv[]) {
     // Every command but ports holds the access password, from a password file, the terminal
@@ -23,9 +24,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         trq::config::provideRuntimeFolder();
     }
+    trq::config::Utf8LocaleStart locale;
     const std::unique_ptr<QCoreApplication> application =
         report ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
+    locale.done();
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     // The help texts are made with the commands.
