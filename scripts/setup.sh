@@ -86,5 +86,9 @@ trq61_build() {
     -DCMAKE_BUILD_TYPE="$TRQ61_BUILD_TYPE" "${trq61_configure[@]}" ${TRQ61_CMAKE_ARGS:-} >/dev/null
   local targets=()
   for target in "$@"; do targets+=(--target "$target"); done
-  cmake --build "$TRQ61_BUILD_DIR" -j "$jobs" "${targets[@]}"
+  # Qt's tools from 6.8 on (lrelease, rcc) warn in four lines that they switch a locale whose
+  # encoding is not UTF-8 (C, POSIX, one not generated) to UTF-8; they build in C.UTF-8 then.
+  local locale=()
+  [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || locale=(env LC_ALL=C.UTF-8)
+  "${locale[@]}" cmake --build "$TRQ61_BUILD_DIR" -j "$jobs" "${targets[@]}"
 }
