@@ -37,8 +37,9 @@ trq61_packages=(
 )
 # The programs the build makes; scripts/run builds only these.
 trq61_programs=(trq61-programmer trq61ctl trq61-sim)
-# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
-trq61_fuzz_packages=(clang libclang-rt-14-dev)
+# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes, those of
+# the default clang (14 on Debian 12, 19 on Debian 13).
+trq61_fuzz_packages=(clang libclang-rt-dev)
 
 # Installs the packages given (default: the build's) that are not installed yet.
 trq61_install() {
