@@ -35,6 +35,7 @@
 #include "app/window/ProgramSettingsFile.h"
 #include "app/window/ProgressWindow.h"
 #include "config/AtomicFile.h"
+#include "config/CheckedConfiguration.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
@@ -510,23 +511,19 @@ void TForm1::OpenClick() {
         dialogs_.showError(this, input.message);
         return;
     }
-    const config::IniReader file(input.content);
-    const QString shownName = QDir::toNativeSeparators(*path);
-    if (file.problem()) {
-        dialogs_.showError(this, config::cannotReadMessage(shownName, *file.problem()));
+    const config::CheckedConfiguration checked =
+        config::checkConfiguration(input.content, QDir::toNativeSeparators(*path));
+    if (checked.problem) {
+        dialogs_.showError(this, *checked.problem);
         return;
     }
-    if (!config::hasConfigurationType(file)) {
-        dialogs_.showError(this, config::notConfigurationMessage());
-        return;
-    }
+    QStringList warnings;
     {
         const BusyWindow busy(*this, input_);
-        config::applyConfiguration(file, settings());
+        warnings = config::applyCheckedConfiguration(checked, settings());
     }
-    if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
-        dialogs_.showWarning(this, config::unmarkedUtf8Notice(shownName));
-    }
+    for (const QString& notice : checked.notices) dialogs_.showWarning(this, notice);
+    if (!warnings.isEmpty()) dialogs_.showWarning(this, warnings.join(QStringLiteral("\n")));
 }
 
 void TForm1::SaveClick() {

@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
-TEST_F(FileCommandsTest, OpenDialog) {
+TEST_F(FileCommandsTest, OpenAsksForACfgFileAndCancelChangesNothing) {
     dialogs.fileAnswers = {std::nullopt};
     settings().setText(id("PN1"), "0900");
     form.OpenClick();
@@ -233,6 +233,27 @@ TEST_F(FileCommandsTest, OpenReadsUnicodeFilesAsTheyWereSaved) {
         << dialogs.errors()[0].toStdString();
     EXPECT_EQ(settings().text(id("EditPassword")), QStringLiteral("\u010Daj1"));
     EXPECT_TRUE(form.isEnabled());
+}
+
+// A NUL byte would cut the value where the device stores it: the text takes its value after
+// New, and the window names the keys it dropped, as trq61ctl does.
+TEST_F(FileCommandsTest, OpenNamesTheTextsItDroppedForANulByte) {
+    QByteArray file = "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=73@957395\r\n[SMS]\r\nSMS_O1_2=V@YP\r\n";
+    file.replace('@', '\0');
+    writeAll(path("nul.cfg"), file);
+    settings().setText(id("SMS_O1_2"), "Zapni");
+    dialogs.fileAnswers = {path("nul.cfg")};
+    form.OpenClick();
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, ScriptedDialogs::BoxKind::Warning);
+    for (const char* key : {"SMS_O1_2", "PWD"}) {
+        EXPECT_TRUE(dialogs.boxes[0].text.contains(
+            QStringLiteral("%1: %2 obsahuje bajt NUL").arg(path("nul.cfg"), QLatin1String(key))))
+            << dialogs.boxes[0].text.toStdString();
+    }
+    EXPECT_EQ(settings().text(id("SMS_O1_2")), QString());
+    EXPECT_EQ(settings().text(id("EditPassword")), settings::defaultPassword());
 }
 
 TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
