@@ -9,6 +9,7 @@
 
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
+#include "connection/Connection.h"
 #include "device/EngineUi.h"
 #include "device/StateFlags.h"
 #include "transfer/EventLog.h"
@@ -50,7 +51,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     Q_OBJECT
 
   public:
-    static constexpr int kConnectionTickMs = 2000;
+    static constexpr int kConnectionTickMs = connection::kTickMs;
 
     // Builds the window in the language of the program settings file and runs FormCreate, then
     // creates the password and progress windows.

@@ -14,6 +14,7 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
 #include "config/ConfigFile.h"
+#include "connection/Connection.h"
 #include "config/IniReader.h"
 #include "device/Clock.h"
 #include "settings/SettingsCatalogue.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr char kPortPath[] = "/dev/ttyUSB7";
 constexpr char kSerialNumber[] = "FT1234";
-constexpr int kStatusIntervalMs = 2000;
+constexpr int kStatusIntervalMs = connection::kTickMs;
 
 // Virtual time that, as a user at the terminal would, interrupts a watch after a number of its
 // polls: at the sleep that follows the poll.
@@ -320,7 +321,9 @@ TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {
         const bool mayChange =
             (offset >= kNumber7 && offset < kNumber7 + 8) || offset == kCain3Entry7 ||
             (offset >= transfer::kEventsAddress && offset < transfer::kEventsEnd);
-        if (!mayChange) ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        if (!mayChange) {
+            ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        }
     }
     EXPECT_EQ(device->image()[kCain3Entry7], start[kCain3Entry7] | '\x40');
     const Outcome dryRun =
