@@ -38,15 +38,13 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
-    const trq::cli::Platform platform{ports,
-                                      [&ports](trq::device::PortRequest request) {
-                                          return trq::device::makePortLink(ports,
-                                                                           std::move(request));
-                                      },
-                                      clock,
-                                      [] { return QDateTime::currentDateTime(); },
-                                      qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
-                                      isatty(STDERR_FILENO) == 1};
+    const trq::cli::Platform platform{
+        ports,
+        [&ports](trq::device::PortRequest request) {
+            return trq::device::makePortLink(ports, std::move(request));
+        },
+        clock, qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
+        isatty(STDERR_FILENO) == 1};
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
     for (trq::cli::Command& command : trq::cli::onlineCommands(platform))
         commands.push_back(std::move(command));

@@ -207,8 +207,8 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     device::StateFlags flags_;
     TForm2* Form2 = nullptr;
     bool diagnosticsHintsOn_ = false;
-    // The time of the status frames in the signal history: the connection's clock once a
-    // device is attached.
+    // The time of the status frames in the signal history and of the report: the connection's clock
+    // once a device is attached.
     std::unique_ptr<device::Clock> ownClock_;
     device::Clock* clock_;
     std::unique_ptr<connection::Session> session_;

@@ -14,8 +14,8 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
 #include "config/ConfigFile.h"
-#include "connection/Connection.h"
 #include "config/IniReader.h"
+#include "connection/Connection.h"
 #include "device/Clock.h"
 #include "settings/SettingsCatalogue.h"
 #include "sim/DeviceModel.h"
@@ -48,9 +48,10 @@ class WatchedClock final : public device::Clock {
         if (++polls == interruptAfterPolls) ::raise(SIGINT);
     }
     qint64 nowMs() const override { return virtual_.nowMs(); }
+    QDateTime wallTime() const override { return virtual_.wallTime(); }
 
   private:
-    device::VirtualClock virtual_;
+    device::VirtualClock virtual_{QDateTime(QDate(2031, 7, 4), QTime(10, 20, 30))};
 };
 
 // The port list: the TRQ61-7N on a node everybody may open, and a port of another device.
@@ -123,7 +124,6 @@ class OnlineCommandsTest : public ::testing::Test {
     }
 
     const QDateTime kDeviceClock{QDate(2025, 3, 14), QTime(9, 5, 7)};
-    const QDateTime kWallClock{QDate(2031, 7, 4), QTime(10, 20, 30)};
     QTemporaryDir folder;
     WatchedClock clock;
     TwoPorts ports;
@@ -137,10 +137,7 @@ class OnlineCommandsTest : public ::testing::Test {
                                     *device, clock, QString::fromLatin1(kPortPath),
                                     QString::fromLatin1(kSerialNumber));
                             },
-                            clock,
-                            [this] { return kWallClock; },
-                            QStringLiteral("/dev/from-environment"),
-                            false};
+                            clock, QStringLiteral("/dev/from-environment"), false};
 };
 
 TEST_F(OnlineCommandsTest, ReadGivesTheConfigurationTheLogAndTheImageOfTheDevice) {

@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "RecordingLink.h"
 #include "ScriptedDialogs.h"
 #include "app/editor/MultiLineField.h"
 #include "app/window/MainWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "device/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -366,6 +368,17 @@ TEST_F(FileCommandsTest, SaveReportWritesTheSettingsAsAPdfOrAPageWithoutThePassw
         EXPECT_FALSE(document.contains(QStringLiteral("8642")));
     }
     EXPECT_TRUE(html.startsWith(QStringLiteral("<?xml")));
+}
+
+// The report is stamped by the clock the window is given, as the signal history is.
+TEST_F(FileCommandsTest, SaveReportIsStampedByTheWindowsClock) {
+    RecordingLink link;
+    device::VirtualClock clock(QDateTime(QDate(2031, 7, 4), QTime(10, 20, 30)));
+    form.attachDevice(link, clock);
+    dialogs.fileAnswers = {path("report.html")};
+    form.SaveReportClick();
+    EXPECT_TRUE(QString::fromUtf8(readAll(path("report.html"))).contains(u"04.07.2031"))
+        << readAll(path("report.html")).toStdString();
 }
 
 TEST_F(FileCommandsTest, SaveLogOfAnEmptyLogGivesAnEmptyFile) {
