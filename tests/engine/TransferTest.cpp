@@ -47,7 +47,7 @@ TEST_F(TransferTest, ReadFillsTheSettingsAndTheLogAndClearsTheSavedFlag) {
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
     EXPECT_EQ(flags.saved, 0);
     EXPECT_EQ(flags.readRequest, 0);
-    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.connectionState, transfer::kConnected);
     EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "endTransfer", "startTimer"}));
     EXPECT_EQ(ui->progressMaximum, 8192);
     ASSERT_EQ(ui->progress.size(), 513u);
@@ -196,7 +196,7 @@ TEST_F(TransferTest, EachFaultAtEachStepEndsTheTransferAsItMustWithinItsBound) {
             EXPECT_EQ(flags.readRequest, 0);
             EXPECT_EQ(flags.writeRequest, 0);
             const bool lost = c.outcome == TransferOutcome::LinkFailed;
-            EXPECT_EQ(flags.connectionState, lost ? device::kClosed : device::kConnected);
+            EXPECT_EQ(flags.connectionState, lost ? transfer::kClosed : transfer::kConnected);
             EXPECT_EQ(ui->calls.contains(QStringLiteral("linkFailure")), lost);
             // However it ended, the window is given back and the timer runs again.
             EXPECT_EQ(ui->calls.mid(0, 2), QStringList({"stopTimer", "beginTransfer"}));

@@ -3,10 +3,10 @@
 namespace trq::app::window::engine_test {
 namespace {
 
-using device::kClosed;
-using device::kConnected;
-using device::kIdentifying;
-using device::kLoggingIn;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
 
 constexpr int kReadMaximum = 8192;
 constexpr int kWriteMaximum = 4096;
@@ -94,8 +94,8 @@ TEST(WindowTransfer, ReadFillsTheSettingsAndTheLogBehindTheProgressWindow) {
 }
 
 TEST(WindowTransfer, AReadThenASendOfTheUnchangedTextsLeaveTheDevicesTextsAsTheyWere) {
-    WindowOnDevice desk({}, test::withLoneLineBreaks(
-                                sim::sampleImage(WindowOnDevice::kDeviceClockAtStart)));
+    WindowOnDevice desk(
+        {}, test::withLoneLineBreaks(sim::sampleImage(WindowOnDevice::kDeviceClockAtStart)));
     desk.connect();
     desk.form.Read->trigger();
     desk.tick();

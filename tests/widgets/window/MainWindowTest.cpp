@@ -27,10 +27,10 @@
 namespace trq::app::window {
 namespace {
 
-using device::kClosed;
-using device::kConnected;
-using device::kIdentifying;
-using device::kLoggingIn;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
 
 class MainWindowTest : public ::testing::Test {
   protected:
