@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "cli/Console.h"
 #include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
+    trq::cli::setOutputIsTerminal(isatty(STDOUT_FILENO) == 1);
     const trq::cli::Platform platform{
         ports,
         [&ports](trq::device::PortRequest request) {
