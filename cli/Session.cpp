@@ -43,8 +43,7 @@ QString portLine(const device::PortInfo& port) {
 }  // namespace
 
 Session::Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds)
-    : platform_(platform),
-      port_(platform.openLink({options.value(portOption()),
+    : port_(platform.openLink({options.value(portOption()),
                                device::PortFilter{options.value(serialOption()), true},
                                platform.portVariable})),
       ui_([this](const QString& password) { session_.sendPassword(password); },

@@ -37,7 +37,6 @@ class Session {
     connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return session_.clock(); }
-    const Platform& platform() const { return platform_; }
     const WriteGuardLink& guard() const { return *guard_; }
     DeviceName deviceName() const { return {port_->portPath(), port_->serialNumber()}; }
 
@@ -68,7 +67,6 @@ class Session {
 
     int notConnected();
 
-    const Platform& platform_;
     std::unique_ptr<device::PortLink> port_;
     std::unique_ptr<QFile> traceFile_;
     bool traceFailed_ = false;
