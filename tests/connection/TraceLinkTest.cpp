@@ -1,7 +1,7 @@
 #include <QBuffer>
 
-#include "EngineFixture.h"
 #include "connection/TraceLink.h"
+#include "support/EngineFixture.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::engine_test {
