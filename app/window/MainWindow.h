@@ -9,6 +9,7 @@
 
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
+#include "connection/Connection.h"
 #include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
 #include "transfer/StateFlags.h"
@@ -50,7 +51,7 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     Q_OBJECT
 
   public:
-    static constexpr int kConnectionTickMs = 2000;
+    static constexpr int kConnectionTickMs = connection::kTickMs;
 
     // Builds the window in the language of the program settings file and runs FormCreate, then
     // creates the password and progress windows.
@@ -206,8 +207,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     transfer::StateFlags flags_;
     TForm2* Form2 = nullptr;
     bool diagnosticsHintsOn_ = false;
-    // The time of the status frames in the signal history: the connection's clock once a
-    // device is attached.
+    // The time of the status frames in the signal history and of the report: the connection's clock
+    // once a device is attached.
     std::unique_ptr<device::Clock> ownClock_;
     device::Clock* clock_;
     std::unique_ptr<connection::Session> session_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "connection/Connection.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/Protocol.h"
 #include "settings/SettingsStore.h"
@@ -44,10 +45,7 @@ class RecordingUi final : public transfer::EngineUi {
     void showLoggingIn() override { calls << "loggingIn"; }
     void runPasswordDialog() override {
         calls << "passwordDialog";
-        if (!typedPassword) return;
-        const QByteArray frame = device::passwordFrame(*typedPassword);
-        quint32 written = 0;
-        link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        if (typedPassword) connection::sendPassword(link_, *typedPassword);
     }
     void showPasswordRefused() override { calls << "passwordRefused"; }
     void showConnected() override { calls << "connected"; }
