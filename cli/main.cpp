@@ -13,6 +13,7 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
 #include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
@@ -29,9 +30,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         trq::config::provideRuntimeFolder();
     }
+    trq::config::Utf8LocaleStart locale;
     const std::unique_ptr<QCoreApplication> application =
         report ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
+    locale.done();
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     // The help texts are made with the commands.

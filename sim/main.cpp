@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "config/ProgramOptions.h"
+#include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
@@ -58,7 +60,9 @@ std::optional<quint32> positive(const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    config::Utf8LocaleStart locale;
     QCoreApplication application(argc, argv);
+    locale.done();
     QCoreApplication::setApplicationName(QStringLiteral("trq61-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
 
@@ -66,10 +70,9 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "A simulated TRQ61-7N on a pseudo-terminal. Prints the terminal's path on the first "
         "line and serves until SIGINT or SIGTERM, then saves the memory image."));
-    parser.addHelpOption();
-    // -V, as in trq61ctl, where -v is --verbose.
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
+    const QCommandLineOption& help = config::helpOption();
+    parser.addOption(help);
+    const QCommandLineOption& version = config::versionOption();
     parser.addOption(version);
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("The memory image (8208 bytes); created with a "
@@ -122,6 +125,7 @@ int main(int argc, char* argv[]) {
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
     }
     parser.process(application);
+    if (parser.isSet(help)) parser.showHelp();
     if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         return usage(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));

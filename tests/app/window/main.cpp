@@ -7,6 +7,7 @@
 #include "TestApplication.h"
 #include "app/window/Application.h"
 #include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 
 namespace trq::app::window {
 
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     // As the programmer does: no warning of a missing runtime folder when ctest lists the tests.
     trq::config::provideRuntimeFolder();
+    trq::config::Utf8LocaleStart locale;  // as the programs start: quiet in any locale
     trq::app::window::Application application(argc, argv, trq::app::window::applicationDialogs());
+    locale.done();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
