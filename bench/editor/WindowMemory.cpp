@@ -4,16 +4,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
 
-#include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
-#include "app/window/PasswordDialog.h"
+#include "bench/support/LoginDialogs.h"
 #include "device/Clock.h"
 #include "device/StateFlags.h"
 #include "settings/SettingsCatalogue.h"
@@ -24,27 +21,6 @@
 namespace {
 
 using namespace trq;
-using app::window::FileDialog;
-
-// The password dialog is answered with the device's password; any other box is a failure.
-class LoginDialogs final : public app::window::Dialogs {
-  public:
-    QStringList failures;
-
-    void showError(QWidget*, const QString& text) override { failures.append(text); }
-    void showWarning(QWidget*, const QString& text) override { failures.append(text); }
-    bool confirm(QWidget*, const QString& question) override {
-        failures.append(question);
-        return false;
-    }
-    std::optional<QString> chooseFile(QWidget*, FileDialog&) override { return std::nullopt; }
-    int runModal(QDialog& dialog) override {
-        auto& form2 = dynamic_cast<app::window::TForm2&>(dialog);
-        form2.EditPass->setText(settings::defaultPassword());
-        form2.BitBtnOK->click();
-        return dialog.result();
-    }
-};
 
 // The peak resident set of this process so far, in MiB; 0 where /proc does not tell.
 double peakMiB() {
@@ -69,7 +45,7 @@ int main(int argc, char* argv[]) {
                             clock.nowMs());
     sim::SimLink link(device, clock);
     QTemporaryDir folder;
-    LoginDialogs dialogs;
+    bench::LoginDialogs dialogs(settings::defaultPassword());
     app::window::TForm1 form(dialogs);
     form.setProgramSettingsFile(folder.filePath(QStringLiteral("trq61-programmer.INI")));
     form.TimerUSBcomm->stop();
