@@ -700,6 +700,10 @@ void TForm1::beginTransfer(int maximum) {
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
+    // Drawn disabled once, then held: a read changes settings on every block, and painting
+    // them as they come would hold up the device between its frames. The end paints them all.
+    centralWidget()->repaint();
+    centralWidget()->setUpdatesEnabled(false);
 }
 
 void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
@@ -708,6 +712,7 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
+    centralWidget()->setUpdatesEnabled(true);
     input_.unlock();
 }
 
