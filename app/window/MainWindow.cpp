@@ -430,9 +430,10 @@ QString TForm1::eventLogLine(int entry) const {
 
 settings::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::PortLink& link, device::Clock& clock) {
+void TForm1::attachDevice(device::PortLink& link, device::Clock& clock, QIODevice* trace) {
     clock_ = &clock;
-    session_ = std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this);
+    session_ =
+        std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this, trace);
     if (Form2 != nullptr) Form2->setSender(passwordSender());
 }
 

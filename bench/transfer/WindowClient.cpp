@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/window/MainWindow.h"
 #include "bench/support/LoginDialogs.h"
-#include "connection/TraceLink.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
-#include "device/SerialPortLink.h"
+#include "device/PortLink.h"
 #include "device/StateFlags.h"
 
 namespace {
@@ -49,14 +49,14 @@ int main(int argc, char* argv[]) {
     const QString password = QString::fromUtf8(passwordFile.readLine()).trimmed();
 
     device::SystemPortSource ports;
-    device::SerialPortLink port(ports, arguments[1]);
+    const std::unique_ptr<device::PortLink> port =
+        device::makePortLink(ports, {.explicitPath = arguments[1]});
     device::SystemClock clock;
-    connection::TraceLink link(port, clock, traceFile);
     bench::LoginDialogs dialogs(password);
     QTemporaryDir folder;
     app::window::TForm1 form(dialogs);
     form.setProgramSettingsFile(folder.filePath(QStringLiteral("trq61-programmer.INI")));
-    form.attachDevice(link, clock);
+    form.attachDevice(*port, clock, &traceFile);
     form.show();
 
     int result = 0;
@@ -83,6 +83,5 @@ int main(int argc, char* argv[]) {
         QCoreApplication::quit();
     });
     application.exec();
-    link.flush();
     return result;
 }
