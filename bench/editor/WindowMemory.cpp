@@ -3,7 +3,6 @@
 // Prints the peak resident set (VmHWM) at both moments, in MiB.
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "app/window/MainWindow.h"
 #include "bench/support/LoginDialogs.h"
+#include "bench/support/ProcessStatus.h"
 #include "device/Clock.h"
 #include "device/StateFlags.h"
 #include "settings/SettingsCatalogue.h"
@@ -18,23 +18,7 @@
 #include "sim/MemoryImage.h"
 #include "sim/SimLink.h"
 
-namespace {
-
 using namespace trq;
-
-// The peak resident set of this process so far, in MiB; 0 where /proc does not tell.
-double peakMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,7 +36,7 @@ int main(int argc, char* argv[]) {
     form.attachDevice(link, clock);
     form.show();
     QApplication::processEvents();
-    const double shown = peakMiB();
+    const double shown = bench::statusMiB("VmHWM:");
 
     const auto tick = [&] {
         clock.sleepMs(app::window::TForm1::kConnectionTickMs);
@@ -75,6 +59,6 @@ int main(int argc, char* argv[]) {
     }
     std::printf("Peak memory of the programmer's window, offscreen\n");
     std::printf("  %-36s %9.1f MiB\n", "window shown", shown);
-    std::printf("  %-36s %9.1f MiB\n", "after a read", peakMiB());
+    std::printf("  %-36s %9.1f MiB\n", "after a read", bench::statusMiB("VmHWM:"));
     return 0;
 }
