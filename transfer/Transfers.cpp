@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "device/Clock.h"
-#include "device/EngineUi.h"
 #include "device/Protocol.h"
-#include "device/StateFlags.h"
 #include "device/UsbSerial.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
+#include "transfer/EngineUi.h"
 #include "transfer/MemoryMap.h"
+#include "transfer/StateFlags.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::transfer {

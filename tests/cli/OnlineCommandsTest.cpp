@@ -17,9 +17,9 @@
 #include "config/IniReader.h"
 #include "device/Clock.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
 #include "support/DeviceImage.h"
 #include "support/TestFiles.h"
 #include "transfer/EventLog.h"
@@ -320,7 +320,9 @@ TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {
         const bool mayChange =
             (offset >= kNumber7 && offset < kNumber7 + 8) || offset == kCain3Entry7 ||
             (offset >= transfer::kEventsAddress && offset < transfer::kEventsEnd);
-        if (!mayChange) ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        if (!mayChange) {
+            ASSERT_EQ(device->image()[offset], start[offset]) << offset;
+        }
     }
     EXPECT_EQ(device->image()[kCain3Entry7], start[kCain3Entry7] | '\x40');
     const Outcome dryRun =

@@ -21,18 +21,18 @@ TEST_F(EngineTest, NoDeviceChangesNothingAndTriesAgainEveryTick) {
         tick();
         EXPECT_EQ(connection->lastStep(), Step::OpenFailed);
     }
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_TRUE(ui->calls.isEmpty()) << ui->calls.join(' ').toStdString();
 }
 
 TEST_F(EngineTest, OpensIdentifiesAndLogsIn) {
     startDevice();
     tick();
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     EXPECT_EQ(ui->calls, calls({"linkOpened"}));
     tick();
     EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
-    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.connectionState, transfer::kConnected);
     EXPECT_EQ(ui->calls, calls({"linkOpened", "stopTimer", "loggingIn", "passwordDialog",
                                 "connected", "startTimer"}));
 }
@@ -49,7 +49,7 @@ TEST_F(EngineTest, SilentOrOtherDeviceStaysIdentifyingWithoutAMessage) {
         startDevice(c.faults);
         for (int i = 0; i < 4; ++i) tick();
         EXPECT_EQ(connection->lastStep(), c.step);
-        EXPECT_EQ(flags.connectionState, device::kIdentifying);
+        EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
         EXPECT_EQ(ui->calls, calls({"linkOpened"}));
     }
 }
@@ -75,7 +75,7 @@ TEST_F(EngineTest, BytesStillComingAfterThePurgeAreNoOtherDevice) {
         const qint64 before = clock.nowMs();
         tick();
         EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
-        EXPECT_EQ(flags.connectionState, device::kConnected);
+        EXPECT_EQ(flags.connectionState, transfer::kConnected);
         EXPECT_EQ(ui->calls, calls({"linkOpened", "stopTimer", "loggingIn", "passwordDialog",
                                     "connected", "startTimer"}));
         // Within one tick of the timer.
@@ -90,7 +90,7 @@ TEST_F(EngineTest, AnotherDeviceAskedAgainIsStillAnotherDevice) {
     tick();
     EXPECT_EQ(connection->lastStep(), Step::OtherModel);
     EXPECT_EQ(connection->lastIdentification(), "TRQ61-8N");
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     EXPECT_EQ(ui->calls, calls({"linkOpened"}));
 }
 
@@ -100,9 +100,9 @@ TEST_F(EngineTest, RefusedPasswordGoesBackToIdentificationAndAsksAgain) {
     tick();
     tick();
     EXPECT_EQ(connection->lastStep(), Step::PasswordRefused);
-    EXPECT_EQ(flags.connectionState, device::kIdentifying);
-    EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog",
-                                       "passwordRefused", "startTimer"}));
+    EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
+    EXPECT_EQ(ui->calls.mid(1),
+              calls({"stopTimer", "loggingIn", "passwordDialog", "passwordRefused", "startTimer"}));
     ui->typedPassword = QString::fromLatin1(kDevicePassword);
     tick();
     EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
@@ -115,10 +115,10 @@ TEST_F(EngineTest, DialogClosedWithoutOkEndsInConnFailWithTheTimerRunning) {
     const qint64 before = clock.nowMs();
     tick();
     EXPECT_EQ(connection->lastStep(), Step::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_FALSE(link->isOpen());
-    EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog",
-                                       "disconnected", "startTimer", "linkFailure"}));
+    EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog", "disconnected",
+                                       "startTimer", "linkFailure"}));
     // The identification and the wait for the answer: about 0.5 s and 1 s.
     EXPECT_LE(clock.nowMs() - before, 1600);
 }
@@ -150,7 +150,7 @@ TEST_F(EngineTest, LostLinkWhilePollingRunsConnFailAndStartsOverOnceReplugged) {
         if (c.unplug) link->unplug();
         tick();
         EXPECT_EQ(connection->lastStep(), Step::LinkFailed);
-        EXPECT_EQ(flags.connectionState, device::kClosed);
+        EXPECT_EQ(flags.connectionState, transfer::kClosed);
         EXPECT_EQ(ui->calls, calls({"disconnected", "startTimer", "linkFailure"}));
         if (c.unplug) {
             tick();
@@ -158,7 +158,7 @@ TEST_F(EngineTest, LostLinkWhilePollingRunsConnFailAndStartsOverOnceReplugged) {
             link->plugIn();
         }
         tick();
-        EXPECT_EQ(flags.connectionState, device::kIdentifying);
+        EXPECT_EQ(flags.connectionState, transfer::kIdentifying);
     }
 }
 

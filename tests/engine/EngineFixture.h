@@ -9,14 +9,14 @@
 
 #include "connection/Connection.h"
 #include "device/Clock.h"
-#include "device/EngineUi.h"
 #include "device/Protocol.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
+#include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 
 // Readable failure messages for the recorded calls.
 inline void PrintTo(const QStringList& list, std::ostream* out) {
@@ -28,7 +28,7 @@ namespace trq::engine_test {
 inline constexpr char kDevicePassword[] = "4321";
 
 // Records what the engine shows, in order, and answers the password dialog as a user would.
-class RecordingUi final : public device::EngineUi {
+class RecordingUi final : public transfer::EngineUi {
   public:
     explicit RecordingUi(device::UsbSerial& link) : link_(link) {}
 
@@ -100,12 +100,12 @@ class EngineTest : public ::testing::Test {
     void connect() {
         tick();
         tick();
-        ASSERT_EQ(flags.connectionState, device::kConnected) << ui->calls.join(' ').toStdString();
+        ASSERT_EQ(flags.connectionState, transfer::kConnected) << ui->calls.join(' ').toStdString();
         ui->calls.clear();
     }
 
     device::VirtualClock clock;
-    device::StateFlags flags;
+    transfer::StateFlags flags;
     settings::SettingsStore settings;
     transfer::EventLogLines log;
     QByteArray initialImage;

@@ -47,7 +47,7 @@ TEST_F(TransferTest, ReadFillsTheSettingsAndTheLogAndClearsTheSavedFlag) {
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Completed);
     EXPECT_EQ(flags.saved, 0);
     EXPECT_EQ(flags.readRequest, 0);
-    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.connectionState, transfer::kConnected);
     EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "endTransfer", "startTimer"}));
     EXPECT_EQ(ui->progressMaximum, 8192);
     ASSERT_EQ(ui->progress.size(), 513u);
@@ -116,7 +116,7 @@ TEST_F(TransferTest, AnEchoThatKeepsDifferingCountsAsALostLink) {
     connect();
     write();
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_EQ(flags.writeRequest, 0);
     EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "disconnected", "startTimer",
                                       "linkFailure", "endTransfer", "startTimer"}));
@@ -130,7 +130,7 @@ TEST_F(TransferTest, RefusedWriteWritesNoBlockAndShowsNoMessage) {
     write();
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::Refused);
     EXPECT_EQ(device->image(), before);
-    EXPECT_EQ(flags.connectionState, device::kConnected);
+    EXPECT_EQ(flags.connectionState, transfer::kConnected);
     EXPECT_EQ(flags.writeRequest, 0);
     EXPECT_EQ(ui->calls, QStringList({"stopTimer", "beginTransfer", "endTransfer", "startTimer"}));
     tick();
@@ -146,7 +146,7 @@ TEST_F(TransferTest, HangUpDuringAWriteKeepsTheConfirmedBlocksAndEndsWithinTheBo
     const qint64 start = clock.nowMs();
     write();
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_EQ(flags.writeRequest, 0);
     auto frames = transfer::buildWriteFrames(settings);
     frames.resize(kBlocksBeforeHangUp);
@@ -161,7 +161,7 @@ TEST_F(TransferTest, HangUpDuringAReadEndsWithinTheBound) {
     const qint64 start = clock.nowMs();
     read();
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_EQ(flags.readRequest, 0);
     EXPECT_EQ(flags.saved, 0);
     ASSERT_FALSE(ui->progress.empty());
@@ -174,7 +174,7 @@ TEST_F(TransferTest, AReadThatNeverReachesItsLastBlockFailsAfterItsFrameBound) {
     connect();
     read();
     EXPECT_EQ(connection->lastTransfer(), TransferOutcome::LinkFailed);
-    EXPECT_EQ(flags.connectionState, device::kClosed);
+    EXPECT_EQ(flags.connectionState, transfer::kClosed);
     EXPECT_EQ(flags.readRequest, 0);
     EXPECT_EQ(ui->progress.size(), static_cast<size_t>(transfer::kMostReadFrames));
     EXPECT_LT(ui->progress.back(), 8192);

@@ -5,9 +5,9 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::sim {

@@ -6,7 +6,7 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "support/SettingsValues.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"

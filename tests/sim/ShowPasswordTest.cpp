@@ -8,7 +8,7 @@
 #include "SimProcess.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::sim::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sim/WirePacing.h"
+#include "sim/model/WirePacing.h"
 
 namespace trq::sim {
 namespace {

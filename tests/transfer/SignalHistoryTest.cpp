@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 
-namespace trq::device {
+namespace trq::diagnostics {
 namespace {
 
 constexpr qint64 kTickMs = 2000;
@@ -114,16 +114,16 @@ TEST(SignalHistory, AClockThatGoesBackStartsAgain) {
 }
 
 TEST(SignalHistory, SampleOfAStatusFrame) {
-    const Frame usb{0x25, 0x03, 0x14, 0x09, 0x05, 0x07, 0x00, 10, 0x17, 0x00};
-    const Frame supplied{0x25, 0x03, 0x14, 0x09, 0x05, 0x07, 0x00, 70, 0x30, 0x00};
-    const SignalSample fromUsb = sampleOf(decodeStatusFrame(usb), 5);
+    const device::Frame usb{0x25, 0x03, 0x14, 0x09, 0x05, 0x07, 0x00, 10, 0x17, 0x00};
+    const device::Frame supplied{0x25, 0x03, 0x14, 0x09, 0x05, 0x07, 0x00, 70, 0x30, 0x00};
+    const SignalSample fromUsb = sampleOf(device::decodeStatusFrame(usb), 5);
     EXPECT_EQ(fromUsb.atMs, 5);
     EXPECT_EQ(fromUsb.signal, 17);
     EXPECT_FALSE(fromUsb.voltageTenths);
-    const SignalSample fromSupply = sampleOf(decodeStatusFrame(supplied), 7);
+    const SignalSample fromSupply = sampleOf(device::decodeStatusFrame(supplied), 7);
     EXPECT_EQ(fromSupply.signal, 25);
     EXPECT_EQ(fromSupply.voltageTenths, 120);
 }
 
 }  // namespace
-}  // namespace trq::device
+}  // namespace trq::diagnostics

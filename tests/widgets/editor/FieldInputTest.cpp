@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "Typing.h"
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 #include "app/editor/MultiLineField.h"
 #include "app/editor/SpinField.h"
 #include "app/editor/TextFieldInput.h"

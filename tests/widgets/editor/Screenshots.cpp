@@ -13,7 +13,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/QtDialogs.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 namespace trq::app::window::engine_test {
 namespace {
 
-using device::kClosed;
-using device::kConnected;
-using device::kIdentifying;
-using device::kLoggingIn;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
 
 void expectDiagnosticsShow(const DiagnosticsTab& tab, const device::StatusView& status) {
     EXPECT_EQ(tab.EditDatetime->text(), status.dateTime);

@@ -71,7 +71,7 @@ TEST(WindowExit, AsksToSaveOnlyAfterAnUnsavedReadAndClosesTheLink) {
         }
         EXPECT_FALSE(desk.link.isOpen());
         EXPECT_FALSE(desk.form.TimerUSBcomm->isActive());
-        EXPECT_EQ(desk.form.flags().connectionState, device::kConnected);
+        EXPECT_EQ(desk.form.flags().connectionState, transfer::kConnected);
         EXPECT_EQ(readAll(desk.form.programSettingsFile()), kProgramSettings);
     }
 }
@@ -80,7 +80,7 @@ TEST(WindowExit, ClosesTheLinkWhileTheDeviceIsBeingIdentified) {
     WindowOnDevice desk(sim::Faults{.modelName = "TRQ61-8N"});
     desk.tick();
     desk.tick();
-    ASSERT_EQ(desk.form.flags().connectionState, device::kIdentifying);
+    ASSERT_EQ(desk.form.flags().connectionState, transfer::kIdentifying);
     ASSERT_TRUE(desk.link.isOpen());
     desk.form.Exit->trigger();
     EXPECT_FALSE(desk.link.isOpen());

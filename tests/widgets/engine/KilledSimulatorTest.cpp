@@ -86,7 +86,7 @@ TEST(KilledSimulator, OneBoxForTheLostLinkThenQuietRetries) {
             [](QDialog& dialog) { logInWith(dialog, QString::fromLatin1(kDevicePassword)); });
         form.TimerUSBcommTimer();
         form.TimerUSBcommTimer();
-        ASSERT_EQ(form.flags().connectionState, device::kConnected);
+        ASSERT_EQ(form.flags().connectionState, transfer::kConnected);
 
         // The kill comes while the transfer lets events run between its blocks.
         QTimer killer;
@@ -115,7 +115,7 @@ TEST(KilledSimulator, OneBoxForTheLostLinkThenQuietRetries) {
             << "the dead simulator's link names " + QFileInfo(link).symLinkTarget().toStdString();
         for (int tick = 0; tick < 3; ++tick) form.TimerUSBcommTimer();
         EXPECT_EQ(dialogs.errors(), QStringList{kNotAnswering});
-        EXPECT_EQ(form.flags().connectionState, device::kClosed);
+        EXPECT_EQ(form.flags().connectionState, transfer::kClosed);
         EXPECT_EQ(form.Label_Conn->text(), kLabelDisconnected);
     }
 }

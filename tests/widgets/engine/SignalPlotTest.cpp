@@ -65,7 +65,7 @@ class SweptSignal : public ::testing::Test {
 
 TEST_F(SweptSignal, EveryStatusFrameIsDrawnWithItsMinimumMaximumAndMean) {
     poll(45);  // 90 s: the whole sweep, and half of it again
-    const device::SignalHistory& history = desk.form.diagnostics().history();
+    const diagnostics::SignalHistory& history = desk.form.diagnostics().history();
     ASSERT_GE(history.samples().size(), 45u);
     const auto shown = history.shown();
     ASSERT_TRUE(shown);

@@ -6,10 +6,10 @@
 namespace trq::app::window::engine_test {
 namespace {
 
-using device::kClosed;
-using device::kConnected;
-using device::kIdentifying;
-using device::kLoggingIn;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
 
 constexpr int kReadMaximum = 8192;
 constexpr int kWriteMaximum = 4096;

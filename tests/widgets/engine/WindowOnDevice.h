@@ -19,18 +19,18 @@
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
 #include "device/Clock.h"
-#include "device/StateFlags.h"
 #include "device/StatusFrame.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
 #include "support/DeviceImage.h"
 #include "support/SettingsValues.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::app::window::engine_test {
@@ -87,7 +87,7 @@ class WindowOnDevice {
         answerPassword(QString::fromLatin1(kDevicePassword));
         tick();
         tick();
-        ASSERT_EQ(form.flags().connectionState, device::kConnected) << errors();
+        ASSERT_EQ(form.flags().connectionState, transfer::kConnected) << errors();
         dialogs.boxes.clear();
     }
 

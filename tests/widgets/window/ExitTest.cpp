@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "device/Clock.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +9,7 @@
 #include "RecordingLink.h"
 #include "ScriptedDialogs.h"
 #include "app/window/MainWindow.h"
+#include "device/Clock.h"
 
 namespace trq::app::window {
 namespace {
@@ -98,7 +97,7 @@ TEST_F(ExitTest, OkRunsTheSaveCommandAndTheExitGoesOnWhateverItsEnd) {
 
 TEST_F(ExitTest, TheLinkIsClosedWhenOpen) {
     for (const quint8 state :
-         {device::kClosed, device::kIdentifying, device::kLoggingIn, device::kConnected}) {
+         {transfer::kClosed, transfer::kIdentifying, transfer::kLoggingIn, transfer::kConnected}) {
         ScriptedDialogs answers;
         RecordingLink connection;
         TForm1 window(answers);
@@ -106,7 +105,7 @@ TEST_F(ExitTest, TheLinkIsClosedWhenOpen) {
         window.attachDevice(connection, clock);
         window.flags().connectionState = state;
         window.ExitClick();
-        EXPECT_EQ(connection.closes, state == device::kClosed ? 0 : 1) << int(state);
+        EXPECT_EQ(connection.closes, state == transfer::kClosed ? 0 : 1) << int(state);
         EXPECT_EQ(window.flags().connectionState, state);
     }
 }

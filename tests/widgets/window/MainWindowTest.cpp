@@ -27,10 +27,10 @@
 namespace trq::app::window {
 namespace {
 
-using device::kClosed;
-using device::kConnected;
-using device::kIdentifying;
-using device::kLoggingIn;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -112,8 +112,8 @@ TEST_F(MainWindowTest, TabsInOrder) {
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
     // The telephone numbers are the rows of the panel Panel1, painted but for the one edited.
     EXPECT_TRUE(form.TabSheet1->isAncestorOf(form.findChild<QWidget*>("Panel1")));
-    EXPECT_TRUE(form.TabSheet2->isAncestorOf(
-        form.editorTabs().settings().control(*settings::catalogue::find(QStringLiteral("Time_O_2")))));
+    EXPECT_TRUE(form.TabSheet2->isAncestorOf(form.editorTabs().settings().control(
+        *settings::catalogue::find(QStringLiteral("Time_O_2")))));
     EXPECT_TRUE(form.TabSheet5->isAncestorOf(form.MemoEvent));
     EXPECT_TRUE(form.MemoEvent->isReadOnly());
     EXPECT_EQ(form.MemoEvent->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

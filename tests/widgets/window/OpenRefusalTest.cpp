@@ -82,7 +82,7 @@ TEST(OpenRefusal, IsToldOncePerCauseAndShownWhileItLasts) {
 
     link.opens = true;
     form.TimerUSBcommTimer();
-    EXPECT_EQ(form.flags().connectionState, device::kIdentifying);
+    EXPECT_EQ(form.flags().connectionState, transfer::kIdentifying);
     EXPECT_TRUE(form.Image_Disconn->toolTip().isEmpty());
     EXPECT_TRUE(form.Label_Conn->toolTip().isEmpty());
 }
@@ -118,7 +118,7 @@ TEST(OpenRefusal, APortHeldByAnotherProgramIsNamed) {
 
     holder.close();
     form.TimerUSBcommTimer();
-    EXPECT_EQ(form.flags().connectionState, device::kIdentifying);
+    EXPECT_EQ(form.flags().connectionState, transfer::kIdentifying);
     EXPECT_TRUE(form.Image_Disconn->toolTip().isEmpty());
     EXPECT_EQ(dialogs.errors().size(), 1);
     link.close();

@@ -7,11 +7,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include "app/window/ProgramSettingsFile.h"
 #include "config/IniReader.h"
+#include "config/ProgramSettingsFile.h"
 #include "support/TestFiles.h"
 
-namespace trq::app::window {
+namespace trq::config {
 namespace {
 
 using test::readAll;
@@ -185,4 +185,4 @@ TEST(ProgramSettingsFile, FileThatCannotBeWrittenGivesTheError) {
 }
 
 }  // namespace
-}  // namespace trq::app::window
+}  // namespace trq::config

@@ -1,11 +1,11 @@
-#include "sim/SimLink.h"
+#include "sim/model/SimLink.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "device/Clock.h"
 #include "device/Protocol.h"
-#include "sim/DeviceModel.h"
+#include "sim/model/DeviceModel.h"
 
 namespace trq::sim {
 

@@ -1,4 +1,4 @@
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 
 #include "translations/English.h"
 

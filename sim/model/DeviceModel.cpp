@@ -1,4 +1,4 @@
-#include "sim/DeviceModel.h"
+#include "sim/model/DeviceModel.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "device/StatusFrame.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::sim {

@@ -1,4 +1,4 @@
-#include "sim/WirePacing.h"
+#include "sim/model/WirePacing.h"
 
 namespace trq::sim {
 

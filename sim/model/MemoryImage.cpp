@@ -1,4 +1,4 @@
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 
 #include <QFile>
 #include <algorithm>

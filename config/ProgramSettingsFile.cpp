@@ -1,4 +1,4 @@
-#include "app/window/ProgramSettingsFile.h"
+#include "config/ProgramSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include "config/InputFile.h"
 #include "settings/Cp1250.h"
 
-namespace trq::app::window {
+namespace trq::config {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex
     return std::nullopt;
 }
 
-}  // namespace trq::app::window
+}  // namespace trq::config

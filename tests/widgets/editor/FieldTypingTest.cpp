@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 
 namespace trq::app::editor {
 

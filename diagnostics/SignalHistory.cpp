@@ -1,13 +1,13 @@
-#include "device/SignalHistory.h"
+#include "diagnostics/SignalHistory.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "device/StatusFrame.h"
 
-namespace trq::device {
+namespace trq::diagnostics {
 
-SignalSample sampleOf(const StatusView& status, qint64 atMs) {
+SignalSample sampleOf(const device::StatusView& status, qint64 atMs) {
     return {atMs, status.signal, status.voltageTenths};
 }
 
@@ -65,4 +65,4 @@ Trend SignalHistory::trend() const {
     return Trend::Steady;
 }
 
-}  // namespace trq::device
+}  // namespace trq::diagnostics

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "device/Protocol.h"
-#include "sim/Faults.h"
+#include "sim/model/Faults.h"
 
 namespace trq::sim {
 

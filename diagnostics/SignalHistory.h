@@ -5,6 +5,10 @@
 #include <optional>
 
 namespace trq::device {
+struct StatusView;
+}  // namespace trq::device
+
+namespace trq::diagnostics {
 
 // One status frame's signal level and supply voltage, at the time it came.
 struct SignalSample {
@@ -13,10 +17,8 @@ struct SignalSample {
     std::optional<int> voltageTenths;  // none while the device runs from the USB port
 };
 
-struct StatusView;
-
 // The sample of a decoded status frame.
-SignalSample sampleOf(const StatusView& status, qint64 atMs);
+SignalSample sampleOf(const device::StatusView& status, qint64 atMs);
 
 enum class Trend { Falling, Steady, Rising };
 
@@ -67,4 +69,4 @@ class SignalHistory {
     qint64 total_ = 0;
 };
 
-}  // namespace trq::device
+}  // namespace trq::diagnostics

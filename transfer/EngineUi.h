@@ -4,11 +4,11 @@
 
 #include "device/Protocol.h"
 
-namespace trq::device {
+namespace trq::transfer {
 
 // What the engine asks of whoever shows it: the main window, or trq61ctl on a terminal.
 class EngineUi {
-public:
+  public:
     virtual ~EngineUi() = default;
 
     virtual void stopTimer() = 0;
@@ -25,7 +25,7 @@ public:
     // "Dáta" enabled, "Komunikujem s TRQ61-7N".
     virtual void showConnected() = 0;
     // The status frame just polled (possibly short: the rest keeps the poll's bytes).
-    virtual void showDiagnostics(std::span<const quint8, kFrameLength> statusFrame) = 0;
+    virtual void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) = 0;
     // The link was lost: disconnected plug, "Nepripojený TRQ61-7N", "Dáta" disabled.
     virtual void showDisconnected() = 0;
     // After showDisconnected and the timer's restart: "TRQ61-7N neodpovedá." (modal), then the
@@ -41,4 +41,4 @@ public:
     virtual void endTransfer() = 0;
 };
 
-}  // namespace trq::device
+}  // namespace trq::transfer

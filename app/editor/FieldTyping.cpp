@@ -1,4 +1,4 @@
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 
 #include <algorithm>
 

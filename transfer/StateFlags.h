@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace trq::device {
+namespace trq::transfer {
 
 enum ConnectionState : quint8 {
     kClosed = 0,       // link closed
@@ -20,4 +20,4 @@ struct StateFlags {
     quint8 saved = 1;  // 0: configuration read from the device and not yet saved
 };
 
-}  // namespace trq::device
+}  // namespace trq::transfer

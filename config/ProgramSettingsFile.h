@@ -6,7 +6,7 @@
 
 // The program settings file: a Windows profile (INI) file that keeps the language index, read
 // at start and written at the exit.
-namespace trq::app::window {
+namespace trq::config {
 
 // The program file's path with its extension replaced by ".INI" (added when it has none).
 QString programSettingsFileName(const QString& programFilePath);
@@ -44,4 +44,4 @@ int readLanguageIndex(const QString& path);
 // rest of it. The error text "Unable to write to <path>", or nullopt.
 std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex);
 
-}  // namespace trq::app::window
+}  // namespace trq::config
