@@ -29,11 +29,11 @@
 #include "bench/support/LoginDialogs.h"
 #include "bench/support/ProcessStatus.h"
 #include "device/Clock.h"
-#include "device/StateFlags.h"
+#include "transfer/StateFlags.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
 #include "translations/Language.h"
 
 namespace {
@@ -153,7 +153,7 @@ int main(int argc, char* argv[]) {
     };
     poll();
     poll();
-    if (form.flags().connectionState != device::kConnected) {
+    if (form.flags().connectionState != transfer::kConnected) {
         std::fprintf(stderr, "no connection to the simulated device\n");
         return 1;
     }
@@ -180,7 +180,7 @@ int main(int argc, char* argv[]) {
                 (day[at] == Event::Read ? form.Read : form.Odosla1)->trigger();
                 poll();
                 ++(day[at] == Event::Read ? reads : writes);
-                failedTransfers += form.flags().connectionState != device::kConnected;
+                failedTransfers += form.flags().connectionState != transfer::kConnected;
                 break;
             case Event::Unplug: {
                 link.unplug();
@@ -199,7 +199,7 @@ int main(int argc, char* argv[]) {
                 ++switches;
                 break;
         }
-        if (form.flags().connectionState != device::kConnected) {
+        if (form.flags().connectionState != transfer::kConnected) {
             std::fprintf(stderr, "the window lost the device at poll %d\n", polls);
             return 1;
         }

@@ -18,7 +18,7 @@
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
-#include "device/StateFlags.h"
+#include "transfer/StateFlags.h"
 
 namespace {
 
@@ -64,11 +64,11 @@ int main(int argc, char* argv[]) {
         // Each step is the handler of TimerUSBcomm, called at once rather than after the
         // timer's two seconds.
         for (int tick = 0;
-             tick < kMostConnectingTicks && form.flags().connectionState != device::kConnected;
+             tick < kMostConnectingTicks && form.flags().connectionState != transfer::kConnected;
              ++tick) {
             form.TimerUSBcommTimer();
         }
-        if (form.flags().connectionState != device::kConnected) {
+        if (form.flags().connectionState != transfer::kConnected) {
             result = fail("no connection:", dialogs.failures);
         } else {
             form.Read->trigger();
