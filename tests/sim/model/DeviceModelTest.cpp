@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ProtocolClient.h"
 #include "device/Clock.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
@@ -8,6 +7,7 @@
 #include "sim/model/DeviceModel.h"
 #include "sim/model/MemoryImage.h"
 #include "sim/model/SimLink.h"
+#include "support/ProtocolClient.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::sim {

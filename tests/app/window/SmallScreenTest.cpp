@@ -56,16 +56,16 @@ TEST(SmallScreen, WindowFitsAndEveryControlCanBeReached) {
         for (int page = form.PageControl1->count() - 1; page >= 0; --page)
             form.PageControl1->setCurrentIndex(page);
         std::vector<std::pair<QWidget*, QRect>> parts;
-        for (const char* name :
-             {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
-              "Time_IN_5", "Time_O_2", "DTMF_O2_2", "EditDatetime"}) {
+        for (const char* name : {"EditPassword", "CSpinEditAutoHour", "SMS_IN5_2", "Time_IN_1",
+                                 "Time_IN_5", "Time_O_2", "DTMF_O2_2", "EditDatetime"}) {
             auto* control = form.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(control, nullptr) << name;
             parts.emplace_back(control, control->rect());
         }
         // The last row's number field and status SMS box, painted by their columns.
         editor::NumberColumn* numbers = form.editorTabs().numberColumn();
-        parts.emplace_back(numbers, editor::NumberColumn::fieldRect(editor::NumberColumn::kRows - 1));
+        parts.emplace_back(numbers,
+                           editor::NumberColumn::fieldRect(editor::NumberColumn::kRows - 1));
         editor::PermissionGrid* boxes = form.editorTabs().permissionGrid();
         parts.emplace_back(boxes, boxes->cellRect({editor::PermissionGrid::kRows - 1,
                                                    editor::PermissionGrid::kColumns - 1}));

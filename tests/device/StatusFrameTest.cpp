@@ -58,8 +58,8 @@ TEST(StatusFrame, VoltageIsUsbUpToTenElseTenthsWithAComma) {
         quint8 byte;
         const char* text;
         std::optional<int> tenths;
-    } cases[] = {{0, "USB", {}},       {10, "USB", {}},      {11, "6,1", 61},
-                 {70, "12,0", 120},    {255, "30,5", 305}};
+    } cases[] = {
+        {0, "USB", {}}, {10, "USB", {}}, {11, "6,1", 61}, {70, "12,0", 120}, {255, "30,5", 305}};
     for (const auto& c : cases) {
         const StatusView view = decodeStatusFrame(frame({{7, c.byte}}));
         EXPECT_EQ(view.voltage, QString::fromLatin1(c.text)) << int(c.byte);

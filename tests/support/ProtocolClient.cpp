@@ -1,4 +1,4 @@
-#include "ProtocolClient.h"
+#include "support/ProtocolClient.h"
 
 #include "device/Clock.h"
 #include "device/UsbSerial.h"

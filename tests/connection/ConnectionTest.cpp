@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 
 namespace trq::engine_test {
 namespace {

@@ -1,8 +1,8 @@
 #include <QBuffer>
 #include <algorithm>
 
-#include "EngineFixture.h"
 #include "connection/TraceLink.h"
+#include "support/EngineFixture.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
 

@@ -4,14 +4,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "ProtocolClient.h"
-#include "SimProcess.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/SerialPortLink.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
+#include "support/ProtocolClient.h"
+#include "support/SimProcess.h"
 #include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
 

@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "support/DeviceImage.h"
+#include "support/EngineFixture.h"
 #include "support/SettingsValues.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"

@@ -1,8 +1,7 @@
-#include "device/Protocol.h"
-
 #include <gtest/gtest.h>
 
 #include "device/Clock.h"
+#include "device/Protocol.h"
 #include "device/UsbSerial.h"
 
 namespace trq::device {
@@ -10,7 +9,7 @@ namespace {
 
 // A link on which nothing ever arrives, or a fixed number of bytes waits from the start.
 class WaitingLink final : public UsbSerial {
-public:
+  public:
     explicit WaitingLink(quint32 waiting) : waiting_(waiting) {}
     int polls = 0;
 
@@ -29,7 +28,7 @@ public:
     int close() override { return 0; }
     void waitForInput(quint32, int) override {}
 
-private:
+  private:
     quint32 waiting_;
 };
 
@@ -40,8 +39,8 @@ TEST(WaitResp, PollsEvery10msForItsTriesPlusOneFinalLook) {
         int polls;
         quint32 result;
     } cases[] = {
-        {0, 8, 50, 510, 51, 0},     {0, 16, 100, 1010, 101, 0}, {0, 16, 200, 2010, 201, 0},
-        {0, 16, 0, 20, 2, 0},       {0, 16, 1, 20, 2, 0},       {16, 16, 100, 20, 2, 16},
+        {0, 8, 50, 510, 51, 0}, {0, 16, 100, 1010, 101, 0}, {0, 16, 200, 2010, 201, 0},
+        {0, 16, 0, 20, 2, 0},   {0, 16, 1, 20, 2, 0},       {16, 16, 100, 20, 2, 16},
         {5, 8, 50, 510, 51, 5},
     };
     for (const auto& c : cases) {
