@@ -11,11 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -25,15 +23,8 @@
 #include <random>
 #include <vector>
 
-#include "app/window/MainWindow.h"
-#include "bench/support/LoginDialogs.h"
 #include "bench/support/ProcessStatus.h"
-#include "device/Clock.h"
-#include "transfer/StateFlags.h"
-#include "settings/SettingsCatalogue.h"
-#include "sim/model/DeviceModel.h"
-#include "sim/model/MemoryImage.h"
-#include "sim/model/SimLink.h"
+#include "bench/support/WindowOnDevice.h"
 #include "translations/Language.h"
 
 namespace {
@@ -133,27 +124,15 @@ int main(int argc, char* argv[]) {
     const int idleSeconds = std::max(1, option(arguments, "--idle-seconds", 10));
     std::mt19937 random(static_cast<unsigned>(option(arguments, "--seed", 1)));
 
-    const QDateTime deviceClock(QDate(2025, 3, 14), QTime(9, 5, 7));
-    device::VirtualClock clock;
-    sim::DeviceModel device(sim::sampleImage(deviceClock), std::nullopt, {}, deviceClock,
-                            clock.nowMs());
-    sim::SimLink link(device, clock);
-    QTemporaryDir folder;
-    bench::LoginDialogs dialogs(settings::defaultPassword());
-    app::window::TForm1 form(dialogs);
-    form.setProgramSettingsFile(folder.filePath(QStringLiteral("trq61-programmer.INI")));
-    form.attachDevice(link, clock);
-    form.show();
+    bench::WindowOnDevice desk;
+    app::window::TForm1& form = desk.form;
+    bench::AnsweringDialogs& dialogs = desk.dialogs;
     int polls = 0;
     const auto poll = [&] {
         ++polls;
-        clock.sleepMs(app::window::TForm1::kConnectionTickMs);
-        form.TimerUSBcommTimer();
-        QCoreApplication::processEvents();
+        desk.poll();
     };
-    poll();
-    poll();
-    if (form.flags().connectionState != transfer::kConnected) {
+    if (!desk.connect()) {
         std::fprintf(stderr, "no connection to the simulated device\n");
         return 1;
     }
@@ -183,9 +162,9 @@ int main(int argc, char* argv[]) {
                 failedTransfers += form.flags().connectionState != transfer::kConnected;
                 break;
             case Event::Unplug: {
-                link.unplug();
+                desk.link.unplug();
                 for (int i = 0; i < kUnpluggedPolls; ++i) poll();
-                link.plugIn();
+                desk.link.plugIn();
                 for (int i = 0; i < kReconnectPolls; ++i) poll();
                 ++unplugs;
                 const int boxes = static_cast<int>(dialogs.failures.size() - boxesBefore);

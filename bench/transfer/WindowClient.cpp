@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/window/MainWindow.h"
-#include "bench/support/LoginDialogs.h"
+#include "bench/support/AnsweringDialogs.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<device::PortLink> port =
         device::makePortLink(ports, {.explicitPath = arguments[1]});
     device::SystemClock clock;
-    bench::LoginDialogs dialogs(password);
+    bench::AnsweringDialogs dialogs(password);
     QTemporaryDir folder;
     app::window::TForm1 form(dialogs);
     form.setProgramSettingsFile(folder.filePath(QStringLiteral("trq61-programmer.INI")));

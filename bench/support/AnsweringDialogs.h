@@ -13,10 +13,12 @@
 namespace trq::bench {
 
 // The boxes of a window that a benchmark drives: the password dialog is answered with
-// `password`; every other box is kept as a failure (a question is answered No).
-class LoginDialogs final : public app::window::Dialogs {
+// `password`, every file dialog chooses `path` (none when it is empty), any other dialog is
+// rejected, and every box is kept as a failure (a question is answered No).
+class AnsweringDialogs final : public app::window::Dialogs {
   public:
-    explicit LoginDialogs(QString password) : password_(std::move(password)) {}
+    explicit AnsweringDialogs(QString password, QString path = {})
+        : password_(std::move(password)), path_(std::move(path)) {}
 
     QStringList failures;
 
@@ -26,18 +28,22 @@ class LoginDialogs final : public app::window::Dialogs {
         failures.append(question);
         return false;
     }
-    std::optional<QString> chooseFile(QWidget*, app::window::FileDialog&) override {
-        return std::nullopt;
+    std::optional<QString> chooseFile(QWidget*, app::window::FileDialog& dialog) override {
+        if (path_.isEmpty()) return std::nullopt;
+        dialog.lastName = path_;
+        return path_;
     }
     int runModal(QDialog& dialog) override {
-        auto& form2 = dynamic_cast<app::window::TForm2&>(dialog);
-        form2.EditPass->setText(password_);
-        form2.BitBtnOK->click();
+        auto* form2 = dynamic_cast<app::window::TForm2*>(&dialog);
+        if (form2 == nullptr) return QDialog::Rejected;
+        form2->EditPass->setText(password_);
+        form2->BitBtnOK->click();
         return dialog.result();
     }
 
   private:
     QString password_;
+    QString path_;
 };
 
 }  // namespace trq::bench
