@@ -522,6 +522,12 @@ void TForm1::OpenClick() {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;
     }
+    // A number that would be stored as another is refused before any setting changes.
+    if (const QStringList problems = config::telephoneNumberProblems(file, shownName);
+        !problems.isEmpty()) {
+        dialogs_.showError(this, problems.join(u'\n'));
+        return;
+    }
     {
         const BusyWindow busy(*this, input_);
         config::applyConfiguration(file, settings());
