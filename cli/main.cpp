@@ -8,6 +8,7 @@
 
 #include "cli/Command.h"
 #include "cli/Interrupts.h"
+#include "cli/Console.h"
 #include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
@@ -42,13 +43,13 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
+    trq::cli::setOutputIsTerminal(isatty(STDOUT_FILENO) == 1);
     const trq::cli::Platform platform{
         ports,
         [&ports](trq::device::PortRequest request) {
             return trq::device::makePortLink(ports, std::move(request));
         },
         clock,
-        [] { return QDateTime::currentDateTime(); },
         qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
         isatty(STDERR_FILENO) == 1,
         [](trq::cli::InterruptScope& scope) { scope.endAsInterrupted(); }};

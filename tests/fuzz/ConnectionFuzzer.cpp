@@ -18,6 +18,7 @@
 #include <deque>
 
 #include "connection/Connection.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/Protocol.h"
 #include "device/UsbSerial.h"
@@ -177,10 +178,7 @@ class ShownState final : public transfer::EngineUi {
         require(!timerRunning, "the password dialog opens with the timer stopped");
         const quint8 choice = script_.byte();
         if (choice & 2) return false;
-        if (choice & 1) return true;
-        const QByteArray frame = device::passwordFrame(QStringLiteral("4321"));
-        quint32 written = 0;
-        link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        if (!(choice & 1)) connection::sendPassword(link_, QStringLiteral("4321"));
         return true;
     }
     void showPasswordRefused() override {}
