@@ -11,6 +11,8 @@ class Clock;
 
 namespace trq::cli {
 
+class InterruptScope;
+
 // What the online commands take from the system, so that tests can stand in for each: the port
 // list, the link to a port, the clock of every wait and of the documents, the facts of the
 // environment and the terminal.
@@ -20,6 +22,8 @@ struct Platform {
     device::Clock& clock;
     QString portVariable;  // TRQ61_PORT
     bool errorIsTerminal = false;
+    // Ends the process as the interrupt that `scope` held back would have; never returns.
+    std::function<void(InterruptScope& scope)> endInterrupted;
 };
 
 }  // namespace trq::cli

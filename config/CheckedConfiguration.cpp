@@ -17,7 +17,15 @@ CheckedConfiguration checkConfiguration(const QByteArray& content, const QString
     if (checked.file.encoding() == ProfileText::Encoding::UnmarkedUtf8) {
         checked.notices << unmarkedUtf8Notice(shownName);
     }
-    if (!hasConfigurationType(checked.file)) checked.problem = notConfigurationMessage();
+    if (!hasConfigurationType(checked.file)) {
+        checked.problem = notConfigurationMessage();
+        return checked;
+    }
+    // A number that would be stored as another is refused before any setting changes.
+    if (const QStringList problems = telephoneNumberProblems(checked.file, shownName);
+        !problems.isEmpty()) {
+        checked.problem = problems.join(u'\n');
+    }
     return checked;
 }
 

@@ -182,6 +182,27 @@ TEST_F(FileCommandsTest, FileThatIsNoConfigurationChangesNothing) {
     }
 }
 
+// The window writes what its fields show: a number is opened in the spelling the device stores,
+// and a file with a number the device would store as another changes nothing.
+TEST_F(FileCommandsTest, OpenTakesANumberAsTheDeviceStoresItOrRefusesTheFile) {
+    writeAll(path("spaced.cfg"), "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN1=+421 905-123 456\r\n");
+    writeAll(path("letter.cfg"),
+             "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=1111\r\n[PN]\r\nPN1=555\r\nPN2=0905 12a4\r\n");
+    settings().setText(id("PN1"), "0900");
+    dialogs.fileAnswers = {path("letter.cfg")};
+    form.OpenClick();
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(path("letter.cfg") + ": PN2 "))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(settings().text(id("PN1")), "0900");
+    EXPECT_EQ(settings().text(id("EditPassword")), settings::defaultPassword());
+    dialogs.boxes.clear();
+    dialogs.fileAnswers = {path("spaced.cfg")};
+    form.OpenClick();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(settings().text(id("PN1")), "+421905123456");
+}
+
 TEST_F(FileCommandsTest, OpenRefusesAFileTooLargeToBeAConfiguration) {
     // Past the limit: a file far larger than any configuration, and a stream without end.
     QFile large(path("large.cfg"));
