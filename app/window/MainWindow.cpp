@@ -428,9 +428,10 @@ QString TForm1::eventLogLine(int entry) const {
 
 settings::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::PortLink& link, device::Clock& clock) {
+void TForm1::attachDevice(device::PortLink& link, device::Clock& clock, QIODevice* trace) {
     clock_ = &clock;
-    session_ = std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this);
+    session_ =
+        std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this, trace);
     if (Form2 != nullptr) Form2->setSender(passwordSender());
 }
 
@@ -679,6 +680,10 @@ void TForm1::beginTransfer(int maximum) {
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
+    // Drawn disabled once, then held: a read changes settings on every block, and painting
+    // them as they come would hold up the device between its frames. The end paints them all.
+    centralWidget()->repaint();
+    centralWidget()->setUpdatesEnabled(false);
 }
 
 void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
@@ -687,6 +692,7 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
+    centralWidget()->setUpdatesEnabled(true);
     input_.unlock();
 }
 

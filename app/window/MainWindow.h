@@ -16,6 +16,7 @@
 #include "translations/Language.h"
 
 class QAction;
+class QIODevice;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -66,8 +67,9 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
 
     // The device behind the connection timer: from now on every tick runs one connection
     // step on `link`, the password dialog sends on it, and the exit closes it. A tick that
-    // cannot open it tells why the link refused it.
-    void attachDevice(device::PortLink& link, device::Clock& clock);
+    // cannot open it tells why the link refused it. `trace`, when given, takes a line for
+    // every byte on the link, as trq61ctl's --trace does; it must outlive the window.
+    void attachDevice(device::PortLink& link, device::Clock& clock, QIODevice* trace = nullptr);
 
     // The handler of TimerUSBcomm. A tick that falls due while one is running (inside its
     // message boxes or pending events) is dropped, so no step runs inside another.

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "connection/Connection.h"
@@ -38,6 +39,8 @@ class RecordingUi final : public transfer::EngineUi {
     std::vector<device::Frame> statusFrames;
     int progressMaximum = -1;
     std::vector<int> progress;
+    // Called where the engine lets the user interface handle what is pending.
+    std::function<void()> onProcessEvents;
 
     void stopTimer() override { calls << "stopTimer"; }
     void startTimer() override { calls << "startTimer"; }
@@ -62,7 +65,9 @@ class RecordingUi final : public transfer::EngineUi {
         progressMaximum = maximum;
     }
     void setProgress(int position) override { progress.push_back(position); }
-    void processEvents() override {}
+    void processEvents() override {
+        if (onProcessEvents) onProcessEvents();
+    }
     void endTransfer() override { calls << "endTransfer"; }
 
   private:
