@@ -1,14 +1,19 @@
 #include "cli/DeviceUpdate.h"
 
+#include <algorithm>
+
 #include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/Files.h"
 #include "cli/JsonOutput.h"
 #include "cli/LanguageChoice.h"
 #include "cli/LinkOptions.h"
 #include "cli/Session.h"
 #include "cli/SettingChanges.h"
 #include "settings/SettingsStore.h"
+#include "transfer/EventLog.h"
+#include "transfer/MemoryMap.h"
 #include "transfer/WriteFrames.h"
 #include "translations/English.h"
 
@@ -30,6 +35,36 @@ QJsonObject unreadChanges() {
             {QStringLiteral("dryRun"), QJsonValue::Null}};
 }
 
+namespace {
+
+// The settings a device holds after a write of `planned`: a text beyond what its field takes
+// arrives cut, so that is the value to report, not the one given.
+settings::SettingsStore heldAfterWrite(settings::SettingsStore planned) {
+    QByteArray image(transfer::kImageSize, '\0');
+    for (const transfer::BlockFrame& frame : transfer::buildWriteFrames(planned)) {
+        const auto data = frame.data();
+        std::copy(data.begin(), data.end(),
+                  image.begin() + transfer::readAddressOfWrittenBlock(frame.address()));
+    }
+    settings::SettingsStore held;
+    transfer::EventLogLines eventLog;
+    takeImage(QString(), image, held, eventLog);
+    return held;
+}
+
+// The changed settings take the values the device will hold of them; the others stay as read,
+// so that their bytes go back as the device sent them.
+void holdWhatAWriteStores(settings::SettingsStore& read, settings::SettingsStore& changed) {
+    settings::SettingsStore held = heldAfterWrite(changed);
+    for (settings::SettingId id = 0; id < settings::catalogue::settingCount(); ++id) {
+        if (settings::valueOf(read, id) != settings::valueOf(changed, id)) {
+            settings::setValue(changed, id, settings::valueOf(held, id));
+        }
+    }
+}
+
+}  // namespace
+
 int runUpdate(const Platform& platform, const QString& command, const QCommandLineParser& options,
               const std::function<void(settings::Settings&)>& change) {
     const bool dryRun = options.isSet(dryRunOption());
@@ -47,6 +82,7 @@ int runUpdate(const Platform& platform, const QString& command, const QCommandLi
             }
             settings::SettingsStore read = session.settings();
             change(session.settings());
+            holdWhatAWriteStores(read, session.settings());
             const std::vector<Difference> changes = differences(read, session.settings());
             summary.more = {{QStringLiteral("changes"), changesJson(changes)},
                             {QStringLiteral("dryRun"), dryRun}};

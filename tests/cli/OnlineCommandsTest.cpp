@@ -388,6 +388,37 @@ TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {
     EXPECT_EQ(textOf(device->image(), "PN7"), QStringLiteral("+421900123456"));
 }
 
+// A text longer than its field reaches the device cut to the field: the change reported is the
+// value the device then holds, and a cut that leaves the device's value is no change.
+TEST_F(OnlineCommandsTest, SetReportsWhatTheDeviceHoldsOfATextLongerThanItsField) {
+    const QString longSms = QString(130, u'x');
+    struct Case {
+        QString assignment;
+        const char* name;
+        QString held;
+        bool changes;
+    } cases[] = {
+        {QStringLiteral("PN7=+421 900 123 456 789 0"), "PN7", QStringLiteral("+42190012345678"),
+         true},
+        {QStringLiteral("PN7=+4219001234567899"), "PN7", QStringLiteral("+42190012345678"), false},
+        {QStringLiteral("SMS_IN1_1=") + longSms, "SMS_IN1_1", longSms.left(127), true},
+    };
+    for (const Case& c : cases) {
+        const Outcome set = run({QStringLiteral("set"), c.assignment});
+        ASSERT_EQ(set.exitCode, 0) << set.error.toStdString();
+        EXPECT_EQ(set.out,
+                  c.changes
+                      ? set.out.section(u'\n', 0, 0).section(QStringLiteral(" → "), 0, 0) +
+                            QStringLiteral(" → \"") + c.held +
+                            QStringLiteral("\"\n1 setting changed; the TRQ61-7N confirmed all 239 "
+                                           "blocks.\n")
+                      : QStringLiteral("No change: the TRQ61-7N holds these values. Nothing was "
+                                       "written.\n"))
+            << c.assignment.toStdString();
+        EXPECT_EQ(textOf(device->image(), c.name), c.held) << c.assignment.toStdString();
+    }
+}
+
 TEST_F(OnlineCommandsTest, WriteOnlyTakesTheKeysOfAPartialFile) {
     test::writeAll(path("part.cfg"),
                    "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN8=0905111222\r\n[Timers]\r\n"
