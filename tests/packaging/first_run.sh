@@ -45,6 +45,8 @@ started=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen TRQ61_PORT=/nonexiste
 # Without a display and without a runtime folder, as root over su or in a container, in the C
 # locale of a fresh system; on a terminal of its own, where Ctrl-C reaches it as it reaches a
 # user's.
+# A fresh clone has none of the build's generated files; the install below needs this one.
+rm -f "$TRQ61_BUILD_DIR/packaging/man/trq61-programmer.1.gz"
 terminal=(tmux -L "trq61-first-run-$$")
 "${terminal[@]}" new-session -d -x 200 -y 50 \
   "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u TRQ61_PORT -u LANG LC_ALL=C \
@@ -68,3 +70,7 @@ for unwanted in "X11 connection" "XDG_RUNTIME_DIR" "Terminated" "Detected locale
   ! grep -q "$unwanted" "$work/run.log" || fail "$unwanted: $(cat "$work/run.log")"
 done
 [ ! -e "/tmp/.X${display#display :}-lock" ] || fail "the X server of $display is still running"
+
+# What scripts/run built is what the README's install into a prefix of one's own installs.
+installed=$(cmake --install "$TRQ61_BUILD_DIR" --prefix "$work/prefix" 2>&1) ||
+  fail "cmake --install after scripts/run fails: $installed"
