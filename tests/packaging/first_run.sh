@@ -71,6 +71,32 @@ for unwanted in "X11 connection" "XDG_RUNTIME_DIR" "Terminated" "Detected locale
 done
 [ ! -e "/tmp/.X${display#display :}-lock" ] || fail "the X server of $display is still running"
 
+# With a display the simulated device ends with the window, which takes its port link along,
+# while the terminal that started them stays open.
+"${terminal[@]}" new-session -d -s display -x 200 -y 50 "bash --norc --noprofile"
+"${terminal[@]}" send-keys -t display "env -u TRQ61_PORT DISPLAY=:trq61-first-run \
+  QT_QPA_PLATFORM=offscreen '$source_dir/scripts/run' >'$work/display.log' 2>&1" Enter
+port=$TRQ61_BUILD_DIR/demo/port
+session=$("${terminal[@]}" list-panes -t display -F '#{pane_pid}')
+programmer=
+for _ in $(seq 600); do
+  programmer=$(ps -o pid=,comm= -s "$session" | awk '$2 == "trq61-programme" { print $1 }')
+  [ -n "$programmer" ] && [ -e "$port" ] && break
+  sleep 0.1
+done
+[ -n "$programmer" ] || fail "no programmer: $(cat "$work/display.log")"
+[ -e "$port" ] || fail "no simulated device: $(cat "$work/display.log")"
+sleep 2
+# The window closes by itself (Koniec, its close box), not by a signal to all of them.
+simulator=$(ps -o pid=,comm= -s "$session" | awk '$2 == "trq61-sim" { print $1 }')
+kill "$programmer"
+for _ in $(seq 100); do [ -e "$port" ] || break; sleep 0.1; done
+if [ -e "$port" ]; then
+  # shellcheck disable=SC2086 # the PIDs, one a word
+  kill $simulator 2>/dev/null
+  fail "the simulated device outlives the window: $(cat "$work/display.log")"
+fi
+
 # What scripts/run built is what the README's install into a prefix of one's own installs.
 installed=$(cmake --install "$TRQ61_BUILD_DIR" --prefix "$work/prefix" 2>&1) ||
   fail "cmake --install after scripts/run fails: $installed"
