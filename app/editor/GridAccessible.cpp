@@ -13,6 +13,8 @@ namespace {
 
 using Cell = PermissionGrid::Cell;
 
+const QString kToggle = QStringLiteral("toggle");
+
 GridAnnouncementListener announcementListener = nullptr;
 
 QString columnTitle(int column) {
@@ -87,11 +89,21 @@ class AccessibleCell final : public QAccessibleInterface,
         return QAccessible::queryAccessibleInterface(grid_.data());
     }
 
-    // QAccessibleActionInterface
-    QStringList actionNames() const override { return {toggleAction(), setFocusAction()}; }
+    // QAccessibleActionInterface. Qt's bridge drops the checkable state and names Qt's toggle
+    // action "Toggle"; a screen reader takes a cell for a check box by an action named
+    // "toggle", and then speaks whether it is ticked.
+    QStringList actionNames() const override { return {kToggle, setFocusAction()}; }
+    QString localizedActionName(const QString& action) const override {
+        return QAccessibleActionInterface::localizedActionName(action == kToggle ? toggleAction()
+                                                                                 : action);
+    }
+    QString localizedActionDescription(const QString& action) const override {
+        return QAccessibleActionInterface::localizedActionDescription(
+            action == kToggle ? toggleAction() : action);
+    }
     void doAction(const QString& action) override {
         if (!isValid() || !grid_->isEnabled()) return;
-        if (action == toggleAction() || action == pressAction()) {
+        if (action == kToggle || action == toggleAction() || action == pressAction()) {
             grid_->toggle(cell_);
         } else if (action == setFocusAction()) {
             grid_->setCurrent(cell_);

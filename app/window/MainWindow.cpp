@@ -24,6 +24,7 @@
 
 #include "app/editor/EditorTabs.h"
 #include "app/editor/FirstShow.h"
+#include "app/editor/PasswordAccessibility.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -220,7 +221,7 @@ void TForm1::buildHeader(QWidget* client) {
     EditPassword = new QLineEdit(client);
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setGeometry(kEditPasswordPlace);
-    EditPassword->setEchoMode(QLineEdit::Password);
+    editor::makePasswordField(*EditPassword);
 
     Image_Disconn = picture("Image_Disconn", disconnectedPlug(), kImageDisconnPlace, client);
     Image_Conn = picture("Image_Conn", connectedPlug(), kImageConnPlace, client);

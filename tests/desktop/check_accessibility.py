@@ -22,7 +22,7 @@ import sys
 import tempfile
 import time
 
-from desktop import WAIT_S, Desktop, Failure, check_options, run_check, tools_missing, wait_for
+from desktop import PASSWORD, WAIT_S, Desktop, Failure, check_options, run_check, tools_missing, wait_for
 
 LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
 SCREEN = (1600, 1000)
@@ -357,11 +357,126 @@ def check_keyboard(desktop, reader):
         raise Failure("\n  " + "\n  ".join(failures))
 
 
+def password_field_events(reader):
+    """The events whose source is a password text, as (type, any_data) kept in a list that
+    grows while the reader takes its events in."""
+    events = []
+
+    def keep(event):
+        try:
+            if event.source.getRoleName() == "password text":
+                events.append((event.type, event.any_data, event.source.name))
+        except Exception:
+            pass  # gone meanwhile
+
+    reader.pyatspi.Registry.registerEventListener(keep, "object")
+    return events
+
+
+def exposed_characters(reader, field, events):
+    """What of the typed password reaches a screen reader: in the field's text, its selection,
+    and every event of a password field."""
+    exposed = []
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    if any(c.isdigit() for c in whole):
+        exposed.append(f"its text {whole!r}")
+    for index in range(text.getNSelections()):
+        start, end = text.getSelection(index)
+        if any(c.isdigit() for c in text.getText(start, end)):
+            exposed.append(f"its selection {text.getText(start, end)!r}")
+    for offset in range(text.characterCount + 1):
+        for boundary in (reader.pyatspi.TEXT_BOUNDARY_CHAR, reader.pyatspi.TEXT_BOUNDARY_WORD_START,
+                         reader.pyatspi.TEXT_BOUNDARY_LINE_START):
+            chunk = text.getTextAtOffset(offset, boundary)[0]
+            if any(c.isdigit() for c in chunk):
+                exposed.append(f"its text at {offset}: {chunk!r}")
+    exposed += [f"{kind} {data!r}" for kind, data, _ in events
+                if isinstance(data, str) and any(c.isdigit() for c in data)]
+    return exposed
+
+
+def check_password(desktop, reader):
+    """The password typed into the login dialog and into "Nové heslo", a digit deleted from
+    each: nothing a screen reader receives holds a digit, while it hears that keys went in."""
+    events = password_field_events(reader)
+    problems = []
+    dialog = desktop.wait_for_password_dialog()
+    login_field = reader.first(wait_for("the password dialog over AT-SPI",
+                                        lambda: reader.window("dialog")), "password text")
+    desktop.type(PASSWORD)
+    desktop.keys("BackSpace")
+    desktop.type(PASSWORD[-1])
+    reader.follow_events(1.0, until=lambda: login_field.queryText().characterCount == 4)
+    problems += [f"the login field: {what}" for what in exposed_characters(reader, login_field, events)]
+    typed = [data for kind, data, _ in events if kind.startswith("object:text-changed:insert")]
+    if len(typed) < len(PASSWORD) + 1:
+        problems.append(f"the login field told of {len(typed)} insertions, not of each key")
+    desktop.keys("Return")
+    wait_for("the password dialog to close", lambda: dialog not in desktop.visible_windows())
+    desktop.wait_until_main_window_active()
+    reader.follow_events(1.0)
+
+    frame = reader.window("frame")
+    new_password = next(o for _, o in reader.objects(frame)
+                        if o.getRoleName() == "password text" and o.name == "Nové heslo")
+    events.clear()
+    new_password.queryComponent().grabFocus()
+    reader.follow_events(0.5, until=lambda: new_password.getState().contains(
+        reader.pyatspi.STATE_FOCUSED))
+    desktop.keys("ctrl+a", "BackSpace")
+    desktop.type(PASSWORD)
+    desktop.keys("Left", "BackSpace", "shift+Home")
+    reader.follow_events(1.0, until=lambda: new_password.queryText().characterCount == 3)
+    problems += [f'"Nové heslo": {what}' for what in exposed_characters(reader, new_password, events)]
+    if not any(kind.startswith("object:text-changed:delete") for kind, _, _ in events):
+        problems.append('"Nové heslo" told of no deletion')
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def check_grid(desktop, reader):
+    """A box of the grid ticked and cleared by Space: a check box to a screen reader, by its
+    action named "toggle", and its checked state read before and after each press; entering the
+    grid puts the focus on its current cell last."""
+    checked_events = []
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: checked_events.append((event.source.name, event.detail1)),
+        "object:state-changed:checked")
+    desktop.log_in()
+    reader.follow_events(1.0)
+    cell = grid_cell(reader)
+    actions = cell.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    problems = []
+    if "toggle" not in names:
+        problems.append(f"the cell's actions are {names}, none named 'toggle'")
+    actions.doAction(names.index("SetFocus"))
+    focused = reader.focused
+    reader.follow_events(0.5, until=lambda: cell.getState().contains(reader.pyatspi.STATE_FOCUSED))
+    if not focused or focused[-1].name != cell.name:
+        problems.append(f"entering the grid, the focus went last to "
+                        f"{focused[-1].name if focused else None!r}, not to {cell.name!r}")
+    checked = lambda: cell.getState().contains(reader.pyatspi.STATE_CHECKED)
+    states = [checked()]
+    for _ in range(2):
+        desktop.keys("space")
+        reader.follow_events(0.3, until=lambda: checked() != states[-1])
+        states.append(checked())
+    if states != [states[0], not states[0], states[0]]:
+        problems.append(f"Space twice: checked {states}")
+    told = [detail for name, detail in checked_events if name == cell.name]
+    if told != [int(states[1]), int(states[2])]:
+        problems.append(f"the checked state was told as {told}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
 def main():
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
         return 0
-    options = check_options(["names", "keyboard"])
+    options = check_options(list(CHECKS))
     if tools_missing("dbus-run-session"):
         return 1
     in_session = in_private_session()
@@ -371,9 +486,13 @@ def main():
     desktop = Desktop(binaries, SCREEN, options.display_from,
                       {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk"))
     reader = Reader(running=options.check == "names")
-    check = {"names": check_names, "keyboard": check_keyboard}[options.check]
+    check = CHECKS[options.check]
     return run_check(desktop, lambda started: check(started, reader),
                      f"check_accessibility-{options.check}")
+
+
+CHECKS = {"names": check_names, "keyboard": check_keyboard, "password": check_password,
+          "grid": check_grid}
 
 
 if __name__ == "__main__":
