@@ -4,22 +4,11 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "app/editor/AccessibleUpdates.h"
+
 namespace trq::app::editor {
 
 namespace {
-
-QAccessible::UpdateHandler nextHandler = nullptr;
-
-void pass(QAccessibleEvent* event) {
-    if (nextHandler != nullptr) {
-        nextHandler(event);
-        return;
-    }
-    // Qt's own handling, which an installed handler replaces: with none for a moment.
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
-}
 
 const QLineEdit* passwordField(const QAccessibleEvent* event) {
     const auto* field = qobject_cast<const QLineEdit*>(event->object());
@@ -32,13 +21,13 @@ QString masked(const QLineEdit& field, const QString& text) {
     return QString(text.size(), mask);
 }
 
-void maskPasswords(QAccessibleEvent* event) {
+void maskPasswords(QAccessibleEvent* event, const UpdateChain& rest) {
     const QLineEdit* field = passwordField(event);
     const QAccessible::Event type = event->type();
     if (field == nullptr ||
         (type != QAccessible::TextInserted && type != QAccessible::TextRemoved &&
          type != QAccessible::TextUpdated)) {
-        pass(event);
+        rest.pass(event);
         return;
     }
     if (field->echoMode() == QLineEdit::NoEcho) return;
@@ -47,29 +36,25 @@ void maskPasswords(QAccessibleEvent* event) {
         const auto* inserted = static_cast<const QAccessibleTextInsertEvent*>(event);
         QAccessibleTextInsertEvent safe(object, inserted->changePosition(),
                                         masked(*field, inserted->textInserted()));
-        pass(&safe);
+        rest.pass(&safe);
     } else if (type == QAccessible::TextRemoved) {
         const auto* removed = static_cast<const QAccessibleTextRemoveEvent*>(event);
         QAccessibleTextRemoveEvent safe(object, removed->changePosition(),
                                         masked(*field, removed->textRemoved()));
-        pass(&safe);
+        rest.pass(&safe);
     } else {
         const auto* updated = static_cast<const QAccessibleTextUpdateEvent*>(event);
         QAccessibleTextUpdateEvent safe(object, updated->changePosition(),
                                         masked(*field, updated->textRemoved()),
                                         masked(*field, updated->textInserted()));
-        pass(&safe);
+        rest.pass(&safe);
     }
 }
 
 }  // namespace
 
 void makePasswordField(QLineEdit& field) {
-    static const bool installed = [] {
-        nextHandler = QAccessible::installUpdateHandler(maskPasswords);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    addUpdateRule(maskPasswords);
     field.setEchoMode(QLineEdit::Password);
 }
 
