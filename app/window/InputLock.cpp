@@ -1,6 +1,7 @@
 #include "app/window/InputLock.h"
 
 #include <QAccessible>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/editor/AccessibleUpdates.h"
@@ -9,25 +10,34 @@ namespace trq::app::window {
 
 namespace {
 
-// The window being enabled or disabled at this moment.
-const QWidget* switchingWindow = nullptr;
+// The window locked now, or unlocked a moment ago: its controls tell of their enabling later
+// than the window does, some of them as late as the next turn of the event loop.
+QPointer<const QWidget> lockedWindow;
+
+// Whether `control` lies in `window`, in a window of its own within it (a dialog) too.
+bool within(const QWidget& control, const QWidget& window) {
+    for (const QWidget* above = control.parentWidget(); above != nullptr;
+         above = above->parentWidget()) {
+        if (above == &window) return true;
+    }
+    return false;
+}
 
 // Disabling a window tells a screen reader of every control in it, some 400 state changes that
 // flood its queue until it drops what it had to say; the window's own change tells it all.
 // Enabled again, every control is as the reader last heard of it.
 void quietControls(QAccessibleEvent* event, const editor::UpdateChain& rest) {
-    if (switchingWindow != nullptr && event->type() == QAccessible::StateChanged &&
-        event->object() != switchingWindow) {
-        return;
+    if (lockedWindow != nullptr && event->type() == QAccessible::StateChanged) {
+        const auto* change = static_cast<const QAccessibleStateChangeEvent*>(event);
+        QAccessible::State enabling;
+        enabling.disabled = true;
+        const auto* control = qobject_cast<const QWidget*>(event->object());
+        if (change->changedStates() == enabling && control != nullptr &&
+            within(*control, *lockedWindow)) {
+            return;
+        }
     }
     rest.pass(event);
-}
-
-void setEnabledQuietly(QWidget& window, bool enabled) {
-    editor::addUpdateRule(quietControls);
-    switchingWindow = &window;
-    window.setEnabled(enabled);
-    switchingWindow = nullptr;
 }
 
 bool takesFocus(const QWidget* control, const QWidget& window) {
@@ -43,12 +53,15 @@ InputLock::InputLock(QWidget& window, std::function<QWidget*()> fallback)
 void InputLock::lock() {
     if (depth_++ > 0) return;
     focus_ = window_.focusWidget();
-    setEnabledQuietly(window_, false);
+    editor::addUpdateRule(quietControls);
+    lockedWindow = &window_;
+    window_.setEnabled(false);
 }
 
 void InputLock::unlock() {
     if (depth_ == 0 || --depth_ > 0) return;
-    setEnabledQuietly(window_, true);
+    window_.setEnabled(true);
+    QTimer::singleShot(0, &window_, [] { lockedWindow = nullptr; });
     QWidget* target = takesFocus(focus_, window_) ? focus_.data() : fallback_();
     focus_ = nullptr;
     // An inactive window keeps it for the moment it is activated again.

@@ -25,6 +25,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/editor/FirstShow.h"
 #include "app/editor/PasswordAccessibility.h"
+#include "app/window/Announcer.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -632,8 +633,10 @@ QStringList TForm1::eventLines() const {
 
 void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
+    const QString before = Label_Conn->text();
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
+    if (isVisible() && Label_Conn->text() != before) announce(*centralWidget(), Label_Conn->text());
 }
 
 void TForm1::stopTimer() { TimerUSBcomm->stop(); }
@@ -691,25 +694,25 @@ void TForm1::reportLinkFailure() {
 }
 
 void TForm1::beginTransfer(int maximum) {
-    Form3->CGauge1->setMaximum(maximum);
-    Form3->CGauge1->setProgress(0);
     // A transfer with the write request set is the write.
     Form3->showReportWordsLanguage(flags_.writeRequest != 0 ? translations::languageName(language())
                                                             : QString());
     Form3->show();
+    Form3->begin(maximum);
     input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
 }
 
-void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
+void TForm1::setProgress(int position) { Form3->setProgress(position); }
 
 void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
     input_.unlock();
+    announce(*centralWidget(), Form3->outcome());
 }
 
 QWidget* TForm1::focusAfterCommand() const {

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/editor/FixedBackground.h"
+#include "app/window/Announcer.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
 #include "app/window/NameChanges.h"
@@ -17,6 +18,8 @@ constexpr QRect kLabelPlace(16, 10, 281, 17);
 constexpr QRect kGaugePlace(16, 38, 281, 25);
 constexpr QRect kReportWordsPlace(16, 72, 281, 17);
 constexpr int kReportWordsHeight = 24;
+// A listener hears the progress in steps of this many percent.
+constexpr int kAnnouncedPercentStep = 10;
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
@@ -41,6 +44,29 @@ TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     LabelReportWords->setGeometry(kReportWordsPlace);
     LabelReportWords->hide();
     retranslate();
+}
+
+void TForm3::begin(int maximum) {
+    blocks_ = 0;
+    CGauge1->setMaximum(maximum);
+    CGauge1->setProgress(0);
+    announce(*this, Label1->text());
+}
+
+void TForm3::setProgress(int position) {
+    ++blocks_;
+    const int stepBefore = CGauge1->percentDone() / kAnnouncedPercentStep;
+    CGauge1->setProgress(position);
+    const int percent = CGauge1->percentDone();
+    if (percent / kAnnouncedPercentStep != stepBefore) {
+        announce(*this, QStringLiteral("%1 %").arg(percent));
+    }
+}
+
+QString TForm3::outcome() const {
+    return reportWordsLanguage_.isEmpty()
+               ? QCoreApplication::translate("ProgressWindow", "Načítané bloky: %1").arg(blocks_)
+               : QCoreApplication::translate("ProgressWindow", "Odoslané bloky: %1").arg(blocks_);
 }
 
 void TForm3::showReportWordsLanguage(const QString& language) {

@@ -472,6 +472,46 @@ def check_grid(desktop, reader):
         raise Failure("\n  " + "\n  ".join(problems))
 
 
+def check_transfer(desktop, reader):
+    """The login and a read as a screen reader hears them: the connection's new status, the
+    progress window as it opens, its progress every tenth and the blocks read at the end, as
+    notifications; and no flood of state changes as the window is locked for the read and
+    unlocked."""
+    announced = []
+    state_changes = []
+
+    def keep(event):
+        try:
+            if event.source.getRoleName() == "notification" and event.detail1:
+                announced.append(event.source.name)
+        except Exception:
+            pass  # gone meanwhile
+
+    reader.pyatspi.Registry.registerEventListener(keep, "object:state-changed:showing")
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: state_changes.append(event.source.getRoleName()),
+        "object:state-changed:enabled")
+    desktop.log_in()
+    reader.follow_events(1.0, until=lambda: CONNECTED in announced)
+    problems = [] if CONNECTED in announced else [f"the login told {announced}"]
+    announced.clear()
+    reader.follow_events(2.5)  # the polls' own changes settle
+    state_changes.clear()
+    desktop.transfer("Načítať")
+    outcome = "Načítané bloky: 513"
+    reader.follow_events(1.0, until=lambda: outcome in announced)
+    steps = [text for text in announced if text.endswith(" %")]
+    if announced[:1] != [PROGRESS_WINDOW["sk"][0]] or outcome not in announced or \
+            not 5 <= len(steps) <= 10:
+        problems.append(f"the read told {announced}")
+    # The main window's and its menus', not those of each control in it.
+    if len(state_changes) > 12:
+        problems.append(f"the read enabled and disabled {len(state_changes)} objects: "
+                        f"{sorted(set(state_changes))}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
 def main():
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
@@ -492,7 +532,7 @@ def main():
 
 
 CHECKS = {"names": check_names, "keyboard": check_keyboard, "password": check_password,
-          "grid": check_grid}
+          "grid": check_grid, "transfer": check_transfer}
 
 
 if __name__ == "__main__":
