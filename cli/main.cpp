@@ -1,4 +1,5 @@
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,7 +10,11 @@
 #include "cli/Language.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
+#include "cli/Platform.h"
 #include "config/RuntimeFolder.h"
+#include "device/Clock.h"
+#include "device/PortDiscovery.h"
+#include "device/PortLink.h"
 
 int main(int argc, char* argv[]) {
     // Every command but ports holds the access password, from a password file, the terminal
@@ -30,8 +35,20 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     // The help texts are made with the commands.
     trq::cli::installLanguage(QCoreApplication::arguments());
+    const trq::device::SystemPortSource ports(
+        qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
+    trq::device::SystemClock clock;
+    const trq::cli::Platform platform{ports,
+                                      [&ports](trq::device::PortRequest request) {
+                                          return trq::device::makePortLink(ports,
+                                                                           std::move(request));
+                                      },
+                                      clock,
+                                      [] { return QDateTime::currentDateTime(); },
+                                      qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
+                                      isatty(STDERR_FILENO) == 1};
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
-    for (trq::cli::Command& command : trq::cli::onlineCommands())
+    for (trq::cli::Command& command : trq::cli::onlineCommands(platform))
         commands.push_back(std::move(command));
     return trq::cli::runCommandLine(QCoreApplication::arguments(), commands);
 }

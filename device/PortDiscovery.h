@@ -27,11 +27,17 @@ class PortSource {
     virtual std::vector<PortInfo> ports() const = 0;
 };
 
-// The serial ports of this machine (QSerialPortInfo). Pseudo-terminals are never listed. When
-// TRQ61_SIM_PORTS names a folder, its simulated ports take the place of the machine's.
+// The serial ports of this machine (QSerialPortInfo). Pseudo-terminals are never listed. Given
+// a folder (TRQ61_SIM_PORTS, read by the program's entry), its simulated ports take the place of
+// the machine's.
 class SystemPortSource final : public PortSource {
   public:
+    explicit SystemPortSource(QString simulatedFolder = {})
+        : simulatedFolder_(std::move(simulatedFolder)) {}
     std::vector<PortInfo> ports() const override;
+
+  private:
+    QString simulatedFolder_;
 };
 
 // Names a folder of simulated TRQ61-7N ports, for tests: every symbolic link in it is a port

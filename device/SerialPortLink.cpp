@@ -93,10 +93,9 @@ void requestLowLatency(int fd) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, QString explicitPath, PortFilter filter)
+SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
     : ports_(ports),
-      explicitPath_(std::move(explicitPath)),
-      filter_(std::move(filter)),
+      request_(std::move(request)),
       readTimeoutMs_(kDefaultTimeoutMs),
       writeTimeoutMs_(kDefaultTimeoutMs) {}
 
@@ -117,9 +116,8 @@ int SerialPortLink::openEx(const QByteArray& description) {
 int SerialPortLink::openPort(const QByteArray& description) {
     close();
     openProblem_.clear();
-    PortChoice choice =
-        choosePort(explicitPath_, filter_, qEnvironmentVariable(kPortEnvironmentVariable), ports_,
-                   QString::fromLatin1(description));
+    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
+                                   ports_, QString::fromLatin1(description));
     severalFound_ = std::move(choice.several);
     portPath_ = choice.path.value_or(QString());
     serialNumber_ = choice.serialNumber;
@@ -134,7 +132,7 @@ int SerialPortLink::openPort(const QByteArray& description) {
     }
     if (!choice.path) {
         openProblem_ =
-            filter_.serialNumber.isEmpty()
+            request_.filter.serialNumber.isEmpty()
                 ? translations::trEnglish(
                       "Ports", "No serial port with the USB description \"%1\" is connected.")
                       .arg(QString::fromLatin1(description))
@@ -142,7 +140,7 @@ int SerialPortLink::openPort(const QByteArray& description) {
                       "Ports",
                       "No serial port with the USB description \"%1\" and the serial "
                       "number \"%2\" is connected.")
-                      .arg(QString::fromLatin1(description), filter_.serialNumber);
+                      .arg(QString::fromLatin1(description), request_.filter.serialNumber);
         return status::kDeviceNotFound;
     }
     const QString& portPath = *choice.path;
@@ -337,6 +335,11 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
             std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
         if (checkLine() != status::kOk) return;
     }
+}
+
+// The one backend of this platform: the build compiles one of them.
+std::unique_ptr<PortLink> makePortLink(const PortSource& ports, PortRequest request) {
+    return std::make_unique<SerialPortLink>(ports, std::move(request));
 }
 
 }  // namespace trq::device
