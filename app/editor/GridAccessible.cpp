@@ -21,7 +21,7 @@ QString columnTitle(int column) {
     return PermissionGrid::cellName({0, column}).section(QStringLiteral(", "), 1);
 }
 
-// One box: a checkable cell of the table, named by its row and permission. It has no object of
+// One box: a check box in a cell of the table, named by its row and permission. It has no object of
 // its own; the grid answers for it.
 class AccessibleCell final : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
@@ -55,7 +55,10 @@ class AccessibleCell final : public QAccessibleInterface,
         const QRect inGrid = grid_->cellRect(cell_);
         return {grid_->mapToGlobal(inGrid.topLeft()), inGrid.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A check box in a table: a screen reader then says the box's name and state on every move
+    // and when Space ticks it. As a table cell it would read the row's 27 boxes at each move up
+    // or down, burying the one moved to.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) return state;

@@ -60,15 +60,15 @@ void Gauge::setMaximum(int maximum) {
     setProgress(progress_);
 }
 
-void Gauge::setProgress(int progress) {
-    const int percentBefore = percentDone();
+bool Gauge::setProgress(int progress) {
+    const int stepBefore = percentDone() / kToldPercentStep;
     progress_ = std::clamp(progress, 0, maximum_);
     update();
-    // Read out as it moves: once a percent, not for each of a read's 513 blocks.
-    if (percentDone() != percentBefore) {
-        QAccessibleValueChangeEvent event(this, percentDone());
-        QAccessible::updateAccessibility(&event);
-    }
+    // Told as it moves at a listener's pace, not for each of a read's 513 blocks.
+    if (percentDone() / kToldPercentStep == stepBefore) return false;
+    QAccessibleValueChangeEvent event(this, percentDone());
+    QAccessible::updateAccessibility(&event);
+    return true;
 }
 
 void Gauge::setForeColor(const QColor& colour) {

@@ -26,16 +26,36 @@ bool within(const QWidget& control, const QWidget& window) {
 // Disabling a window tells a screen reader of every control in it, some 400 state changes that
 // flood its queue until it drops what it had to say; the window's own change tells it all.
 // Enabled again, every control is as the reader last heard of it.
-void quietControls(QAccessibleEvent* event, const editor::UpdateChain& rest) {
-    if (lockedWindow != nullptr && event->type() == QAccessible::StateChanged) {
-        const auto* change = static_cast<const QAccessibleStateChangeEvent*>(event);
-        QAccessible::State enabling;
-        enabling.disabled = true;
-        const auto* control = qobject_cast<const QWidget*>(event->object());
-        if (change->changedStates() == enabling && control != nullptr &&
-            within(*control, *lockedWindow)) {
-            return;
+//
+// What the controls of a locked window tell while it is locked goes to no one: the reader cannot
+// be in them. A command that fills them meanwhile (a read) would tell of each text, value and
+// caret it sets, and a reader that falls behind drops the messages that matter. Its dialogs
+// (the progress window) are heard; of them, only their enabling is quiet.
+bool quietWhileLocked(const QAccessibleEvent& event, const QWidget& control) {
+    switch (event.type()) {
+        case QAccessible::StateChanged: {
+            QAccessible::State enabling;
+            enabling.disabled = true;
+            return static_cast<const QAccessibleStateChangeEvent&>(event).changedStates() ==
+                   enabling;
         }
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::ValueChanged:
+            return control.window() == lockedWindow;
+        default:
+            return false;
+    }
+}
+
+void quietControls(QAccessibleEvent* event, const editor::UpdateChain& rest) {
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    if (lockedWindow != nullptr && control != nullptr && within(*control, *lockedWindow) &&
+        quietWhileLocked(*event, *control)) {
+        return;
     }
     rest.pass(event);
 }

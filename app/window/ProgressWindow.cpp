@@ -18,8 +18,6 @@ constexpr QRect kLabelPlace(16, 10, 281, 17);
 constexpr QRect kGaugePlace(16, 38, 281, 25);
 constexpr QRect kReportWordsPlace(16, 72, 281, 17);
 constexpr int kReportWordsHeight = 24;
-// A listener hears the progress in steps of this many percent.
-constexpr int kAnnouncedPercentStep = 10;
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
@@ -55,11 +53,8 @@ void TForm3::begin(int maximum) {
 
 void TForm3::setProgress(int position) {
     ++blocks_;
-    const int stepBefore = CGauge1->percentDone() / kAnnouncedPercentStep;
-    CGauge1->setProgress(position);
-    const int percent = CGauge1->percentDone();
-    if (percent / kAnnouncedPercentStep != stepBefore) {
-        announce(*this, QStringLiteral("%1 %").arg(percent));
+    if (CGauge1->setProgress(position)) {
+        announce(*this, QStringLiteral("%1 %").arg(CGauge1->percentDone()));
     }
 }
 

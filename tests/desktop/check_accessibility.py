@@ -310,7 +310,7 @@ KEYBOARD = [
     (["shift+Tab"], ("text", "Číslo 1")),
     (["Down"] * 6, ("text", "Číslo 7")),
     # Tab from the number being edited: the boxes of its row.
-    (["Tab"], ("table cell", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
+    (["Tab"], ("check box", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
     # Ctrl+Tab from the grid: the tab bar, and nowhere else on the way; so for every step.
     (["ctrl+Tab"], (TAB_BAR, "Vstupy a výstupy")),
     (["Tab"], ("text", "Text SMS odoslaný pri zopnutí vstupu 1. na zem")),
@@ -341,7 +341,7 @@ def check_keyboard(desktop, reader):
         # A field that stays focused under a new name (the number column's edit, moved to
         # another row) is read again; the grid takes the focus after its current cell.
         steps = [(o.getRoleName(), o.name) for o in (focused or before)]
-        cells = [step for step in steps if step[0] == "table cell"]
+        cells = [step for step in steps if step[0] == "check box"]
         now = cells[-1] if steps and steps[-1][0] == "table" and cells else \
             (steps[-1] if steps else None)
         way = [f"{n!r}" for _, n in steps[:-1]]
@@ -436,27 +436,27 @@ def check_password(desktop, reader):
 
 
 def check_grid(desktop, reader):
-    """A box of the grid ticked and cleared by Space: a check box to a screen reader, by its
-    action named "toggle", and its checked state read before and after each press; entering the
-    grid puts the focus on its current cell last."""
+    """A box of the grid ticked and cleared by Space: a check box to a screen reader (by its
+    role, and by its action named "toggle" as a cell), its checked state read before and after
+    each press and told as it changes; the window taking the keyboard back after the login puts
+    the focus on the grid's current cell last, not on the grid."""
     checked_events = []
     reader.pyatspi.Registry.registerEventListener(
         lambda event: checked_events.append((event.source.name, event.detail1)),
         "object:state-changed:checked")
+    focused = reader.focused
     desktop.log_in()
     reader.follow_events(1.0)
-    cell = grid_cell(reader)
+    problems = []
+    current = "Číslo 1, Volať pri zopnutí 1.vstupu na zem."
+    if not focused or (focused[-1].getRoleName(), focused[-1].name) != ("check box", current):
+        last = (focused[-1].getRoleName(), focused[-1].name) if focused else None
+        raise Failure(f"after the login the focus went last to {last}, not to {current!r}")
+    cell = focused[-1]
     actions = cell.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
-    problems = []
     if "toggle" not in names:
         problems.append(f"the cell's actions are {names}, none named 'toggle'")
-    actions.doAction(names.index("SetFocus"))
-    focused = reader.focused
-    reader.follow_events(0.5, until=lambda: cell.getState().contains(reader.pyatspi.STATE_FOCUSED))
-    if not focused or focused[-1].name != cell.name:
-        problems.append(f"entering the grid, the focus went last to "
-                        f"{focused[-1].name if focused else None!r}, not to {cell.name!r}")
     checked = lambda: cell.getState().contains(reader.pyatspi.STATE_CHECKED)
     states = [checked()]
     for _ in range(2):

@@ -335,7 +335,7 @@ TEST_F(PermissionGridTest, AScreenReaderSeesATableOfNamedCheckableCells) {
         QAccessibleInterface* box = cells->cellAt(cell.row, cell.column);
         ASSERT_NE(box, nullptr) << n.name;
         EXPECT_EQ(box->text(QAccessible::Name), n.accessibleName) << n.name;
-        EXPECT_EQ(box->role(), QAccessible::Cell) << n.name;
+        EXPECT_EQ(box->role(), QAccessible::CheckBox) << n.name;
         EXPECT_TRUE(box->state().checkable) << n.name;
         EXPECT_EQ(box->state().checked, editor->settings().flag(idOf(n.name))) << n.name;
         EXPECT_EQ(box->parent(), accessible) << n.name;
