@@ -3,7 +3,7 @@
 #include "cli/Console.h"
 #include "cli/DeviceUpdate.h"
 #include "cli/ExitCodes.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/LinkOptions.h"
 #include "cli/PasswordInput.h"
 #include "cli/Secret.h"

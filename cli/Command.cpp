@@ -7,7 +7,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/JsonOutput.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "translations/English.h"
 
 namespace trq::cli {

@@ -4,7 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/JsonOutput.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/LinkOptions.h"
 #include "cli/Session.h"
 #include "cli/SettingChanges.h"

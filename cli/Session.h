@@ -16,9 +16,9 @@
 #include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/PortLink.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 
 namespace trq::cli {
 
@@ -33,7 +33,7 @@ class Session {
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
-    device::StateFlags& flags() { return flags_; }
+    transfer::StateFlags& flags() { return flags_; }
     connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return session_.clock(); }
@@ -76,7 +76,7 @@ class Session {
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
     // password file is bad input.
     int passwordMissingExit_ = kExitUsage;
-    device::StateFlags flags_;
+    transfer::StateFlags flags_;
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;

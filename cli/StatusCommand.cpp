@@ -10,8 +10,8 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
 #include "cli/SignalSummary.h"
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -70,7 +70,7 @@ int pollStatus(Session& session, const QCommandLineParser& options) {
         return int{kExitSuccess};
     }
     // The signal so far, after each status and, for --json, once the watch ends.
-    device::SignalHistory history;
+    diagnostics::SignalHistory history;
     const auto summarise = [&](int exitCode) {
         if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
         return exitCode;
@@ -79,8 +79,8 @@ int pollStatus(Session& session, const QCommandLineParser& options) {
     do {
         if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
         show();
-        history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
-                                     session.clock().nowMs()));
+        history.add(diagnostics::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
+                                          session.clock().nowMs()));
         if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
         session.clock().sleepMs(kStatusIntervalMs);
     } while (interrupts.count() == 0);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/Command.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"

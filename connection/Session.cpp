@@ -21,9 +21,9 @@ void sendPassword(device::UsbSerial& link, const QString& password) {
     explicit_bzero(frame.data(), static_cast<size_t>(frame.size()));
 }
 
-Session::Session(device::PortLink& port, device::Clock& clock, device::StateFlags& flags,
+Session::Session(device::PortLink& port, device::Clock& clock, transfer::StateFlags& flags,
                  settings::Settings& settings, transfer::EventLogSink& eventLog,
-                 device::EngineUi& ui, QIODevice* trace, const LinkLayer& layer)
+                 transfer::EngineUi& ui, QIODevice* trace, const LinkLayer& layer)
     : port_(port),
       clock_(clock),
       trace_(trace ? std::make_unique<TraceLink>(port, clock, *trace) : nullptr),

@@ -9,9 +9,9 @@
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
 #include "sim/PtyServer.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
 
 namespace {
 

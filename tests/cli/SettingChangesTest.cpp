@@ -8,7 +8,7 @@
 #include "cli/SettingChanges.h"
 #include "config/ConfigFile.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 
@@ -145,8 +145,8 @@ TEST(NearestNames, AVeryLongNameIsNoneOfThem) {
     const QString typed = QStringLiteral("PN") + QString(130'000, u'1');
     EXPECT_EQ(nearestNames(typed), QStringList());
     EXPECT_EQ(nearestNames(QStringLiteral("CSpinEditAutoDayy")), QStringList{"CSpinEditAutoDay"});
-    EXPECT_TRUE(
-        problemOf({typed + QStringLiteral("=1")}).startsWith(QStringLiteral("No setting is named \"PN111")));
+    EXPECT_TRUE(problemOf({typed + QStringLiteral("=1")})
+                    .startsWith(QStringLiteral("No setting is named \"PN111")));
 }
 
 TEST(ChangesText, IsALineAChangeOrTheWordsThatNothingChanges) {
