@@ -260,6 +260,9 @@ void TForm1::buildPages(QWidget* client) {
     MemoEvent = new QPlainTextEdit(TabSheet5);
     MemoEvent->setObjectName(QStringLiteral("MemoEvent"));
     MemoEvent->setReadOnly(true);
+    // Read line by line as any read-only text is: the caret moves with the keys, and a screen
+    // reader follows it.
+    MemoEvent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoEvent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoEvent->setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
     auto* fill = new QVBoxLayout(TabSheet5);

@@ -512,6 +512,37 @@ def check_transfer(desktop, reader):
         raise Failure("\n  " + "\n  ".join(problems))
 
 
+def check_event_log(desktop, reader):
+    """The event log after a read, as a screen reader reads it line by line: the caret moves
+    to its start with Ctrl+Home, a line down with Down, and to its end with Ctrl+End."""
+    desktop.log_in()
+    desktop.transfer("Načítať")
+    reader.follow_events(1.0)
+    frame = reader.window("frame")
+    log = next(o for _, o in reader.objects(frame)
+               if o.getRoleName() == "text" and o.name.strip() == "Denník")
+    text = log.queryText()
+    lines = text.getText(0, -1).split("\n")
+    if len(lines) < 2:
+        raise Failure(f"the read left {len(lines)} lines in the event log")
+    # From the grid to the log's page, and Tab into the log.
+    desktop.keys("ctrl+Tab", "Right", "Tab")
+    reader.follow_events(0.5, until=lambda: log.getState().contains(reader.pyatspi.STATE_FOCUSED))
+    last_line = text.characterCount - len(lines[-1])
+    # Up from the end of the last line: the line above, as far in as it goes.
+    above = last_line - 1 - len(lines[-2]) + min(len(lines[-1]), len(lines[-2]))
+    problems = []
+    for keys, offset in ((["ctrl+Home"], 0), (["Down"], len(lines[0]) + 1),
+                         (["ctrl+End"], text.characterCount), (["Up"], above)):
+        desktop.keys(*keys)
+        reader.follow_events(0.3)
+        if text.caretOffset != offset:
+            problems.append(f"after {' '.join(keys)} the caret is at {text.caretOffset}, not at "
+                            f"{offset}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
 def main():
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
@@ -532,7 +563,7 @@ def main():
 
 
 CHECKS = {"names": check_names, "keyboard": check_keyboard, "password": check_password,
-          "grid": check_grid, "transfer": check_transfer}
+          "grid": check_grid, "transfer": check_transfer, "event_log": check_event_log}
 
 
 if __name__ == "__main__":
