@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
 #include "app/editor/TextFieldInput.h"
@@ -183,7 +184,17 @@ bool NumberColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int before = current_;
             setCurrent(current_ + (key == Qt::Key_Up ? -1 : 1));
+            // The same field under a new name is no new focus to a screen reader, and Qt's bridge
+            // tells it of the name in a form it cannot speak: told as a notice, the row and its
+            // number, as a field of their own would be heard.
+            if (current_ != before) {
+                const QString number = input_->text();
+                announce(*this, number.isEmpty()
+                                    ? numberName(current_)
+                                    : QStringLiteral("%1: %2").arg(numberName(current_), number));
+            }
             return true;
         }
     }

@@ -22,10 +22,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/FirstShow.h"
 #include "app/editor/PasswordAccessibility.h"
-#include "app/window/Announcer.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -637,7 +637,8 @@ void TForm1::setConnectionText(const char* source) {
     const QString before = Label_Conn->text();
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
-    if (isVisible() && Label_Conn->text() != before) announce(*centralWidget(), Label_Conn->text());
+    if (isVisible() && Label_Conn->text() != before)
+        editor::announce(*centralWidget(), Label_Conn->text());
 }
 
 void TForm1::stopTimer() { TimerUSBcomm->stop(); }
@@ -713,7 +714,7 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 void TForm1::endTransfer() {
     Form3->hide();
     input_.unlock();
-    announce(*centralWidget(), Form3->outcome());
+    editor::announce(*centralWidget(), Form3->outcome());
 }
 
 QWidget* TForm1::focusAfterCommand() const {

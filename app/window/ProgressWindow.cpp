@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/FixedBackground.h"
-#include "app/window/Announcer.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
 #include "app/window/NameChanges.h"
@@ -48,13 +48,13 @@ void TForm3::begin(int maximum) {
     blocks_ = 0;
     CGauge1->setMaximum(maximum);
     CGauge1->setProgress(0);
-    announce(*this, Label1->text());
+    editor::announce(*this, Label1->text());
 }
 
 void TForm3::setProgress(int position) {
     ++blocks_;
     if (CGauge1->setProgress(position)) {
-        announce(*this, QStringLiteral("%1 %").arg(CGauge1->percentDone()));
+        editor::announce(*this, QStringLiteral("%1 %").arg(CGauge1->percentDone()));
     }
 }
 

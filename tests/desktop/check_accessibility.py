@@ -475,8 +475,8 @@ def check_grid(desktop, reader):
 def check_transfer(desktop, reader):
     """The login and a read as a screen reader hears them: the connection's new status, the
     progress window as it opens, its progress every tenth and the blocks read at the end, as
-    notifications; and no flood of state changes as the window is locked for the read and
-    unlocked."""
+    notifications; no flood of state changes as the window is locked for the read and
+    unlocked; and the numbers read, row by row."""
     announced = []
     state_changes = []
 
@@ -508,6 +508,13 @@ def check_transfer(desktop, reader):
     if len(state_changes) > 12:
         problems.append(f"the read enabled and disabled {len(state_changes)} objects: "
                         f"{sorted(set(state_changes))}")
+    # Down in the numbers, read: the row moved to and its number, though the field is the same.
+    announced.clear()
+    desktop.keys("shift+Tab", "Down", "Down")
+    expected = ["Číslo 2: +421911222333", "Číslo 3: 0903456789"]  # of the sample image
+    reader.follow_events(0.5, until=lambda: announced[-1:] == expected[-1:])
+    if announced != expected:
+        problems.append(f"Down twice in the numbers told {announced}, not {expected}")
     if problems:
         raise Failure("\n  " + "\n  ".join(problems))
 

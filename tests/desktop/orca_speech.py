@@ -35,6 +35,8 @@ STEPS = [
     ("Space", ["space"], ["checked"]),
     ("Space again", ["space"], ["checked"]),
     ("down a row", ["Down"], ["Číslo 2, Volať pri zopnutí 1.vstupu na zem."]),
+    ("to the numbers", ["shift+Tab"], ["Číslo 2"]),
+    ("down a number", ["Down"], ["Číslo 3"]),
     ("a read", lambda desktop: desktop.transfer("Načítať"),
      ["Prenášajú sa dáta. Prosím, čakajte.", "Načítané bloky: 513"]),
 ]

@@ -1,10 +1,10 @@
-#include "app/window/Announcer.h"
+#include "app/editor/Announcer.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
 #include <chrono>
 
-namespace trq::app::window {
+namespace trq::app::editor {
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::chrono::seconds kNoticeLifetime(10);
 
 QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("trq::app::window::Notice") && object &&
+    if (className == QLatin1String("trq::app::editor::Notice") && object &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
@@ -36,4 +36,4 @@ Notice::Notice(QWidget& host, const QString& message) : QWidget(&host) {
 
 void announce(QWidget& host, const QString& message) { (new Notice(host, message))->show(); }
 
-}  // namespace trq::app::window
+}  // namespace trq::app::editor

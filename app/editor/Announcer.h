@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace trq::app::window {
+namespace trq::app::editor {
 
 // Tells a screen reader `message` without taking the focus from where the user works: a
 // notification in `host`, which a reader speaks as it appears. Each message is a notification
@@ -17,4 +17,4 @@ class Notice final : public QWidget {
     Notice(QWidget& host, const QString& message);
 };
 
-}  // namespace trq::app::window
+}  // namespace trq::app::editor
