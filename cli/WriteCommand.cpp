@@ -77,27 +77,26 @@ int runWrite(const Platform& platform, const QStringList& arguments,
         const auto file = readConfigurationFile(arguments[0]);
         if (!file) return kExitBadInput;
         // A misspelt key changes nothing: in a file of a few keys that is a mistake to tell.
-        for (const QString& key : config::keysOfNoSetting(*file)) {
+        for (const QString& key : config::keysOfNoSetting(file->file)) {
             printError(trEnglish("trq61ctl",
                                  "Warning: %1: %2 is no key of a setting: it changes "
                                  "nothing.")
                            .arg(arguments[0], key));
         }
-        return runUpdate(
-            platform, QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
-                applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);
-            });
+        return runUpdate(platform, QStringLiteral("write --only"), options,
+                         [&](settings::Settings& settings) {
+                             applyConfigurationFile(*file, settings, config::Missing::KeepsValue);
+                         });
     }
-    return runTransfer(platform, QStringLiteral("write"), options,
+    return runTransfer(platform, unreachedTransfer(QStringLiteral("write"), true), options,
                        [&arguments](Session& session, TransferSummary& summary) {
-                           summary.blocks = transfer::kWriteFrameCount;
-                           summary.confirmedBlocks = 0;
                            if (const int code = loadConfiguration(arguments[0], session.settings());
                                code != kExitSuccess) {
                                return code;
                            }
                            if (const int code = session.connect(); code != kExitSuccess)
                                return code;
+                           summary.blocks = transfer::kWriteFrameCount;
                            const int code = session.write();
                            summary.confirmedBlocks = session.guard().confirmedBlocks();
                            return code;
@@ -115,7 +114,11 @@ Command writeCommand(const Platform& platform) {
         linkOptions({allOption(), onlyOption(), dryRunOption()}),
         onPlatform(platform, runWrite),
         kExitUsage,
-        [](const QString& title) { return unreachedTransferJson(title, true); }};
+        [](const QString& title) {
+            return unreachedTransferJson(
+                title, true,
+                title.startsWith(QStringLiteral("write --only")) ? unreadChanges() : QJsonObject());
+        }};
 }
 
 }  // namespace trq::cli

@@ -60,9 +60,13 @@ bool isInstalledProgramFolder(const QString& folder, const QString& installFolde
     const QString cleaned = QDir::cleanPath(folder);
     QStringList installed = kSystemProgramFolders;
     if (!installFolder.isEmpty()) installed.append(QDir::cleanPath(installFolder));
-    return std::any_of(installed.cbegin(), installed.cend(), [&cleaned](const QString& root) {
-        return cleaned == root || cleaned.startsWith(root + QLatin1Char('/'));
-    });
+    // An install into a prefix that this build did not know (cmake --install --prefix) is
+    // told by the desktop entry it puts beside the programs' folder.
+    return QFileInfo::exists(
+               QDir(cleaned).filePath(QStringLiteral(TRQ61_DESKTOP_ENTRY_FROM_BINDIR))) ||
+           std::any_of(installed.cbegin(), installed.cend(), [&cleaned](const QString& root) {
+               return cleaned == root || cleaned.startsWith(root + QLatin1Char('/'));
+           });
 }
 
 QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder,

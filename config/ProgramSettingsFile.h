@@ -15,7 +15,8 @@ QString programSettingsFileName(const QString& programFilePath);
 QString configuredInstallFolder();
 
 // Whether a program in `folder` is an installed one, which never writes into its own folder:
-// the folder lies in /usr, /opt, /bin, /sbin or /snap, or in `installFolder`.
+// the folder lies in /usr, /opt, /bin, /sbin or /snap, or in `installFolder`, or an install put
+// the desktop entry beside it (share/applications of the same prefix).
 bool isInstalledProgramFolder(const QString& folder, const QString& installFolder);
 
 // Beside the program for a program run from a folder of its own (a build tree, a portable copy)

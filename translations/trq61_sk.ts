@@ -19,6 +19,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
+        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 dostane predvolenú hodnotu.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 si ponechá svoju hodnotu.</translation>
+    </message>
+    <message>
         <source>Cannot write file %1: %2</source>
         <translation>Nemožno zapísať súbor %1: %2</translation>
     </message>
@@ -41,6 +49,10 @@
     <message>
         <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
         <translation>Súbor %1 bol prečítaný ako UTF-8, v ktorom bol uložený. Nemá značku poradia bajtov, preto ho program pre Windows číta v kódovej stránke 1250 a berie z neho iné znaky. Uložte ho so značkou poradia bajtov alebo v kódovej stránke 1250, aby ho oba programy čítali rovnako.</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2: a telephone number takes digits and +, and its blanks and dashes are left out.</source>
+        <translation>%1 nemôže obsahovať %2: telefónne číslo tvoria číslice a +, medzery a pomlčky sa vynechajú.</translation>
     </message>
 </context>
 <context>
@@ -203,10 +215,6 @@ Voľby:
     <message>
         <source>The transfer has ended.</source>
         <translation>Prenos sa skončil.</translation>
-    </message>
-    <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
-        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 dostane predvolenú hodnotu.</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -463,10 +471,6 @@ Voľby:
         <translation>%1 berie argumenty %3, aspoň %2, nie %4.</translation>
     </message>
     <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
-        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 si ponechá svoju hodnotu.</translation>
-    </message>
-    <message>
         <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>
         <translation>Zmení všetky pripojené TRQ61-7N naraz, každý nad jeho vlastnými nastaveniami, a skončí riadkom pre každý (návratový kód 0, keď sa podarili všetky).</translation>
     </message>
@@ -717,6 +721,50 @@ Voľby:
     <message>
         <source>Read %1 blocks in %2 s.</source>
         <translation>Načítaných %1 blokov za %2 s.</translation>
+    </message>
+    <message>
+        <source>Compare every TRQ61-7N plugged in with A, all at once, a line for each (exit 0 when every one holds it); B is left out.</source>
+        <translation>Porovná s A každé pripojené TRQ61-7N, všetky naraz, riadok pre každé (kód 0, keď ho každé obsahuje); B sa vynechá.</translation>
+    </message>
+    <message>
+        <source>diff --all compares the devices with a file or an image, not with &quot;%1&quot;.</source>
+        <translation>diff --all porovnáva zariadenia so súborom alebo obrazom, nie s „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N hold what the file holds.</source>
+        <translation>TRQ61-7N s obsahom súboru: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Poll every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all answered).</source>
+        <translation>Zistí stav každého pripojeného TRQ61-7N, všetkých naraz, a skončí riadkom pre každé (kód 0, keď všetky odpovedali).</translation>
+    </message>
+    <message>
+        <source>--all polls each device once: it takes no --watch.</source>
+        <translation>--all zistí stav každého zariadenia raz: neberie --watch.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N answered.</source>
+        <translation>Odpovedalo TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>  no setting differs</source>
+        <translation>  žiadne nastavenie sa nelíši</translation>
+    </message>
+    <message>
+        <source>  1 setting differs</source>
+        <translation>  líši sa 1 nastavenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings differ</source>
+        <translation>
+            <numerusform>  líši sa %n nastavenie</numerusform>
+            <numerusform>  líšia sa %n nastavenia</numerusform>
+            <numerusform>  líši sa %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  signal %1 of %2, SIM %3</source>
+        <translation>  signál %1 z %2, SIM %3</translation>
     </message>
 </context>
 </TS>

@@ -640,7 +640,7 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
     settings::SettingsStore settings;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
     put("base.cfg", configurationBytes(settings));
-    settings.setText(idOf("PN2"), QStringLiteral("0905 \"x\""));
+    settings.setText(idOf("SMS_O1_1"), QStringLiteral("0905 \"x\""));
     settings.setNumber(idOf("CSpinEditAutoHour"), 23);
     put("changed.cfg", configurationBytes(settings));
     put("zero.img", QByteArray(transfer::kImageSize, '\0'));
@@ -668,10 +668,10 @@ TEST_F(Trq61ctl, DiffListsTheSettingsThatDifferByName) {
         {{"diff", "@zero.img", "@zero.cfg"}, 0, "No setting differs.\n"},
         {{"diff", "@base.cfg", "@changed.cfg"},
          1,
-         "PN2  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
+         "SMS_O1_1  \"\"  \"0905 \\\"x\\\"\"\n" + hour + "2 settings differ.\n"},
         {{"diff", "@base.cfg", "@changed.cfg", "--json"},
          1,
-         "{\"command\":\"diff\",\"differences\":[{\"first\":\"\",\"name\":\"PN2\","
+         "{\"command\":\"diff\",\"differences\":[{\"first\":\"\",\"name\":\"SMS_O1_1\","
          "\"second\":\"0905 \\\"x\\\"\"},"
          "{\"first\":" +
              QByteArray::number(std::get<int>(settings::catalogue::initialValue(

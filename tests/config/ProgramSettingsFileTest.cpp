@@ -150,6 +150,22 @@ TEST(ProgramSettingsFile, InstalledProgramWritesIntoTheUserFolder) {
               prefix.filePath("trq61-programmer.INI"));
 }
 
+// cmake --install --prefix ~/.local installs into a prefix the build did not know: the desktop
+// entry that every install puts beside the programs' folder tells it.
+TEST(ProgramSettingsFile, AProgramInstalledIntoAPrefixOfItsOwnWritesIntoTheUserFolder) {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(
+        programSettingsPath(bin + "/trq61-programmer", "/home/u/.config/trq", "/usr/local/bin"),
+        bin + "/trq61-programmer.INI");
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath("share/applications")));
+    test::writeAll(prefix.filePath("share/applications/trq61-programmer.desktop"), "");
+    EXPECT_EQ(
+        programSettingsPath(bin + "/trq61-programmer", "/home/u/.config/trq", "/usr/local/bin"),
+        "/home/u/.config/trq/trq61-programmer.INI");
+}
+
 TEST(ProgramSettingsFile, ReadOnlyProgramFolderFallsBackToTheUserFolder) {
     if (geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
     QTemporaryDir folder;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include "settings/Cp1250.h"
 
 namespace trq::settings {
@@ -25,6 +27,20 @@ TEST(Cp1250, EveryByteSurvivesDecodeAndEncode) {
     const QString text = cp1250::decode(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(cp1250::encode(text), all);
+}
+
+// The table is our own; the platform's converter is the reference for every byte.
+TEST(Cp1250, EveryByteDecodesAsThePlatformsConverterDecodesIt) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    QStringDecoder platform("windows-1250");
+    ASSERT_TRUE(platform.isValid());
+    const QString expected = platform.decode(all);
+    const QString decoded = cp1250::decode(all);
+    ASSERT_EQ(decoded.size(), expected.size());
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(decoded[b].unicode(), expected[b].unicode()) << "byte " << b;
+    }
 }
 
 TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {

@@ -6,6 +6,8 @@
 
 #include "TestApplication.h"
 #include "app/window/Application.h"
+#include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 
 namespace trq::app::window {
 
@@ -39,7 +41,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     QStandardPaths::setTestModeEnabled(true);
+    // As the programmer does: no warning of a missing runtime folder when ctest lists the tests.
+    trq::config::provideRuntimeFolder();
+    trq::config::Utf8LocaleStart locale;  // as the programs start: quiet in any locale
     trq::app::window::Application application(argc, argv, trq::app::window::applicationDialogs());
+    locale.done();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
