@@ -131,6 +131,8 @@ void DiagnosticsTab::buildLte(QWidget* panel) {
     CGaugeSignal->setGeometry(kFieldX, 60, 209, kFieldHeight);
     CGaugeSignal->setMaximum(device::kSignalMaximum);
     CGaugeSignal->setForeColor(QColor(look::kActiveCaptionGradient));
+    // Read from the keyboard as the fields beside it are.
+    CGaugeSignal->setFocusPolicy(Qt::TabFocus);
 }
 
 void DiagnosticsTab::buildSupply(QWidget* panel) {
@@ -159,8 +161,9 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
                   kInputHeadingsY, box);
     for (int n = 1; n <= 5; ++n) {
         const int y = kInputHeadingsY + n * kRowPitch;
-        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1,
-                box);
+        inputCaptions_[n - 1] = caption(
+            texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1, box);
+        inputCaptions_[n - 1]->setFocusPolicy(Qt::TabFocus);
         lampPlace(QStringLiteral("INNR%1").arg(n), INNR[n - 1], QStringLiteral("INR%1").arg(n),
                   INR[n - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("INNZ%1").arg(n), INNZ[n - 1], QStringLiteral("INZ%1").arg(n),
@@ -173,8 +176,9 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
                   kOutputHeadingsY, box);
     for (int k = 1; k <= 2; ++k) {
         const int y = kOutputHeadingsY + k * kRowPitch;
-        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1,
-                box);
+        outputCaptions_[k - 1] = caption(
+            texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1, box);
+        outputCaptions_[k - 1]->setFocusPolicy(Qt::TabFocus);
         lampPlace(QStringLiteral("OUTNV%1").arg(k), OUTNV[k - 1], QStringLiteral("OUTV%1").arg(k),
                   OUTV[k - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("OUTNZ%1").arg(k), OUTNZ[k - 1], QStringLiteral("OUTZ%1").arg(k),
@@ -199,6 +203,7 @@ void DiagnosticsTab::show(const device::StatusView& status) {
     colours.setColor(QPalette::Text, colourOf(status.simColour));
     EditSIM->setPalette(colours);
     if (status.simText) EditSIM->setText(*status.simText);
+    nameStates();
 }
 
 void DiagnosticsTab::record(const diagnostics::SignalSample& sample) {
@@ -217,6 +222,7 @@ void DiagnosticsTab::clear() {
     for (Lamp* lamp : INR) lamp->hide();
     for (Lamp* lamp : OUTZ) lamp->hide();
     for (Lamp* lamp : OUTV) lamp->hide();
+    nameStates();
 }
 
 void DiagnosticsTab::putHintsOn() {
@@ -239,6 +245,27 @@ void DiagnosticsTab::nameFields() {
         QCoreApplication::translate("Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
     EditDatetime->setAccessibleName(
         QCoreApplication::translate("Diagnostics", "Systémový dátum a čas"));
+    nameStates();
+}
+
+void DiagnosticsTab::nameStates() {
+    // The heading over the lit lamp; none before the first status frame.
+    const auto name = [](QLabel* caption, const Lamp* left, const char* leftState,
+                         const Lamp* right, const char* rightState) {
+        const char* state = !left->isHidden()    ? leftState
+                            : !right->isHidden() ? rightState
+                                                 : nullptr;
+        const QString named =
+            state == nullptr
+                ? caption->text()
+                : QStringLiteral("%1: %2").arg(caption->text(),
+                                               QCoreApplication::translate("Diagnostics", state));
+        if (caption->accessibleName() != named) caption->setAccessibleName(named);
+    };
+    for (int n = 0; n < device::kStatusInputs; ++n)
+        name(inputCaptions_[n], INR[n], "Rozopnutý", INZ[n], "Zopnutý");
+    for (int k = 0; k < device::kStatusOutputs; ++k)
+        name(outputCaptions_[k], OUTV[k], "Vypnutý", OUTZ[k], "Zapnutý");
 }
 
 void DiagnosticsTab::retranslate() {

@@ -16,6 +16,7 @@ names: checked in Slovak, Czech and English:
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -550,6 +551,34 @@ def check_event_log(desktop, reader):
         raise Failure("\n  " + "\n  ".join(problems))
 
 
+def check_diagnostics(desktop, reader):
+    """The diagnostics page by Tab as a screen reader hears it: the signal gauge and each input
+    and output, one object named by what it is and its state once the device has told it; the
+    lamps drawn for them out of the reader's way."""
+    focused = reader.focused
+    desktop.log_in()
+    desktop.keys("ctrl+Tab", "Right", "Right")
+    reader.follow_events(2.5)  # a status poll
+    heard = []
+    for _ in range(14):
+        focused.clear()
+        desktop.keys("Tab")
+        reader.follow_events(0.2, until=lambda: focused)
+        heard += [o.name for o in focused]
+    expected = ["Úroveň 4G/LTE signálu"] + \
+        [rf"Vstup {n}: (Zopnutý|Rozopnutý)" for n in range(1, 6)] + \
+        [rf"Výstup {k}: (Zapnutý|Vypnutý)" for k in (1, 2)]
+    problems = [f"Tab never reached {name!r}" for name in expected
+                if not any(re.fullmatch(name, said) for said in heard)]
+    frame = reader.window("frame")
+    lamps = [o for _, o in reader.objects(frame) if o.name.strip() == "Vstupy / výstupy" and
+             o.getRoleName() != "panel" and o.getState().contains(reader.pyatspi.STATE_VISIBLE)]
+    if lamps:
+        problems.append(f"{len(lamps)} objects named ' Vstupy / výstupy ' besides the box")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems + [f"heard: {heard}"]))
+
+
 def main():
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
@@ -570,7 +599,8 @@ def main():
 
 
 CHECKS = {"names": check_names, "keyboard": check_keyboard, "password": check_password,
-          "grid": check_grid, "transfer": check_transfer, "event_log": check_event_log}
+          "grid": check_grid, "transfer": check_transfer, "event_log": check_event_log,
+          "diagnostics": check_diagnostics}
 
 
 if __name__ == "__main__":
