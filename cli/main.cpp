@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "cli/Command.h"
-#include "cli/Interrupts.h"
 #include "cli/Console.h"
+#include "cli/Interrupts.h"
 #include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"

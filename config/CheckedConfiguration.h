@@ -19,8 +19,8 @@ namespace trq::config {
 struct CheckedConfiguration {
     IniReader file;
     QString shownName;
-    // Why the file is not taken (it cannot be parsed, or fails the type check): nothing of it
-    // may be applied.
+    // Why the file is not taken (it cannot be parsed, fails the type check or holds a number
+    // that would be stored as another): nothing of it may be applied.
     std::optional<QString> problem;
     // Facts to tell beside it, whether or not it is taken: read as UTF-8 without a mark.
     QStringList notices;
