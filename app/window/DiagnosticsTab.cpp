@@ -1,11 +1,13 @@
 #include "app/window/DiagnosticsTab.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/editor/AccessibleUpdates.h"
 #include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
@@ -102,6 +104,30 @@ void lampPlace(const QString& greyName, Lamp*& grey, const QString& litName, Lam
     lit->hide();
 }
 
+// The field whose text a poll is setting without telling a screen reader.
+const QLineEdit* untoldField = nullptr;
+
+void keepUntold(QAccessibleEvent* event, const editor::UpdateChain& rest) {
+    if (untoldField == nullptr || event->object() != untoldField) rest.pass(event);
+}
+
+enum class Told { WhenChanged, Never };
+
+// A poll sets the fields every 2 s; a screen reader resting on one would read it out each time.
+// A value is told when it changes; the clock, which changes every poll, is read when the user
+// asks for it.
+void setPolledText(QLineEdit& field, const QString& text, Told told) {
+    if (field.text() == text) return;
+    if (told == Told::WhenChanged) {
+        field.setText(text);
+        return;
+    }
+    editor::addUpdateRule(keepUntold);
+    untoldField = &field;
+    field.setText(text);
+    untoldField = nullptr;
+}
+
 }  // namespace
 
 DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
@@ -187,7 +213,7 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
 }
 
 void DiagnosticsTab::show(const device::StatusView& status) {
-    EditDatetime->setText(status.dateTime);
+    setPolledText(*EditDatetime, status.dateTime, Told::Never);
     for (int n = 0; n < device::kStatusInputs; ++n) {
         INZ[n]->setVisible(status.inputClosed[n]);
         INR[n]->setVisible(!status.inputClosed[n]);
@@ -196,13 +222,13 @@ void DiagnosticsTab::show(const device::StatusView& status) {
         OUTZ[k]->setVisible(status.outputOn[k]);
         OUTV[k]->setVisible(!status.outputOn[k]);
     }
-    EditVoltage->setText(status.voltage);
+    setPolledText(*EditVoltage, status.voltage, Told::WhenChanged);
     CGaugeSignal->setProgress(status.signal);
     CGaugeSignal->setForeColor(colourOf(status.signalColour));
     QPalette colours = EditSIM->palette();
     colours.setColor(QPalette::Text, colourOf(status.simColour));
     EditSIM->setPalette(colours);
-    if (status.simText) EditSIM->setText(*status.simText);
+    if (status.simText) setPolledText(*EditSIM, *status.simText, Told::WhenChanged);
     nameStates();
 }
 

@@ -554,7 +554,7 @@ def check_event_log(desktop, reader):
 def check_diagnostics(desktop, reader):
     """The diagnostics page by Tab as a screen reader hears it: the signal gauge and each input
     and output, one object named by what it is and its state once the device has told it; the
-    lamps drawn for them out of the reader's way."""
+    lamps drawn for them out of the reader's way; the clock moving without being told."""
     focused = reader.focused
     desktop.log_in()
     desktop.keys("ctrl+Tab", "Right", "Right")
@@ -570,7 +570,21 @@ def check_diagnostics(desktop, reader):
         [rf"Výstup {k}: (Zapnutý|Vypnutý)" for k in (1, 2)]
     problems = [f"Tab never reached {name!r}" for name in expected
                 if not any(re.fullmatch(name, said) for said in heard)]
+    # The clock, which every poll sets anew, is read when the reader asks for it, not told.
     frame = reader.window("frame")
+    polled = [o for _, o in reader.objects(frame)
+              if o.name == "Systémový dátum a čas" and o.getRoleName() == "text"]
+    told = []
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: told.append(event.source.name) if event.source in polled else None,
+        "object:text-changed")
+    clock = polled[0].queryText()
+    before = clock.getText(0, -1)
+    reader.follow_events(5.0)  # two polls
+    if clock.getText(0, -1) == before:
+        problems.append(f"the clock stood at {before!r} for 5 s")
+    if told:
+        problems.append(f"the polls told text changes of {sorted(set(told))}")
     lamps = [o for _, o in reader.objects(frame) if o.name.strip() == "Vstupy / výstupy" and
              o.getRoleName() != "panel" and o.getState().contains(reader.pyatspi.STATE_VISIBLE)]
     if lamps:
