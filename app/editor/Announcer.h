@@ -15,6 +15,10 @@ class Notice final : public QWidget {
     Q_OBJECT
   public:
     Notice(QWidget& host, const QString& message);
+    const QString& message() const { return message_; }
+
+  private:
+    QString message_;
 };
 
 }  // namespace trq::app::editor

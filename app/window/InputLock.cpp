@@ -46,6 +46,10 @@ bool quietWhileLocked(const QAccessibleEvent& event, const QWidget& control) {
         case QAccessible::TextUpdated:
         case QAccessible::ValueChanged:
             return control.window() == lockedWindow;
+        // The pages a command makes meanwhile, out of view (those a read first uses), are named
+        // as they are made; nothing renames a control while the window is locked.
+        case QAccessible::NameChanged:
+            return control.window() == lockedWindow && !control.isVisible();
         default:
             return false;
     }

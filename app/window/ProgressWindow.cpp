@@ -44,17 +44,19 @@ TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     retranslate();
 }
 
+// The notices go to the main window, which stays on the screen: in this window, hidden at the
+// end, each would be told gone too, as the reader is catching up with the transfer.
 void TForm3::begin(int maximum) {
     blocks_ = 0;
     CGauge1->setMaximum(maximum);
     CGauge1->setProgress(0);
-    editor::announce(*this, Label1->text());
+    editor::announce(*parentWidget(), Label1->text());
 }
 
 void TForm3::setProgress(int position) {
     ++blocks_;
     if (CGauge1->setProgress(position)) {
-        editor::announce(*this, QStringLiteral("%1 %").arg(CGauge1->percentDone()));
+        editor::announce(*parentWidget(), QStringLiteral("%1 %").arg(CGauge1->percentDone()));
     }
 }
 

@@ -40,7 +40,9 @@ STEPS = [
     ("a read", lambda desktop: desktop.transfer("Načítať"),
      ["Prenášajú sa dáta. Prosím, čakajte.", "Načítané bloky: 513"]),
 ]
-STEP_S = 3.0  # for Orca to have spoken a step
+STEP_S = 15.0  # the longest Orca may take to speak a step (Qt holds a key for as long as Orca
+# leaves its key event unanswered); a step without words waits it all
+SETTLE_S = 0.5  # and what it says next
 
 
 class Orca:
@@ -116,10 +118,16 @@ def check_orca(desktop):
         else:
             for key in keys:
                 desktop.type(key) if key.isdigit() else desktop.keys(key)
-        time.sleep(STEP_S)
-        said = orca.spoken()
+        said = []
+        missing = lambda: [words for words in expected if not any(words in line for line in said)]
+        deadline = time.monotonic() + STEP_S
+        while time.monotonic() < deadline and (missing() or not expected):
+            time.sleep(0.2)
+            said += orca.spoken()
+        time.sleep(SETTLE_S)
+        said += orca.spoken()
         print(f"{step}: {said}", flush=True)
-        missing = [words for words in expected if not any(words in line for line in said)]
+        missing = missing()
         if missing:
             failures.append(f"{step}: not said {missing}")
         if step in ("the password typed", "Backspace") and \
