@@ -1,11 +1,10 @@
 #include "cli/Console.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 
+#include "cli/Terminal.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -20,8 +19,7 @@ int firstOutputError = 0;
 bool print(std::FILE* stream, QString text, bool escaped) {
     if (escaped) text = escapedText(text);
     if (!text.endsWith(u'\n')) text += u'\n';
-    const bool put = std::fputs(text.toUtf8().constData(), stream) >= 0;
-    return std::fflush(stream) == 0 && put;
+    return writeText(stream, text);
 }
 
 void appendEscaped(QString& text, char32_t code) {
@@ -35,7 +33,7 @@ void appendEscaped(QString& text, char32_t code) {
 }  // namespace
 
 void printOut(const QString& text) {
-    static const bool terminal = isatty(STDOUT_FILENO) == 1;
+    static const bool terminal = isTerminal(stdout);
     if (!print(stdout, text, terminal) && firstOutputError == 0) {
         firstOutputError = errno ? errno : EIO;
     }

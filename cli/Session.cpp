@@ -1,7 +1,5 @@
 #include "cli/Session.h"
 
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,6 +10,7 @@
 #include "cli/Files.h"
 #include "cli/LinkOptions.h"
 #include "cli/PasswordInput.h"
+#include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/MemoryMap.h"
@@ -107,7 +106,7 @@ Session::Step Session::tick() {
 }
 
 int Session::write() {
-    InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP}, true);
+    InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate, Interrupt::HangUp}, true);
     bool told = false;
     guard_.setStopRequest([&] {
         if (interrupts.count() > 0 && !told) {
@@ -188,10 +187,8 @@ device::UsbSerial& Session::linkFor(const QCommandLineParser& options) {
     if (!opened) return cannotTrace(traceFile_->errorString());
     // The blocks of a read or a write carry the access password. A FIFO or a terminal
     // keeps the permissions it has.
-    struct stat facts {};
-    if (::fstat(traceFile_->handle(), &facts) == 0 && S_ISREG(facts.st_mode) &&
-        ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
-        return cannotTrace(config::systemErrorText(errno));
+    if (const int error = config::restrictToOwner(traceFile_->handle())) {
+        return cannotTrace(config::systemErrorText(error));
     }
     trace_ = std::make_unique<connection::TraceLink>(serial_, clock_, *traceFile_);
     return *trace_;

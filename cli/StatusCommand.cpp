@@ -1,4 +1,3 @@
-#include <signal.h>
 
 #include <QCoreApplication>
 
@@ -75,7 +74,7 @@ int pollStatus(Session& session, const QCommandLineParser& options) {
         if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
         return exitCode;
     };
-    const InterruptScope interrupts({SIGINT, SIGTERM}, true);
+    const InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate}, true);
     do {
         if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
         show();

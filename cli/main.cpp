@@ -1,5 +1,3 @@
-#include <sys/prctl.h>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstring>
@@ -10,12 +8,12 @@
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "config/RuntimeFolder.h"
+#include "device/Process.h"
 
 int main(int argc, char* argv[]) {
     // Every command but ports holds the access password, from a password file, the terminal
-    // or a configuration: no core dump may carry it, and no other process of the user may
-    // read this one's memory.
-    prctl(PR_SET_DUMPABLE, 0);
+    // or a configuration.
+    trq::device::keepMemoryPrivate();
     // The report lays out its PDF in QtGui's fonts, which need a QGuiApplication; it draws on
     // no screen, so it needs no display either.
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;

@@ -123,26 +123,8 @@ int SerialPortLink::openPort(const QByteArray& description) {
     severalFound_ = std::move(choice.several);
     portPath_ = choice.path.value_or(QString());
     serialNumber_ = choice.serialNumber;
-    if (!severalFound_.empty()) {
-        openProblem_ =
-            translations::trEnglish("Ports",
-                                    "%1 serial ports with the USB description \"%2\" are "
-                                    "connected.")
-                .arg(severalFound_.size())
-                .arg(QString::fromLatin1(description));
-        return status::kDeviceNotFound;
-    }
-    if (!choice.path) {
-        openProblem_ =
-            filter_.serialNumber.isEmpty()
-                ? translations::trEnglish(
-                      "Ports", "No serial port with the USB description \"%1\" is connected.")
-                      .arg(QString::fromLatin1(description))
-                : translations::trEnglish(
-                      "Ports",
-                      "No serial port with the USB description \"%1\" and the serial "
-                      "number \"%2\" is connected.")
-                      .arg(QString::fromLatin1(description), filter_.serialNumber);
+    if (!severalFound_.empty() || !choice.path) {
+        openProblem_ = noPortText(filter_, severalFound_.size(), QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
     const QString& portPath = *choice.path;

@@ -1,6 +1,5 @@
 #include "settings/Cp1250.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
@@ -8,27 +7,39 @@ namespace trq::settings::cp1250 {
 
 namespace {
 
-constexpr const char kCodecName[] = "windows-1250";
 constexpr int kCodes = 256;
+constexpr int kAsciiCodes = 128;
+// The upper half of code page 1250 as Windows defines it; the five codes it leaves undefined
+// (0x81, 0x83, 0x88, 0x90, 0x98) stand for the C1 controls of their number, as ICU reads them.
+// A table of its own, because Qt without ICU (the Windows build) converts no code page by name.
+constexpr std::array<char16_t, kCodes - kAsciiCodes> kUpperHalf{
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
 // Characters below this, ASCII and the Latin letters of Central Europe, are looked up directly.
 constexpr char16_t kDirectCharacters = 0x180;
 constexpr qint16 kNoCode = -1;
 
-// The code page taken once from the platform's converter: building a converter costs more
-// than converting a whole configuration file by table.
+// The code page's look-up both ways, built once.
 struct CodePage {
     std::array<QChar, kCodes> characters{};
     std::array<qint16, kDirectCharacters> directCodes{};
     std::array<std::pair<char16_t, quint8>, kCodes> codes{};  // sorted by character
 
     CodePage() {
-        QByteArray all(kCodes, '\0');
-        for (int code = 0; code < kCodes; ++code) all[code] = static_cast<char>(code);
-        QStringDecoder decoder(kCodecName);
-        const QString decoded = decoder.decode(all);
         directCodes.fill(kNoCode);
         for (int code = 0; code < kCodes; ++code) {
-            const char16_t character = decoded.at(code).unicode();
+            const char16_t character =
+                code < kAsciiCodes ? static_cast<char16_t>(code) : kUpperHalf[code - kAsciiCodes];
             characters[code] = QChar(character);
             codes[code] = {character, static_cast<quint8>(code)};
             if (character < kDirectCharacters) directCodes[character] = static_cast<qint16>(code);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include "settings/Cp1250.h"
 
 namespace trq::settings {
@@ -25,6 +27,17 @@ TEST(Cp1250, EveryByteSurvivesDecodeAndEncode) {
     const QString text = cp1250::decode(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(cp1250::encode(text), all);
+}
+
+// The table of our own (the Windows build's Qt has no ICU) reads every byte as ICU does.
+TEST(Cp1250, TableReadsEveryByteAsTheSystemConverter) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    QStringDecoder system("windows-1250");
+    ASSERT_TRUE(system.isValid());
+    const QString expected = system.decode(all);
+    const QString ours = cp1250::decode(all);
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(ours.at(b), expected.at(b)) << b;
 }
 
 TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {
