@@ -8,8 +8,8 @@
 #include "config/RuntimeFolder.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
+#include "device/PortLink.h"
 #include "device/Process.h"
-#include "device/SerialPortLink.h"
 
 namespace {
 
@@ -70,11 +70,13 @@ int main(int argc, char* argv[]) {
     try {
         // The main window comes first, with its creation handler; it then creates the password
         // dialog and the progress window, both hidden.
-        trq::device::SystemPortSource ports;
-        trq::device::SerialPortLink link(ports);
+        const trq::device::SystemPortSource ports(
+            qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
+        const std::unique_ptr<trq::device::PortLink> link = trq::device::makePortLink(
+            ports, {{}, {}, qEnvironmentVariable(trq::device::kPortEnvironmentVariable)});
         trq::device::SystemClock clock;
         trq::app::window::TForm1 form1(dialogs);
-        form1.attachDevice(link, clock);
+        form1.attachDevice(*link, clock);
         form1.show();
         application.exec();
     } catch (const std::exception& error) {

@@ -16,8 +16,9 @@ namespace trq::cli {
 
 using translations::trEnglish;
 
-int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
-           const QCommandLineParser& options, std::function<QString(const QJsonObject&)> details) {
+int runAll(const Platform& platform, const QStringList& command, const QString& title,
+           const QString& succeededLine, const QCommandLineParser& options,
+           std::function<QString(const QJsonObject&)> details) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
             printError(
@@ -31,7 +32,7 @@ int runAll(const QStringList& command, const QString& title, const QString& succ
         printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
         return kExitUsage;
     }
-    const std::vector<device::PortInfo> ports = device::SystemPortSource().ports();
+    const std::vector<device::PortInfo> ports = platform.ports.ports();
     const std::vector<device::PortInfo> devices =
         device::findByDescription(ports, QString::fromLatin1(device::kUsbDescription));
     if (devices.empty()) {

@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "cli/Platform.h"
+
 namespace trq::cli {
 
 // Every device plugged in, each by a child of its own that runs `command`; `title` names them
 // all in the JSON summary, `succeededLine` counts those that succeeded.
-int runAll(const QStringList& command, const QString& title, const QString& succeededLine,
-           const QCommandLineParser& options,
+int runAll(const Platform& platform, const QStringList& command, const QString& title,
+           const QString& succeededLine, const QCommandLineParser& options,
            std::function<QString(const QJsonObject&)> details = {});
 
 }  // namespace trq::cli

@@ -6,8 +6,7 @@
 #include "cli/Console.h"
 #include "cli/Secret.h"
 #include "cli/Terminal.h"
-#include "connection/TraceLink.h"
-#include "device/UsbSerial.h"
+#include "device/Clock.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -25,8 +24,13 @@ constexpr int kPlainSteps = 10;
 QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000, 'f', 1); }
 }  // namespace
 
-ConsoleUi::ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password)
-    : link_(link), askPassword_(std::move(password)), terminal_(isTerminal(stderr)) {}
+ConsoleUi::ConsoleUi(std::function<void(const QString&)> send,
+                     std::function<std::optional<QString>()> password, device::Clock& clock,
+                     bool terminal)
+    : send_(std::move(send)),
+      askPassword_(std::move(password)),
+      clock_(clock),
+      terminal_(terminal) {}
 
 void ConsoleUi::runPasswordDialog() {
     if (!password_) password_ = askPassword_();
@@ -35,13 +39,9 @@ void ConsoleUi::runPasswordDialog() {
         passwordMissing_ = true;
         return;
     }
-    QByteArray frame = device::passwordFrame(*password_);
+    send_(*password_);
     wipe(*password_);
     password_.reset();
-    if (trace_) trace_->hideNextWrite();
-    quint32 written = 0;
-    link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
-    wipe(frame);
 }
 
 void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
@@ -82,7 +82,7 @@ void ConsoleUi::beginTransfer(int maximum) {
     maximum_ = maximum;
     shownStep_ = -1;
     blocks_ = 0;
-    transferClock_.start();
+    transferStartMs_ = clock_.nowMs();
     drawProgress(0, true);
 }
 
@@ -96,7 +96,7 @@ void ConsoleUi::drawProgress(int position, bool final) {
     if (verbosity_ == Verbosity::Quiet) return;
     const int percent = maximum_ > 0 ? std::clamp(position * 100 / maximum_, 0, 100) : 100;
     if (terminal_) {
-        const qint64 now = transferClock_.elapsed();
+        const qint64 now = clock_.nowMs() - transferStartMs_;
         if (!final && now - lastDrawMs_ < kBarRedrawMs) return;
         lastDrawMs_ = now;
         const int filled = percent * kBarWidth / 100;
@@ -118,7 +118,7 @@ void ConsoleUi::drawProgress(int position, bool final) {
 }
 
 void ConsoleUi::endTransfer() {
-    transferMs_ = transferClock_.elapsed();
+    transferMs_ = clock_.nowMs() - transferStartMs_;
     // The bar shows where the transfer ended, whenever it was drawn last.
     if (terminal_ && barShown_) drawProgress(position_, true);
     if (terminal_ && barShown_) std::fputc('\n', stderr);

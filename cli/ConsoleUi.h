@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "device/EngineUi.h"
 
-namespace trq::connection {
-class TraceLink;
-}
 namespace trq::device {
-class UsbSerial;
+class Clock;
 }
 
 namespace trq::cli {
@@ -24,11 +20,11 @@ enum class Verbosity { Quiet, Normal, Verbose };
 class ConsoleUi final : public device::EngineUi {
   public:
     // `password` is asked for each time the device wants it; nullopt aborts the login. It is
-    // wiped once its frame is sent.
-    ConsoleUi(device::UsbSerial& link, std::function<std::optional<QString>()> password);
-
-    // Keeps the password frame out of the trace.
-    void setTrace(connection::TraceLink* trace) { trace_ = trace; }
+    // wiped once `send` has sent its frame. Transfers are timed by `clock`; on a terminal
+    // (`terminal`) progress is a bar, else plain lines.
+    ConsoleUi(std::function<void(const QString&)> send,
+              std::function<std::optional<QString>()> password, device::Clock& clock,
+              bool terminal);
 
     bool linkFailed() const { return linkFailed_; }
     bool passwordRefused() const { return passwordRefused_; }
@@ -66,9 +62,9 @@ class ConsoleUi final : public device::EngineUi {
   private:
     void drawProgress(int position, bool final = false);
 
-    device::UsbSerial& link_;
-    connection::TraceLink* trace_ = nullptr;
+    std::function<void(const QString&)> send_;
     std::function<std::optional<QString>()> askPassword_;
+    device::Clock& clock_;
     std::optional<QString> password_;
     bool linkFailed_ = false;
     bool passwordRefused_ = false;
@@ -80,7 +76,7 @@ class ConsoleUi final : public device::EngineUi {
     int maximum_ = 0;
     int shownStep_ = -1;
     bool barShown_ = false;
-    QElapsedTimer transferClock_;
+    qint64 transferStartMs_ = 0;
     qint64 lastDrawMs_ = 0;
     int position_ = 0;
     int blocks_ = 0;  // of the transfer: one progress step each

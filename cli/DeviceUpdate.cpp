@@ -25,11 +25,11 @@ const QCommandLineOption& dryRunOption() {
     return option;
 }
 
-int runUpdate(const QString& command, const QCommandLineParser& options,
+int runUpdate(const Platform& platform, const QString& command, const QCommandLineParser& options,
               const std::function<void(settings::Settings&)>& change) {
     const bool dryRun = options.isSet(dryRunOption());
     const bool json = options.isSet(jsonOption());
-    return runTransfer(command, options, [&](Session& session, TransferSummary& summary) {
+    return runTransfer(platform, command, options, [&](Session& session, TransferSummary& summary) {
         summary.confirmedBlocks = 0;
         int readBlocks = 0;
         // Only the named settings change: every other byte goes back as the device sent it,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "cli/Platform.h"
+
 namespace trq::settings {
 class Settings;
 }
@@ -15,7 +17,7 @@ const QCommandLineOption& dryRunOption();
 
 // Reads the device, lets `change` alter what it read, and writes the whole configuration back
 // with its echo check when anything differs: set and write --only.
-int runUpdate(const QString& command, const QCommandLineParser& options,
+int runUpdate(const Platform& platform, const QString& command, const QCommandLineParser& options,
               const std::function<void(settings::Settings&)>& change);
 
 }  // namespace trq::cli

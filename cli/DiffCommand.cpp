@@ -54,7 +54,8 @@ int tellDifferences(const QStringList& operands, settings::Settings& first,
 }
 
 // The exit code of tellDifferences, or of what kept the comparison from being made.
-int compare(const QStringList& operands, const QCommandLineParser& options, bool& compared) {
+int compare(const Platform& platform, const QStringList& operands,
+            const QCommandLineParser& options, bool& compared) {
     if (operands.count(kDeviceOperand) > 1 || operands.count(kStandardStream) > 1) {
         printError(trEnglish("trq61ctl", "diff compares two different sources."));
         return kExitUsage;
@@ -73,7 +74,7 @@ int compare(const QStringList& operands, const QCommandLineParser& options, bool
         compared = true;
         return tellDifferences(operands, files[0], files[1], json);
     }
-    return withSession(options, [&](Session& session) {
+    return withSession(platform, options, [&](Session& session) {
         if (const int code = readDevice(session); code != kExitSuccess) return code;
         compared = true;
         return device == 0 ? tellDifferences(operands, session.settings(), files[1], json)
@@ -81,15 +82,16 @@ int compare(const QStringList& operands, const QCommandLineParser& options, bool
     });
 }
 
-int runDiff(const QStringList& operands, const QCommandLineParser& options) {
+int runDiff(const Platform& platform, const QStringList& operands,
+            const QCommandLineParser& options) {
     bool compared = false;
-    const int code = compare(operands, options, compared);
+    const int code = compare(platform, operands, options, compared);
     return code == kExitUsage && !compared ? kExitDiffUsage : code;
 }
 
 }  // namespace
 
-Command diffCommand() {
+Command diffCommand(const Platform& platform) {
     return {QStringLiteral("diff"),
             trEnglish("trq61ctl",
                       "List the settings that differ between two configurations (exit 1 when "
@@ -99,7 +101,7 @@ Command diffCommand() {
                         "A configuration file, a memory image, or \"device\" for the device.")},
              {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
             linkOptions(),
-            runDiff,
+            onPlatform(platform, runDiff),
             kExitDiffUsage,
             [](const QString&) {
                 QJsonObject unknown;

@@ -48,7 +48,7 @@ QString valueLines(const std::vector<settings::SettingId>& ids, const QJsonObjec
     return text;
 }
 
-int runGet(const QStringList& names, const QCommandLineParser& options) {
+int runGet(const Platform& platform, const QStringList& names, const QCommandLineParser& options) {
     const auto named = namedSettings(names);
     if (const auto* problem = std::get_if<QString>(&named)) {
         printError(*problem);
@@ -56,16 +56,16 @@ int runGet(const QStringList& names, const QCommandLineParser& options) {
     }
     const auto& ids = std::get<std::vector<settings::SettingId>>(named);
     if (options.isSet(getAllOption())) {
-        return runAll(QStringList{QStringLiteral("get")} + names, QStringLiteral("get --all"),
-                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N read."), options,
-                      [ids](const QJsonObject& summary) {
+        return runAll(platform, QStringList{QStringLiteral("get")} + names,
+                      QStringLiteral("get --all"), trEnglish("trq61ctl", "%1 of %2 TRQ61-7N read."),
+                      options, [ids](const QJsonObject& summary) {
                           return valueLines(ids,
                                             summary.value(QStringLiteral("values")).toObject());
                       });
     }
     const bool json = options.isSet(jsonOption());
     return runTransfer(
-        QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
+        platform, QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
             summary.more = {{QStringLiteral("values"), QJsonValue::Null}};
             if (const int code = readEveryBlock(session, &summary.blocks); code != kExitSuccess) {
                 return code;
@@ -85,7 +85,7 @@ int runGet(const QStringList& names, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command getCommand() {
+Command getCommand(const Platform& platform) {
     return {
         QStringLiteral("get"),
         trEnglish("trq61ctl", "Read the device and print the named settings as NAME=VALUE lines."),
@@ -95,7 +95,7 @@ Command getCommand() {
                     "CSpinEditAutoDay or EditPassword."),
           true}},
         linkOptions({getAllOption()}),
-        runGet,
+        onPlatform(platform, runGet),
         kExitUsage,
         [](const QString& title) {
             return unreachedTransferJson(title, false,

@@ -12,7 +12,7 @@ struct StatusView;
 }  // namespace trq::device
 
 // The --json forms of trq61ctl's output: one object per line on stdout, its keys those the
-// README lists. Scripts read them: a key is never renamed or given another type.
+// reference (docs/trq61ctl.md) lists. Scripts read them: a key is never renamed or given another type.
 namespace trq::cli {
 
 // The device a command talked to: its node, and its USB serial number when the search found it.

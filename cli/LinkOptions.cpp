@@ -68,7 +68,7 @@ const QCommandLineOption& jsonOption() {
         QStringLiteral("json"),
         trEnglish("trq61ctl",
                   "Print the outcome on standard output as JSON, one object per line (the "
-                  "README lists its keys)."));
+                  "documentation's trq61ctl.md lists its keys)."));
     return option;
 }
 

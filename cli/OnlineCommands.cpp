@@ -2,9 +2,10 @@
 
 namespace trq::cli {
 
-std::vector<Command> onlineCommands() {
-    return {portsCommand(), statusCommand(), readCommand(), writeCommand(),
-            getCommand(),   setCommand(),    diffCommand(), reportCommand()};
+std::vector<Command> onlineCommands(const Platform& platform) {
+    return {portsCommand(platform), statusCommand(platform), readCommand(platform),
+            writeCommand(platform), getCommand(platform),    setCommand(platform),
+            diffCommand(platform),  reportCommand(platform)};
 }
 
 }  // namespace trq::cli

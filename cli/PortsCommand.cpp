@@ -15,9 +15,8 @@ using translations::trEnglish;
 
 namespace {
 
-int runPorts(const QStringList&, const QCommandLineParser& options) {
-    const device::SystemPortSource source;
-    const std::vector<device::PortInfo> list = source.ports();
+int runPorts(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
+    const std::vector<device::PortInfo> list = platform.ports.ports();
     const bool json = options.isSet(jsonOption());
     QJsonArray ports;
     if (list.empty() && !json) printOut(trEnglish("trq61ctl", "No serial ports.\n"));
@@ -51,13 +50,13 @@ int runPorts(const QStringList&, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command portsCommand() {
+Command portsCommand(const Platform& platform) {
     return {
         QStringLiteral("ports"),
         trEnglish("trq61ctl", "List the serial ports and mark the TRQ61-7N (exit 3 when none)."),
         {},
         {jsonOption()},
-        runPorts,
+        onPlatform(platform, runPorts),
         kExitUsage,
         [](const QString&) {
             return QJsonObject{{QStringLiteral("ports"), QJsonValue::Null}};

@@ -20,7 +20,7 @@ using translations::trEnglish;
 
 namespace {
 
-int runRead(const QStringList&, const QCommandLineParser& options) {
+int runRead(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
     if (!options.isSet(QStringLiteral("output"))) {
         printError(trEnglish("trq61ctl", "read needs -o OUT.cfg."));
         return kExitUsage;
@@ -35,7 +35,8 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
         }
     }
     return runTransfer(
-        QStringLiteral("read"), options, [&options](Session& session, TransferSummary& summary) {
+        platform, QStringLiteral("read"), options,
+        [&options](Session& session, TransferSummary& summary) {
             QByteArray image(transfer::kImageSize, '\0');
             session.connection().setBlockObserver(
                 [&image, &summary](const transfer::BlockFrame& frame) {
@@ -69,7 +70,7 @@ int runRead(const QStringList&, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command readCommand() {
+Command readCommand(const Platform& platform) {
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         trEnglish("trq61ctl", "Write the configuration file to <file>."), QStringLiteral("file"));
@@ -83,7 +84,7 @@ Command readCommand() {
             trEnglish("trq61ctl", "Read the configuration and the event log from the device."),
             {},
             linkOptions({output, log, image}),
-            runRead,
+            onPlatform(platform, runRead),
             kExitUsage,
             [](const QString& title) { return unreachedTransferJson(title, false); }};
 }

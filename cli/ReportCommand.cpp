@@ -73,7 +73,8 @@ int writeReport(settings::Settings& settings, const report::ReportFacts& facts,
     return code;
 }
 
-int runReport(const QStringList& arguments, const QCommandLineParser& options) {
+int runReport(const Platform& platform, const QStringList& arguments,
+              const QCommandLineParser& options) {
     const QString& source = arguments[0];
     const QString& output = arguments[1];
     const std::optional<report::ReportFormat> format = report::reportFormatOf(output);
@@ -90,14 +91,14 @@ int runReport(const QStringList& arguments, const QCommandLineParser& options) {
             return code;
         facts.sourceFile =
             source == kStandardStream ? source : QFileInfo(source).absoluteFilePath();
-        facts.madeAt = QDateTime::currentDateTime();
+        facts.madeAt = platform.now();
         return writeReport(settings, facts, output, *format, options);
     }
-    return withSession(options, [&](Session& session) {
+    return withSession(platform, options, [&](Session& session) {
         int blocks = 0;
         if (const int code = readEveryBlock(session, &blocks); code != kExitSuccess) return code;
         const DeviceName device = session.deviceName();
-        facts.madeAt = QDateTime::currentDateTime();
+        facts.madeAt = platform.now();
         // The identification is the device's own bytes.
         facts.device = report::DeviceIdentity{
             escapedBytes(session.connection().lastIdentification()),
@@ -108,7 +109,7 @@ int runReport(const QStringList& arguments, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command reportCommand() {
+Command reportCommand(const Platform& platform) {
     return {QStringLiteral("report"),
             trEnglish("trq61ctl",
                       "Write a readable record of a configuration, for the customer: the numbers "
@@ -120,7 +121,7 @@ Command reportCommand() {
              {QStringLiteral("OUT"),
               trEnglish("trq61ctl", "The document: a name ending in .pdf or .html.")}},
             linkOptions({includePasswordOption()}),
-            runReport,
+            onPlatform(platform, runReport),
             kExitUsage,
             [](const QString&) { return reportJson(QJsonValue::Null); }};
 }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 
 #include "cli/Console.h"
@@ -42,38 +41,42 @@ QString portLine(const device::PortInfo& port) {
 }
 }  // namespace
 
-Session::Session(const QCommandLineParser& options, int waitSeconds)
-    : serial_(ports_, options.value(portOption()),
-              device::PortFilter{options.value(serialOption()), true}),
-      guard_(linkFor(options)),
-      ui_(guard_,
+Session::Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds)
+    : platform_(platform),
+      port_(platform.openLink({options.value(portOption()),
+                               device::PortFilter{options.value(serialOption()), true},
+                               platform.portVariable})),
+      ui_([this](const QString& password) { session_.sendPassword(password); },
           [this, &options]() -> std::optional<QString> {
               if (!options.isSet(passwordFileOption())) return passwordFromTerminal();
               passwordMissingExit_ = kExitBadInput;
               return passwordFromFile(options.value(passwordFileOption()));
-          }),
-      connection_(guard_, clock_, flags_, settings_, log_, ui_),
+          },
+          platform.clock, platform.errorIsTerminal),
+      session_(
+          *port_, platform.clock, flags_, settings_, log_, ui_, openTrace(options),
+          [this](device::UsbSerial& below) -> device::UsbSerial& { return guard_.emplace(below); }),
       waitMs_(qint64{waitSeconds} * 1000) {
-    ui_.setTrace(trace_.get());
     ui_.setVerbosity(verbosityOf(options));
 }
 
 int Session::connect() {
-    const qint64 deadline = clock_.nowMs() + waitMs_;
+    device::Clock& clock = session_.clock();
+    const device::PortLink& port = *port_;
+    const qint64 deadline = clock.nowMs() + waitMs_;
     for (;;) {
-        connection_.TimerUSBcommTimer();
-        switch (connection_.lastStep()) {
+        switch (session_.tick()) {
             case Step::LoggedIn:
                 ui_.step(
                     trEnglish("trq61ctl", "Connected on %1%2.")
-                        .arg(serial_.portPath(), serial_.serialNumber().isEmpty()
-                                                     ? QString()
-                                                     : trEnglish("trq61ctl", " (serial number %1)")
-                                                           .arg(serial_.serialNumber())));
+                        .arg(port.portPath(), port.serialNumber().isEmpty()
+                                                  ? QString()
+                                                  : trEnglish("trq61ctl", " (serial number %1)")
+                                                        .arg(port.serialNumber())));
                 // The serial number is the device's own bytes.
-                ui_.setProgressLabel(serial_.serialNumber().isEmpty()
-                                         ? serial_.portPath()
-                                         : escapedBytes(serial_.serialNumber().toUtf8()));
+                ui_.setProgressLabel(port.serialNumber().isEmpty()
+                                         ? port.portPath()
+                                         : escapedBytes(port.serialNumber().toUtf8()));
                 return kExitSuccess;
             case Step::Opened:
                 continue;
@@ -86,11 +89,11 @@ int Session::connect() {
                 break;
         }
         // Waiting does not tell which of them is meant.
-        if (!serial_.severalFound().empty()) return severalDevices();
-        if (clock_.nowMs() >= deadline) return notConnected();
+        if (!port.severalFound().empty()) return severalDevices();
+        if (clock.nowMs() >= deadline) return notConnected();
         ui_.step(trEnglish("trq61ctl", "%1 Trying again in 2 s.")
-                     .arg(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem()));
-        clock_.sleepMs(kRetryIntervalMs);
+                     .arg(port.openProblem().isEmpty() ? noAnswer() : port.openProblem()));
+        clock.sleepMs(kRetryIntervalMs);
     }
 }
 
@@ -100,15 +103,12 @@ int Session::linkLost() {
     return kExitNoAnswer;
 }
 
-Session::Step Session::tick() {
-    connection_.TimerUSBcommTimer();
-    return connection_.lastStep();
-}
+Session::Step Session::tick() { return session_.tick(); }
 
 int Session::write() {
     InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate, Interrupt::HangUp}, true);
     bool told = false;
-    guard_.setStopRequest([&] {
+    guard_->setStopRequest([&] {
         if (interrupts.count() > 0 && !told) {
             told = true;
             ui_.tell(trEnglish("trq61ctl",
@@ -120,10 +120,10 @@ int Session::write() {
     });
     flags_.writeRequest = 1;
     tick();
-    guard_.setStopRequest({});
-    if (guard_.stopped()) ui_.tell(trEnglish("trq61ctl", "Stopped by the second interrupt."));
+    guard_->setStopRequest({});
+    if (guard_->stopped()) ui_.tell(trEnglish("trq61ctl", "Stopped by the second interrupt."));
 
-    switch (connection_.lastTransfer()) {
+    switch (connection().lastTransfer()) {
         case transfer::TransferOutcome::Completed:
             if (interrupts.count() > 0) {
                 ui_.tell(trEnglish("trq61ctl",
@@ -144,20 +144,20 @@ int Session::write() {
         case transfer::TransferOutcome::LinkFailed:
             break;
     }
-    if (!guard_.blockSent()) {
-        if (guard_.stopped()) {
+    if (!guard_->blockSent()) {
+        if (guard_->stopped()) {
             printError(trEnglish("trq61ctl", "Nothing was written."));
             endInterrupted(interrupts, kExitNoAnswer);
         }
         printError(noAnswer());
         return kExitNoAnswer;
     }
-    if (!guard_.stopped()) printError(noAnswer());
+    if (!guard_->stopped()) printError(noAnswer());
     printError(trEnglish("trq61ctl",
                          "The write is unfinished: the TRQ61-7N confirmed %1 of the %2 "
                          "blocks and now holds a mix of old and new settings. Write the "
                          "configuration again.")
-                   .arg(guard_.confirmedBlocks())
+                   .arg(guard_->confirmedBlocks())
                    .arg(transfer::kWriteFrameCount));
     return kExitWriteUnfinished;
 }
@@ -167,22 +167,22 @@ void Session::setInterruptedEnd(std::function<void(int exitCode)> told) {
 }
 
 void Session::endInterrupted(InterruptScope& interrupts, int exitCode) {
-    if (trace_) trace_->flush();
+    session_.flushTrace();
     if (interruptedEnd_) interruptedEnd_(exitCode);
     interrupts.endAsInterrupted();
 }
 
-device::UsbSerial& Session::linkFor(const QCommandLineParser& options) {
-    if (!options.isSet(traceOption())) return serial_;
+QIODevice* Session::openTrace(const QCommandLineParser& options) {
+    if (!options.isSet(traceOption())) return nullptr;
     const QString path = options.value(traceOption());
     traceFile_ = std::make_unique<QFile>(path);
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     const bool opened = path == kStandardStream ? traceFile_->open(STDOUT_FILENO, mode)
                                                 : traceFile_->open(mode | QIODevice::Truncate);
-    const auto cannotTrace = [&](const QString& reason) -> device::UsbSerial& {
+    const auto cannotTrace = [&](const QString& reason) -> QIODevice* {
         printError(trEnglish("trq61ctl", "Cannot write the trace to %1: %2").arg(path, reason));
         traceFailed_ = true;
-        return serial_;
+        return nullptr;
     };
     if (!opened) return cannotTrace(traceFile_->errorString());
     // The blocks of a read or a write carry the access password. A FIFO or a terminal
@@ -190,14 +190,13 @@ device::UsbSerial& Session::linkFor(const QCommandLineParser& options) {
     if (const int error = config::restrictToOwner(traceFile_->handle())) {
         return cannotTrace(config::systemErrorText(error));
     }
-    trace_ = std::make_unique<connection::TraceLink>(serial_, clock_, *traceFile_);
-    return *trace_;
+    return traceFile_.get();
 }
 
 int Session::severalDevices() {
-    QString text = serial_.openProblem() +
+    QString text = port_->openProblem() +
                    trEnglish("trq61ctl", " Name one with --serial SERIAL (or --port PATH):");
-    for (const device::PortInfo& port : serial_.severalFound()) {
+    for (const device::PortInfo& port : port_->severalFound()) {
         text += QStringLiteral("\n  %1").arg(portLine(port));
     }
     printError(text);
@@ -205,22 +204,23 @@ int Session::severalDevices() {
 }
 
 int Session::notConnected() {
-    switch (connection_.lastStep()) {
+    switch (connection().lastStep()) {
         case Step::OpenFailed:
-            printError(serial_.openProblem().isEmpty() ? noAnswer() : serial_.openProblem());
+            printError(port_->openProblem().isEmpty() ? noAnswer() : port_->openProblem());
             return kExitNoAnswer;
         case Step::OtherModel:
             printError(trEnglish("trq61ctl",
                                  "Another device answers (it calls itself \"%1\"), not "
                                  "a TRQ61-7N.")
-                           .arg(escapedBytes(connection_.lastIdentification())));
+                           .arg(escapedBytes(connection().lastIdentification())));
             return kExitOtherDevice;
         default:
             printError(noAnswer());
             return kExitNoAnswer;
     }
 }
-int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command) {
+int withSession(const Platform& platform, const QCommandLineParser& options,
+                const std::function<int(Session&)>& command) {
     const std::optional<int> wait = waitSeconds(options);
     if (!wait) return kExitUsage;
     if (options.isSet(jsonOption()) && options.value(traceOption()) == kStandardStream) {
@@ -236,23 +236,22 @@ int withSession(const QCommandLineParser& options, const std::function<int(Sessi
             trEnglish("trq61ctl", "--port and --serial each name the device: give one of them."));
         return kExitUsage;
     }
-    Session session(options, *wait);
+    Session session(platform, options, *wait);
     if (session.traceFailed()) return kExitOutputFailed;
     return command(session);
 }
 
-int runTransfer(const QString& command, const QCommandLineParser& options,
+int runTransfer(const Platform& platform, const QString& command, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body) {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startMs = platform.clock.nowMs();
     TransferSummary summary{command, {}, 0, -1, 0, 0, {}};
     const auto tell = [&](int code) {
         if (!options.isSet(jsonOption())) return;
-        summary.durationMs = clock.elapsed();
+        summary.durationMs = platform.clock.nowMs() - startMs;
         summary.exitCode = code;
         printJson(transferJson(summary));
     };
-    const int code = withSession(options, [&](Session& session) {
+    const int code = withSession(platform, options, [&](Session& session) {
         session.setInterruptedEnd([&](int interruptedCode) {
             summary.device = session.deviceName();
             if (summary.confirmedBlocks >= 0) {

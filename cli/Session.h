@@ -5,39 +5,41 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cli/ConsoleUi.h"
 #include "cli/ExitCodes.h"
 #include "cli/Interrupts.h"
 #include "cli/JsonOutput.h"
+#include "cli/Platform.h"
 #include "cli/WriteGuardLink.h"
-#include "connection/Connection.h"
-#include "connection/TraceLink.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
-#include "device/PortDiscovery.h"
-#include "device/SerialPortLink.h"
+#include "device/PortLink.h"
 #include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
 
 namespace trq::cli {
 
-// One connection to the device, as the programmer's window holds it.
+// One connection to the device, as the programmer's window holds it, on the link and the
+// clock of `platform`.
 class Session {
   public:
     using Step = connection::Connection::Step;
 
-    Session(const QCommandLineParser& options, int waitSeconds);
+    Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds);
 
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
     device::StateFlags& flags() { return flags_; }
-    connection::Connection& connection() { return connection_; }
+    connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
-    device::Clock& clock() { return clock_; }
-    const WriteGuardLink& guard() const { return guard_; }
-    DeviceName deviceName() const { return {serial_.portPath(), serial_.serialNumber()}; }
+    device::Clock& clock() { return session_.clock(); }
+    const Platform& platform() const { return platform_; }
+    const WriteGuardLink& guard() const { return *guard_; }
+    DeviceName deviceName() const { return {port_->portPath(), port_->serialNumber()}; }
 
     // Opens, identifies and logs in, trying again as the timer would while --wait allows.
     int connect();
@@ -59,19 +61,18 @@ class Session {
   private:
     [[noreturn]] void endInterrupted(InterruptScope& interrupts, int exitCode);
 
-    device::UsbSerial& linkFor(const QCommandLineParser& options);
+    // The file of --trace, or nullptr without one or when it cannot be written.
+    QIODevice* openTrace(const QCommandLineParser& options);
 
     int severalDevices();
 
     int notConnected();
 
-    device::SystemPortSource ports_;
-    device::SerialPortLink serial_;
-    device::SystemClock clock_;
+    const Platform& platform_;
+    std::unique_ptr<device::PortLink> port_;
     std::unique_ptr<QFile> traceFile_;
-    std::unique_ptr<connection::TraceLink> trace_;
     bool traceFailed_ = false;
-    WriteGuardLink guard_;
+    std::optional<WriteGuardLink> guard_;
     // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
     // password file is bad input.
     int passwordMissingExit_ = kExitUsage;
@@ -79,16 +80,17 @@ class Session {
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;
-    connection::Connection connection_;
+    connection::Session session_;
     qint64 waitMs_;
     std::function<void(int)> interruptedEnd_;
 };
 
 // The session of an online command, once its options are found sound.
-int withSession(const QCommandLineParser& options, const std::function<int(Session&)>& command);
+int withSession(const Platform& platform, const QCommandLineParser& options,
+                const std::function<int(Session&)>& command);
 
 // A read or a write in its session, with its summary on stdout for --json.
-int runTransfer(const QString& command, const QCommandLineParser& options,
+int runTransfer(const Platform& platform, const QString& command, const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body);
 
 // Reads the whole configuration from the device into the session's settings.

@@ -24,7 +24,8 @@ const QCommandLineOption& changeAllOption() {
     return option;
 }
 
-int runSet(const QStringList& arguments, const QCommandLineParser& options) {
+int runSet(const Platform& platform, const QStringList& arguments,
+           const QCommandLineParser& options) {
     // Every value is judged before the device is touched.
     auto parsed = parseAssignments(arguments);
     if (const auto* problem = std::get_if<QString>(&parsed)) {
@@ -32,14 +33,15 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
         return kExitUsage;
     }
     if (options.isSet(changeAllOption())) {
-        return runAll(QStringList{QStringLiteral("set")} + arguments, QStringLiteral("set --all"),
-                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."), options);
+        return runAll(platform, QStringList{QStringLiteral("set")} + arguments,
+                      QStringLiteral("set --all"), trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done."),
+                      options);
     }
     const auto assignments = std::get<std::vector<Assignment>>(std::move(parsed));
     for (const Assignment& assignment : assignments) {
         if (!assignment.warning.isEmpty()) printError(assignment.warning);
     }
-    return runUpdate(QStringLiteral("set"), options, [&](settings::Settings& settings) {
+    return runUpdate(platform, QStringLiteral("set"), options, [&](settings::Settings& settings) {
         for (const Assignment& assignment : assignments) {
             settings::setValue(settings, assignment.id, assignment.value);
         }
@@ -48,7 +50,7 @@ int runSet(const QStringList& arguments, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command setCommand() {
+Command setCommand(const Platform& platform) {
     return {QStringLiteral("set"),
             trEnglish("trq61ctl",
                       "Change the named settings on the device and keep all others: read, "
@@ -60,7 +62,7 @@ Command setCommand() {
                         "code page 1250 (a warning tells what the field's keys refuse)."),
               true}},
             linkOptions({changeAllOption(), dryRunOption()}),
-            runSet,
+            onPlatform(platform, runSet),
             kExitUsage,
             [](const QString& title) { return unreachedTransferJson(title, true); }};
 }

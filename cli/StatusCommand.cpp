@@ -86,8 +86,8 @@ int pollStatus(Session& session, const QCommandLineParser& options) {
     return summarise(kExitSuccess);
 }
 
-int runStatus(const QStringList&, const QCommandLineParser& options) {
-    return withSession(options, [&options](Session& session) {
+int runStatus(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
+    return withSession(platform, options, [&options](Session& session) {
         const int code = pollStatus(session, options);
         // The device it failed on, which the command's own end cannot name.
         if (code != kExitSuccess && options.isSet(jsonOption())) {
@@ -99,7 +99,7 @@ int runStatus(const QStringList&, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command statusCommand() {
+Command statusCommand(const Platform& platform) {
     const QCommandLineOption watch(
         QStringLiteral("watch"), trEnglish("trq61ctl",
                                            "Poll every 2 s until interrupted; after each poll the "
@@ -109,7 +109,7 @@ Command statusCommand() {
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},
             linkOptions({watch}),
-            runStatus,
+            onPlatform(platform, runStatus),
             kExitUsage,
             [](const QString&) { return statusFailureJson({}, kExitUsage); }};
 }

@@ -46,7 +46,8 @@ std::optional<int> fileProblemForAll(const QString& configuration) {
     return std::nullopt;
 }
 
-int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
+int runWrite(const Platform& platform, const QStringList& arguments,
+             const QCommandLineParser& options) {
     if (arguments[0] == kStandardStream && options.value(passwordFileOption()) == kStandardStream) {
         printError(trEnglish("trq61ctl",
                              "Standard input cannot be both the configuration and the "
@@ -65,7 +66,7 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
         const QStringList command =
             only ? QStringList{QStringLiteral("write"), QStringLiteral("--only"), arguments[0]}
                  : QStringList{QStringLiteral("write"), arguments[0]};
-        return runAll(command,
+        return runAll(platform, command,
                       only ? QStringLiteral("write --only --all") : QStringLiteral("write --all"),
                       only ? trEnglish("trq61ctl", "%1 of %2 TRQ61-7N done.")
                            : trEnglish("trq61ctl", "%1 of %2 TRQ61-7N written."),
@@ -83,11 +84,11 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
                            .arg(arguments[0], key));
         }
         return runUpdate(
-            QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
+            platform, QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
                 applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);
             });
     }
-    return runTransfer(QStringLiteral("write"), options,
+    return runTransfer(platform, QStringLiteral("write"), options,
                        [&arguments](Session& session, TransferSummary& summary) {
                            summary.blocks = transfer::kWriteFrameCount;
                            summary.confirmedBlocks = 0;
@@ -105,14 +106,14 @@ int runWrite(const QStringList& arguments, const QCommandLineParser& options) {
 
 }  // namespace
 
-Command writeCommand() {
+Command writeCommand(const Platform& platform) {
     return {
         QStringLiteral("write"),
         trEnglish("trq61ctl", "Write a configuration file to the device."),
         {{QStringLiteral("IN.cfg"),
           trEnglish("trq61ctl", "The configuration to write; with --only it may hold some keys.")}},
         linkOptions({allOption(), onlyOption(), dryRunOption()}),
-        runWrite,
+        onPlatform(platform, runWrite),
         kExitUsage,
         [](const QString& title) { return unreachedTransferJson(title, true); }};
 }

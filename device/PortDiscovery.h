@@ -28,11 +28,16 @@ class PortSource {
 };
 
 // The serial ports of this machine (on Linux QSerialPortInfo, on Windows the COM ports that
-// SetupAPI lists). Pseudo-terminals are never listed. When TRQ61_SIM_PORTS names a folder, its
-// simulated ports take the place of the machine's.
+// SetupAPI lists). Pseudo-terminals are never listed. Given a folder (TRQ61_SIM_PORTS, read by
+// the program's entry), its simulated ports take the place of the machine's.
 class SystemPortSource final : public PortSource {
   public:
+    explicit SystemPortSource(QString simulatedFolder = {})
+        : simulatedFolder_(std::move(simulatedFolder)) {}
     std::vector<PortInfo> ports() const override;
+
+  private:
+    QString simulatedFolder_;
 };
 
 // Names a folder of simulated TRQ61-7N ports, for tests: every symbolic link in it is a port

@@ -93,10 +93,9 @@ void requestLowLatency(int fd) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, QString explicitPath, PortFilter filter)
+SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
     : ports_(ports),
-      explicitPath_(std::move(explicitPath)),
-      filter_(std::move(filter)),
+      request_(std::move(request)),
       readTimeoutMs_(kDefaultTimeoutMs),
       writeTimeoutMs_(kDefaultTimeoutMs) {}
 
@@ -117,14 +116,14 @@ int SerialPortLink::openEx(const QByteArray& description) {
 int SerialPortLink::openPort(const QByteArray& description) {
     close();
     openProblem_.clear();
-    PortChoice choice =
-        choosePort(explicitPath_, filter_, qEnvironmentVariable(kPortEnvironmentVariable), ports_,
-                   QString::fromLatin1(description));
+    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
+                                   ports_, QString::fromLatin1(description));
     severalFound_ = std::move(choice.several);
     portPath_ = choice.path.value_or(QString());
     serialNumber_ = choice.serialNumber;
     if (!severalFound_.empty() || !choice.path) {
-        openProblem_ = noPortText(filter_, severalFound_.size(), QString::fromLatin1(description));
+        openProblem_ =
+            noPortText(request_.filter, severalFound_.size(), QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
     const QString& portPath = *choice.path;
@@ -319,6 +318,11 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
             std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
         if (checkLine() != status::kOk) return;
     }
+}
+
+// The one backend of this platform: the build compiles one of them.
+std::unique_ptr<PortLink> makePortLink(const PortSource& ports, PortRequest request) {
+    return std::make_unique<SerialPortLink>(ports, std::move(request));
 }
 
 }  // namespace trq::device

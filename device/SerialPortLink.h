@@ -2,18 +2,16 @@
 
 #include <QString>
 
-#include "device/PortDiscovery.h"
-#include "device/UsbSerial.h"
+#include "device/PortLink.h"
 
 namespace trq::device {
 
 // The bridge as a serial port of the system, driven through termios on its device node with an
-// exclusive hold. The node is the caller's explicit path, else the one named by TRQ61_PORT,
-// else the port whose USB description is the one passed to openEx (see choosePort).
-class SerialPortLink final : public UsbSerial {
+// exclusive hold. The node is the one `request` names, else the port whose USB description is
+// the one passed to openEx (see choosePort).
+class SerialPortLink final : public PortLink {
   public:
-    explicit SerialPortLink(const PortSource& ports, QString explicitPath = {},
-                            PortFilter filter = {});
+    explicit SerialPortLink(const PortSource& ports, PortRequest request = {});
     ~SerialPortLink() override;
     SerialPortLink(const SerialPortLink&) = delete;
     SerialPortLink& operator=(const SerialPortLink&) = delete;
@@ -29,17 +27,11 @@ class SerialPortLink final : public UsbSerial {
     int close() override;
     void waitForInput(quint32 count, int timeoutMs) override;
 
-    // Why the last openEx failed, in words for the user; empty after a successful open.
-    const QString& openProblem() const { return openProblem_; }
-    // The last openEx found the port but could not open it (no access, held by another
-    // program, not a serial line), rather than finding none.
-    bool openRefused() const { return openRefused_; }
-    // The device node that the last openEx chose, and its USB serial number when the search
-    // found it.
-    const QString& portPath() const { return portPath_; }
-    const QString& serialNumber() const { return serialNumber_; }
-    // The ports the last openEx found when the filter refuses several.
-    const std::vector<PortInfo>& severalFound() const { return severalFound_; }
+    const QString& openProblem() const override { return openProblem_; }
+    bool openRefused() const override { return openRefused_; }
+    const QString& portPath() const override { return portPath_; }
+    const QString& serialNumber() const override { return serialNumber_; }
+    const std::vector<PortInfo>& severalFound() const override { return severalFound_; }
 
   private:
     int openPort(const QByteArray& description);
@@ -48,8 +40,7 @@ class SerialPortLink final : public UsbSerial {
     int checkLine() const;
 
     const PortSource& ports_;
-    QString explicitPath_;
-    PortFilter filter_;
+    PortRequest request_;
     std::vector<PortInfo> severalFound_;
     QString portPath_;
     QString serialNumber_;

@@ -59,10 +59,9 @@ bool applyTimeouts(HANDLE port, quint32 readMs, quint32 writeMs) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, QString explicitPath, PortFilter filter)
+SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
     : ports_(ports),
-      explicitPath_(std::move(explicitPath)),
-      filter_(std::move(filter)),
+      request_(std::move(request)),
       readTimeoutMs_(kDefaultTimeoutMs),
       writeTimeoutMs_(kDefaultTimeoutMs) {}
 
@@ -83,14 +82,14 @@ int SerialPortLink::openEx(const QByteArray& description) {
 int SerialPortLink::openPort(const QByteArray& description) {
     close();
     openProblem_.clear();
-    PortChoice choice =
-        choosePort(explicitPath_, filter_, qEnvironmentVariable(kPortEnvironmentVariable), ports_,
-                   QString::fromLatin1(description));
+    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
+                                   ports_, QString::fromLatin1(description));
     severalFound_ = std::move(choice.several);
     portPath_ = choice.path.value_or(QString());
     serialNumber_ = choice.serialNumber;
     if (!severalFound_.empty() || !choice.path) {
-        openProblem_ = noPortText(filter_, severalFound_.size(), QString::fromLatin1(description));
+        openProblem_ =
+            noPortText(request_.filter, severalFound_.size(), QString::fromLatin1(description));
         return status::kDeviceNotFound;
     }
     const HANDLE port = CreateFileW(devicePathOf(portPath_).c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -266,6 +265,10 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
         std::this_thread::sleep_for(
             std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
     }
+}
+
+std::unique_ptr<PortLink> makePortLink(const PortSource& ports, PortRequest request) {
+    return std::make_unique<SerialPortLink>(ports, std::move(request));
 }
 
 }  // namespace trq::device

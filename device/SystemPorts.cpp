@@ -51,9 +51,7 @@ QString stablePathOf(const QString& systemPath) {
 }  // namespace
 
 std::vector<PortInfo> SystemPortSource::ports() const {
-    if (const QString folder = qEnvironmentVariable(kSimulatedPortsVariable); !folder.isEmpty()) {
-        return simulatedPorts(folder);
-    }
+    if (!simulatedFolder_.isEmpty()) return simulatedPorts(simulatedFolder_);
     std::vector<PortInfo> list;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         PortInfo port{info.portName(),     info.systemLocation(),

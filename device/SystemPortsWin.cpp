@@ -90,9 +90,7 @@ void addUsbFacts(DEVINST port, PortInfo& info) {
 }  // namespace
 
 std::vector<PortInfo> SystemPortSource::ports() const {
-    if (const QString folder = qEnvironmentVariable(kSimulatedPortsVariable); !folder.isEmpty()) {
-        return simulatedPorts(folder);
-    }
+    if (!simulatedFolder_.isEmpty()) return simulatedPorts(simulatedFolder_);
     std::vector<PortInfo> list;
     const HDEVINFO set = SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
     if (set == INVALID_HANDLE_VALUE) return list;

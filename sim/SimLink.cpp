@@ -13,8 +13,12 @@ namespace {
 constexpr int kDefaultReadTimeoutMs = 75;
 }
 
-SimLink::SimLink(DeviceModel& device, device::Clock& clock)
-    : device_(device), clock_(clock), readTimeoutMs_(kDefaultReadTimeoutMs) {}
+SimLink::SimLink(DeviceModel& device, device::Clock& clock, QString portPath, QString serialNumber)
+    : device_(device),
+      clock_(clock),
+      portPath_(std::move(portPath)),
+      serialNumber_(std::move(serialNumber)),
+      readTimeoutMs_(kDefaultReadTimeoutMs) {}
 
 void SimLink::unplug() { unplugged_ = true; }
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "device/UsbSerial.h"
+#include "device/PortLink.h"
 
 namespace trq::device {
 class Clock;
@@ -14,10 +14,11 @@ class DeviceModel;
 
 // The driver operations in-process over the simulated device, in the time of `clock`: a wait
 // with nothing arriving sleeps on the clock, so with a VirtualClock it costs nothing. Bytes
-// cross the link at once.
-class SimLink final : public device::UsbSerial {
+// cross the link at once. It names itself as a port the search found.
+class SimLink final : public device::PortLink {
   public:
-    SimLink(DeviceModel& device, device::Clock& clock);
+    SimLink(DeviceModel& device, device::Clock& clock, QString portPath = QStringLiteral("sim"),
+            QString serialNumber = {});
 
     // The cable is pulled: an open link fails every operation, opening fails.
     void unplug();
@@ -41,6 +42,9 @@ class SimLink final : public device::UsbSerial {
     int close() override;
     void waitForInput(quint32 count, int timeoutMs) override;
 
+    const QString& portPath() const override { return portPath_; }
+    const QString& serialNumber() const override { return serialNumber_; }
+
   private:
     bool lineUp() const;
     // 0 when operations may go on; the status to fail with otherwise.
@@ -50,6 +54,8 @@ class SimLink final : public device::UsbSerial {
 
     DeviceModel& device_;
     device::Clock& clock_;
+    QString portPath_;
+    QString serialNumber_;
     QByteArray receiveQueue_;
     QByteArray straggler_;
     int readTimeoutMs_;

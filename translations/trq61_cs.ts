@@ -1416,8 +1416,8 @@ Volby:
         <translation>Zapíše hexadecimální záznam každého bajtu spojení s časem do &lt;file&gt;, pro - na standardní výstup (bez hesla).</translation>
     </message>
     <message>
-        <source>Print the outcome on standard output as JSON, one object per line (the README lists its keys).</source>
-        <translation>Vypíše výsledek na standardní výstup jako JSON, jeden objekt na řádek (klíče uvádí README).</translation>
+        <source>Print the outcome on standard output as JSON, one object per line (the documentation&apos;s trq61ctl.md lists its keys).</source>
+        <translation>Vypíše výsledek na standardní výstup jako JSON, jeden objekt na řádek (klíče uvádí trq61ctl.md v dokumentaci).</translation>
     </message>
     <message>
         <source>Tell errors only: no progress.</source>

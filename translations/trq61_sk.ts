@@ -281,8 +281,8 @@ Voľby:
         <translation>Zapíše hexadecimálny záznam každého bajtu spojenia s časom do &lt;file&gt;, pre - na štandardný výstup (bez hesla).</translation>
     </message>
     <message>
-        <source>Print the outcome on standard output as JSON, one object per line (the README lists its keys).</source>
-        <translation>Vypíše výsledok na štandardný výstup ako JSON, jeden objekt na riadok (kľúče uvádza README).</translation>
+        <source>Print the outcome on standard output as JSON, one object per line (the documentation&apos;s trq61ctl.md lists its keys).</source>
+        <translation>Vypíše výsledok na štandardný výstup ako JSON, jeden objekt na riadok (kľúče uvádza trq61ctl.md v dokumentácii).</translation>
     </message>
     <message>
         <source>Tell errors only: no progress.</source>

@@ -38,9 +38,9 @@
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
-#include "connection/Connection.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
-#include "device/SerialPortLink.h"
+#include "device/PortLink.h"
 #include "device/StatusFrame.h"
 #include "device/UsbSerial.h"
 #include "report/ConfigurationReport.h"
@@ -430,36 +430,33 @@ QString TForm1::eventLogLine(int entry) const {
 
 settings::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal) {
-    link_ = &link;
+void TForm1::attachDevice(device::PortLink& link, device::Clock& clock) {
     clock_ = &clock;
-    openRefusal_ = std::move(openRefusal);
-    if (Form2 != nullptr) Form2->setLink(&link);
-    connection_ =
-        std::make_unique<connection::Connection>(link, clock, flags_, settings(), *this, *this);
+    session_ = std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this);
+    if (Form2 != nullptr) Form2->setSender(passwordSender());
 }
 
-void TForm1::attachDevice(device::SerialPortLink& link, device::Clock& clock) {
-    attachDevice(static_cast<device::UsbSerial&>(link), clock,
-                 [&link] { return link.openRefused() ? link.openProblem() : QString(); });
+std::function<void(const QString&)> TForm1::passwordSender() {
+    if (!session_) return {};
+    return [session = session_.get()](const QString& password) { session->sendPassword(password); };
 }
 
 void TForm1::TimerUSBcommTimer() {
-    if (!connection_ || inTick_) return;
+    if (!session_ || inTick_) return;
     inTick_ = true;
-    connection_->TimerUSBcommTimer();
+    session_->tick();
     explainOpenFailure();
     inTick_ = false;
 }
 
 void TForm1::explainOpenFailure() {
-    if (!openRefusal_) return;
-    const connection::Connection::Step step = connection_->lastStep();
+    const connection::Connection::Step step = session_->connection().lastStep();
     if (step != connection::Connection::Step::OpenFailed &&
         step != connection::Connection::Step::Opened)
         return;
-    const QString refusal =
-        step == connection::Connection::Step::OpenFailed ? openRefusal_() : QString();
+    const QString refusal = step == connection::Connection::Step::OpenFailed
+                                ? session_->port().openRefusal()
+                                : QString();
     // As rich text, which a tooltip wraps: the reasons run to a few lines.
     const QString hint =
         refusal.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());
@@ -588,8 +585,8 @@ void TForm1::ExitClick() {
 
     TimerUSBcomm->stop();
     const quint8 state = flags_.connectionState;
-    if (link_ != nullptr && state >= device::kIdentifying && state <= device::kConnected) {
-        link_->close();
+    if (session_ && state >= device::kIdentifying && state <= device::kConnected) {
+        session_->link().close();
     }
     if (flags_.saved == 0 && dialogs_.confirm(this, text(kUnsavedQuestion))) SaveClick();
     if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
@@ -659,7 +656,7 @@ DiagnosticsTab& TForm1::diagnostics() {
 TForm2& TForm1::passwordDialog() {
     if (Form2 == nullptr) {
         Form2 = new TForm2(this);
-        Form2->setLink(link_);
+        Form2->setSender(passwordSender());
     }
     return *Form2;
 }

@@ -30,12 +30,11 @@ namespace trq::app::editor {
 class EditorTabs;
 }
 namespace trq::connection {
-class Connection;
+class Session;
 }
 namespace trq::device {
 class Clock;
-class SerialPortLink;
-class UsbSerial;
+class PortLink;
 }  // namespace trq::device
 
 namespace trq::app::window {
@@ -64,16 +63,10 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     DiagnosticsTab& diagnostics();
     editor::EditorTabs& editorTabs() { return *editor_; }
 
-    // Why a device that is there could not be opened, in words for the user; empty when it
-    // was opened or none is there.
-    using OpenRefusal = std::function<QString()>;
-
     // The device behind the connection timer: from now on every tick runs one connection
     // step on `link`, the password dialog sends on it, and the exit closes it. A tick that
-    // cannot open it tells why from `openRefusal`.
-    void attachDevice(device::UsbSerial& link, device::Clock& clock, OpenRefusal openRefusal = {});
-    // The serial port, which tells why it could not be opened.
-    void attachDevice(device::SerialPortLink& link, device::Clock& clock);
+    // cannot open it tells why the link refused it.
+    void attachDevice(device::PortLink& link, device::Clock& clock);
 
     // The handler of TimerUSBcomm. A tick that falls due while one is running (inside its
     // message boxes or pending events) is dropped, so no step runs inside another.
@@ -211,15 +204,15 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     std::optional<std::array<quint8, device::kFrameLength>> shownStatus_;
     InputLock input_;
     device::StateFlags flags_;
-    device::UsbSerial* link_ = nullptr;
     TForm2* Form2 = nullptr;
     bool diagnosticsHintsOn_ = false;
     // The time of the status frames in the signal history: the connection's clock once a
     // device is attached.
     std::unique_ptr<device::Clock> ownClock_;
     device::Clock* clock_;
-    std::unique_ptr<connection::Connection> connection_;
-    OpenRefusal openRefusal_;
+    std::unique_ptr<connection::Session> session_;
+    // The password dialog's OK: the frame goes out on the session's link.
+    std::function<void(const QString&)> passwordSender();
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;
     QString programSettingsFile_;

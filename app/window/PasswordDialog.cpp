@@ -12,7 +12,6 @@
 #include "app/editor/TextFieldInput.h"
 #include "app/window/Look.h"
 #include "device/Protocol.h"
-#include "device/UsbSerial.h"
 
 namespace trq::app::window {
 
@@ -92,13 +91,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::BitBtnOKClick() {
-    if (link_ == nullptr) return;
-    const QByteArray password = device::passwordFrame(EditPass->text());
-    device::Frame buffer{};
-    const auto length = std::min<qsizetype>(password.size(), buffer.size());
-    std::copy_n(password.constData(), length, buffer.begin());
-    quint32 written = 0;
-    link_->write(buffer.data(), static_cast<quint32>(length), &written);
+    if (send_) send_(EditPass->text());
 }
 
 }  // namespace trq::app::window

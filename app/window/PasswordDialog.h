@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "app/window/BareDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace trq::device {
-class UsbSerial;
-}
 
 namespace trq::app::window {
 
@@ -20,8 +18,8 @@ class TForm2 final : public BareDialog {
   public:
     explicit TForm2(QWidget* mainWindow);
 
-    // The link the password frame goes out on; none: OK sends nothing.
-    void setLink(device::UsbSerial* link) { link_ = link; }
+    // Sends the password frame of what was typed when OK is pressed; none: OK sends nothing.
+    void setSender(std::function<void(const QString& password)> send) { send_ = std::move(send); }
 
     QLabel* Label1;
     QLineEdit* EditPass;
@@ -37,7 +35,7 @@ class TForm2 final : public BareDialog {
     void FormShow();
     void BitBtnOKClick();
 
-    device::UsbSerial* link_ = nullptr;
+    std::function<void(const QString& password)> send_;
 };
 
 }  // namespace trq::app::window

@@ -9,24 +9,24 @@
 #include "EndToEnd.h"
 
 // Every command that takes --json, on each way it can end: one object on stdout, whose command,
-// outcome and exit code say how it ended, and every key of which the README documents.
+// outcome and exit code say how it ended, and every key of which trq61ctl's reference documents.
 namespace trq::e2e {
 namespace {
 
 const QString kConfiguration = QStringLiteral(TRQ61_TEST_DATA "/technician.cfg");
-const QString kReadme = QStringLiteral(TRQ61_TEST_DATA "/../../../README.md");
+const QString kReference = QStringLiteral(TRQ61_TEST_DATA "/../../../docs/trq61ctl.md");
 
-// The names the README's section on JSON output spells in backquotes or double quotes.
+// The names the reference's section on JSON output spells in backquotes or double quotes.
 std::set<QString> documentedKeys() {
-    QFile file(kReadme);
+    QFile file(kReference);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString readme = QString::fromUtf8(file.readAll());
-    const qsizetype start = readme.indexOf(QStringLiteral("### JSON output"));
-    const qsizetype end = readme.indexOf(QStringLiteral("\n#"), start + 1);
+    const QString reference = QString::fromUtf8(file.readAll());
+    const qsizetype start = reference.indexOf(QStringLiteral("## JSON output"));
+    const qsizetype end = reference.indexOf(QStringLiteral("\n#"), start + 1);
     EXPECT_GE(start, 0);
     std::set<QString> keys;
     static const QRegularExpression quoted(QStringLiteral("[`\"]([A-Za-z][A-Za-z0-9]*)[`\"]"));
-    for (const auto& match : quoted.globalMatch(readme.mid(start, end - start))) {
+    for (const auto& match : quoted.globalMatch(reference.mid(start, end - start))) {
         keys.insert(match.captured(1));
     }
     return keys;

@@ -5,9 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
-#include <algorithm>
-#include <numeric>
 
 #include "EndToEnd.h"
 
@@ -40,63 +37,19 @@ class EndToEndWatch : public EndToEndTest {
     }
 };
 
-TEST_F(EndToEndWatch, JsonKeepsItsLinesAndEndsWithTheSignalSoFar) {
-    const QByteArray out = watch({QStringLiteral("--json")}, "\"signal\":", 3);
-    QList<QByteArray> lines = out.trimmed().split('\n');
-    ASSERT_GE(lines.size(), 4) << out.toStdString();
-    std::vector<int> levels;
-    for (qsizetype n = 0; n + 1 < lines.size(); ++n) {
-        const QJsonObject status = QJsonDocument::fromJson(lines[n]).object();
-        ASSERT_TRUE(status.contains(QStringLiteral("signal"))) << lines[n].toStdString();
-        EXPECT_EQ(status.value(QStringLiteral("signalMaximum")).toInt(), 25);
-        levels.push_back(status.value(QStringLiteral("signal")).toInt());
-    }
+// What each poll shows and sums up is checked in process (tests/cli); here the real process
+// on a pseudo-terminal, ended by Ctrl-C as a user ends it.
+TEST_F(EndToEndWatch, AnInterruptEndsItWithTheSignalSoFar) {
+    const QByteArray out = watch({QStringLiteral("--json")}, "\"signal\":", 1);
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_GE(lines.size(), 2) << out.toStdString();
     const QJsonObject summary = QJsonDocument::fromJson(lines.back())
                                     .object()
                                     .value(QStringLiteral("signalSummary"))
                                     .toObject();
-    ASSERT_FALSE(summary.isEmpty()) << lines.back().toStdString();
-    EXPECT_EQ(summary.value(QStringLiteral("samples")).toInt(), static_cast<int>(levels.size()));
-    EXPECT_EQ(summary.value(QStringLiteral("minimum")).toInt(),
-              *std::min_element(levels.begin(), levels.end()));
-    EXPECT_EQ(summary.value(QStringLiteral("maximum")).toInt(),
-              *std::max_element(levels.begin(), levels.end()));
-    const double mean = std::accumulate(levels.begin(), levels.end(), 0.0) / levels.size();
-    EXPECT_NEAR(summary.value(QStringLiteral("mean")).toDouble(), mean, 0.051);
-    EXPECT_TRUE(QStringList({"rising", "falling", "steady"})
-                    .contains(summary.value(QStringLiteral("trend")).toString()));
-    QJsonArray recent;
-    for (const int shown : levels) recent.append(shown);
-    EXPECT_EQ(summary.value(QStringLiteral("recent")).toArray(), recent);
-    // The sweep moves the signal by about 6 steps a poll.
-    EXPECT_GT(summary.value(QStringLiteral("maximum")).toInt() -
-                  summary.value(QStringLiteral("minimum")).toInt(),
-              10);
-}
-
-TEST_F(EndToEndWatch, EachStatusIsFollowedByTheSignalSoFar) {
-    const QString out = QString::fromUtf8(watch({}, "Signál doteraz", 3));
-    static const QRegularExpression level(QStringLiteral("^Signál: (\\d+) z 25$"),
-                                          QRegularExpression::MultilineOption);
-    static const QRegularExpression soFar(
-        QStringLiteral("^Signál doteraz: najmenej (\\d+), najviac (\\d+), priemer (\\d+),(\\d) z "
-                       "25; (stúpa|klesá|stály) \\(([\\d ]+)\\)$"),
-        QRegularExpression::MultilineOption);
-    std::vector<int> levels;
-    for (auto match = level.globalMatch(out); match.hasNext();)
-        levels.push_back(match.next().captured(1).toInt());
-    int lines = 0;
-    for (auto match = soFar.globalMatch(out); match.hasNext(); ++lines) {
-        const QRegularExpressionMatch line = match.next();
-        const std::vector<int> seen(levels.begin(), levels.begin() + lines + 1);
-        EXPECT_EQ(line.captured(1).toInt(), *std::min_element(seen.begin(), seen.end()));
-        EXPECT_EQ(line.captured(2).toInt(), *std::max_element(seen.begin(), seen.end()));
-        QStringList recent;
-        for (const int s : seen) recent << QString::number(s);
-        EXPECT_EQ(line.captured(6), recent.join(u' '));
-    }
-    EXPECT_EQ(lines, static_cast<int>(levels.size())) << out.toStdString();
-    EXPECT_GE(lines, 3);
+    EXPECT_EQ(summary.value(QStringLiteral("samples")).toInt(), lines.size() - 1)
+        << out.toStdString();
+    EXPECT_EQ(summary.value(QStringLiteral("recent")).toArray().size(), lines.size() - 1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # cpack builds the Debian package and its -dbgsym; lintian finds nothing to mend in either; the
 # package holds what an installed programmer needs, its binaries stripped and their symbols in
-# the -dbgsym.
-#   debian_package.sh BUILD_DIR VERSION
+# the -dbgsym, and the documents compressed in their folders.
+#   debian_package.sh BUILD_DIR VERSION DOCUMENT...
 set -euo pipefail
 build=$1
 version=$2
+shift 2
+documents=()
+for document in "$@"; do documents+=("/usr/share/doc/trq61-programmer/$document.gz"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -34,7 +37,7 @@ for path in /usr/bin/trq61-programmer /usr/bin/trq61ctl /usr/bin/trq61-sim \
   /usr/share/metainfo/org.example.trq61_programmer.metainfo.xml \
   /usr/share/bash-completion/completions/trq61ctl /usr/share/zsh/vendor-completions/_trq61ctl \
   /usr/share/doc/trq61-programmer/copyright /usr/share/doc/trq61-programmer/changelog.gz \
-  /usr/share/doc/trq61-programmer/README.md.gz \
+  "${documents[@]}" \
   /usr/lib/udev/rules.d/70-trq61.rules; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done

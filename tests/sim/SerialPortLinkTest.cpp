@@ -38,11 +38,7 @@ QByteArray readFile(const QString& path) {
 
 class SerialPortLinkTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        qunsetenv(kPortEnvironmentVariable);
-    }
-    void TearDown() override { qunsetenv(kPortEnvironmentVariable); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QTemporaryDir dir;
     NoPorts noPorts;
@@ -60,23 +56,24 @@ TEST_F(SerialPortLinkTest, OpensThePathGivenExplicitlyOrInTheEnvironment) {
     EXPECT_TRUE(unnamed.openProblem().contains(u"\"TRQ61-7N\""))
         << unnamed.openProblem().toStdString();
 
-    qputenv(kPortEnvironmentVariable, QFile::encodeName(sim.link));
-    for (SerialPortLink* link : {&unnamed, new SerialPortLink(noPorts, sim.slavePath)}) {
-        SCOPED_TRACE(link == &unnamed ? "TRQ61_PORT" : "explicit path");
+    SerialPortLink named(noPorts, {{}, {}, sim.link});
+    SerialPortLink explicitly(noPorts,
+                              {sim.slavePath, {}, dir.filePath(QStringLiteral("nothing"))});
+    for (SerialPortLink* link : {&named, &explicitly}) {
+        SCOPED_TRACE(link == &named ? "TRQ61_PORT" : "explicit path");
         ASSERT_EQ(link->openEx(kDescription), status::kOk) << link->openProblem().toStdString();
         EXPECT_TRUE(ProtocolClient(*link, clock).identify().startsWith("TRQ61-7N"));
         EXPECT_EQ(link->close(), status::kOk);
-        if (link != &unnamed) delete link;
     }
 
-    SerialPortLink missing(noPorts, dir.filePath(QStringLiteral("nothing")));
+    SerialPortLink missing(noPorts, {dir.filePath(QStringLiteral("nothing"))});
     EXPECT_EQ(missing.openEx(kDescription), status::kDeviceNotFound);
     EXPECT_FALSE(missing.openProblem().isEmpty());
 }
 
 TEST_F(SerialPortLinkTest, ReceiveCountReadAndPurge) {
     SimProcess sim(dir);
-    SerialPortLink link(noPorts, sim.link);
+    SerialPortLink link(noPorts, {sim.link});
     ASSERT_EQ(link.openEx(kDescription), status::kOk);
     const QByteArray identify = ProtocolClient::command(code::kIdentify);
     quint32 count = 0, transmit = 0, events = 0;
@@ -99,8 +96,8 @@ TEST_F(SerialPortLinkTest, ReceiveCountReadAndPurge) {
 
 TEST_F(SerialPortLinkTest, HoldsThePortExclusively) {
     SimProcess sim(dir);
-    SerialPortLink first(noPorts, sim.link);
-    SerialPortLink second(noPorts, sim.link);
+    SerialPortLink first(noPorts, {sim.link});
+    SerialPortLink second(noPorts, {sim.link});
     ASSERT_EQ(first.openEx(kDescription), status::kOk);
     EXPECT_NE(second.openEx(kDescription), status::kOk);
     EXPECT_TRUE(second.openProblem().contains(u"in use")) << second.openProblem().toStdString();
@@ -113,7 +110,7 @@ TEST_F(SerialPortLinkTest, FullReadGivesTheImage) {
         SCOPED_TRACE(paced ? "paced at 115200 baud" : "unpaced");
         QTemporaryDir runDir;
         SimProcess sim(runDir, paced ? QStringList{"--baud", "115200"} : QStringList{});
-        SerialPortLink link(noPorts, sim.link);
+        SerialPortLink link(noPorts, {sim.link});
         ASSERT_EQ(link.openEx(kDescription), status::kOk);
         ProtocolClient client(link, clock);
         ASSERT_EQ(client.identify().size(), 16);
@@ -135,7 +132,7 @@ TEST_F(SerialPortLinkTest, FullWriteIsEchoedStoredAndSurvivesARestart) {
                      QStringLiteral("Vstup 2: šťastný koniec"));
     const auto frames = transfer::buildWriteFrames(settings);
 
-    SerialPortLink link(noPorts, dir.filePath(QStringLiteral("trq61")));
+    SerialPortLink link(noPorts, {dir.filePath(QStringLiteral("trq61"))});
     {
         SimProcess sim(dir);
         ASSERT_EQ(link.openEx(kDescription), status::kOk);
@@ -168,7 +165,7 @@ TEST_F(SerialPortLinkTest, FullWriteIsEchoedStoredAndSurvivesARestart) {
 }
 
 TEST_F(SerialPortLinkTest, HangUpIsAFailureOfTheNextCallAndTheLinkReopensAfterARestart) {
-    SerialPortLink link(noPorts, dir.filePath(QStringLiteral("trq61")));
+    SerialPortLink link(noPorts, {dir.filePath(QStringLiteral("trq61"))});
     {
         SimProcess sim(dir, {"--hangup-after", "30"});
         ASSERT_EQ(link.openEx(kDescription), status::kOk);
@@ -208,7 +205,7 @@ TEST_F(SerialPortLinkTest, WhatTheDeviceOwedAProgramThatClosedMidReadIsDropped) 
     };
     for (const int closeAfterMs : {0, 10, 25, 40}) {
         SCOPED_TRACE(closeAfterMs);
-        SerialPortLink link(noPorts, sim.link);
+        SerialPortLink link(noPorts, {sim.link});
         ASSERT_EQ(link.openEx(kDescription), status::kOk) << link.openProblem().toStdString();
         ProtocolClient client(link, clock);
         ASSERT_TRUE(client.identify().startsWith("TRQ61-7N"));
@@ -235,7 +232,7 @@ TEST_F(SerialPortLinkTest, AProgramThatOpensTheMomentAnotherClosedIsAnswered) {
     // The simulator learns of the close and of the next open apart; the request sent in
     // between is the new program's and must be answered, however the two fall.
     SimProcess sim(dir);
-    SerialPortLink link(noPorts, sim.link);
+    SerialPortLink link(noPorts, {sim.link});
     constexpr int kReopenings = 2000;
     int unanswered = 0;
     for (int round = 0; round < kReopenings; ++round) {

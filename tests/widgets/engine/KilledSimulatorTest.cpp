@@ -79,7 +79,7 @@ TEST(KilledSimulator, OneBoxForTheLostLinkThenQuietRetries) {
         ScriptedDialogs dialogs;
         TForm1 form(dialogs);
         const NoPorts noPorts;
-        device::SerialPortLink port(noPorts, link);
+        device::SerialPortLink port(noPorts, {link});
         device::SystemClock clock;
         form.attachDevice(port, clock);
         dialogs.modalScripts.push_back(

@@ -13,14 +13,19 @@
 namespace trq::app::window {
 namespace {
 
-// A device that cannot be opened until it is told it can.
-class UnopenableLink final : public device::UsbSerial {
+// A device that cannot be opened, for the reason it is given, until it is told it can.
+class UnopenableLink final : public device::PortLink {
   public:
     bool opens = false;
+    QString refusal;  // empty: no device there
 
     int openEx(const QByteArray&) override {
-        return opens ? device::status::kOk : device::status::kDeviceNotOpened;
+        if (opens) return device::status::kOk;
+        return refusal.isEmpty() ? device::status::kDeviceNotFound
+                                 : device::status::kDeviceNotOpened;
     }
+    const QString& openProblem() const override { return refusal; }
+    bool openRefused() const override { return !opens && !refusal.isEmpty(); }
     int setBaudRate(quint32) override { return device::status::kOk; }
     int setDataCharacteristics(quint8, quint8, quint8) override { return device::status::kOk; }
     int setTimeouts(quint32, quint32) override { return device::status::kOk; }
@@ -48,8 +53,7 @@ TEST(OpenRefusal, IsToldOncePerCauseAndShownWhileItLasts) {
     TForm1 form(dialogs);
     UnopenableLink link;
     device::VirtualClock clock;
-    QString refusal;
-    form.attachDevice(link, clock, [&refusal] { return refusal; });
+    form.attachDevice(link, clock);
 
     const struct {
         QString refusal;  // empty: no device there
@@ -66,7 +70,7 @@ TEST(OpenRefusal, IsToldOncePerCauseAndShownWhileItLasts) {
     };
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.refusal.toStdString());
-        refusal = tick.refusal;
+        link.refusal = tick.refusal;
         form.TimerUSBcommTimer();
         EXPECT_EQ(dialogs.errors(), tick.boxesSoFar);
         for (const QLabel* icon : {form.Image_Disconn, form.Label_Conn}) {
@@ -96,12 +100,12 @@ TEST(OpenRefusal, APortHeldByAnotherProgramIsNamed) {
     ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
     const QString port = QString::fromLocal8Bit(name);
     const NoPorts ports;
-    device::SerialPortLink holder(ports, port);
+    device::SerialPortLink holder(ports, {port});
     ASSERT_EQ(holder.openEx("TRQ61-7N"), device::status::kOk) << holder.openProblem().toStdString();
 
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
-    device::SerialPortLink link(ports, port);
+    device::SerialPortLink link(ports, {port});
     device::VirtualClock clock;
     form.attachDevice(link, clock);
     form.TimerUSBcommTimer();

@@ -9,6 +9,7 @@
 #include "RecordingLink.h"
 #include "app/window/Look.h"
 #include "app/window/PasswordDialog.h"
+#include "connection/Session.h"
 
 namespace trq::app::window {
 namespace {
@@ -18,7 +19,8 @@ class PasswordDialogTest : public ::testing::Test {
     PasswordDialogTest() {
         mainWindow.setGeometry(100, 100, 500, 400);
         mainWindow.show();
-        dialog.setLink(&link);
+        dialog.setSender(
+            [this](const QString& password) { connection::sendPassword(link, password); });
     }
 
     QWidget mainWindow;

@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <vector>
 
-#include "device/UsbSerial.h"
+#include "device/PortLink.h"
 
 namespace trq::app::window {
 
 // A link that keeps what is written to it and counts closes; nothing ever arrives.
-class RecordingLink final : public device::UsbSerial {
+class RecordingLink final : public device::PortLink {
   public:
     std::vector<QByteArray> writes;
     int closes = 0;

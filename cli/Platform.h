@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+#include "device/PortLink.h"
+
+namespace trq::device {
+class Clock;
+}
+
+namespace trq::cli {
+
+// What the online commands take from the system, so that tests can stand in for each: the port
+// list, the link to a port, the clock of every wait, the wall clock, the facts of the
+// environment and the terminal.
+struct Platform {
+    const device::PortSource& ports;
+    std::function<std::unique_ptr<device::PortLink>(device::PortRequest request)> openLink;
+    device::Clock& clock;
+    std::function<QDateTime()> now;
+    QString portVariable;  // TRQ61_PORT
+    bool errorIsTerminal = false;
+};
+
+}  // namespace trq::cli
