@@ -4,6 +4,8 @@
 
 namespace trq::cli {
 
+const char kReportPlatform[] = "offscreen";
+
 void prepareStandardStreams() {}
 
 bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }

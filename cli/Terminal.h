@@ -18,4 +18,7 @@ bool isTerminal(std::FILE* stream);
 // not all of it was written.
 bool writeText(std::FILE* stream, const QString& text);
 
+// Qt's platform plugin that the report lays out its PDF on, which needs no screen.
+extern const char kReportPlatform[];
+
 }  // namespace trq::cli

@@ -17,6 +17,9 @@ HANDLE consoleOf(std::FILE* stream) {
 
 }  // namespace
 
+// The window system's own plugin: it has the system's fonts and opens no window unless asked.
+const char kReportPlatform[] = "windows";
+
 void prepareStandardStreams() {
     for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 }

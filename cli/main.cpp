@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     // no screen, so it needs no display either.
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
     if (report) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", trq::cli::kReportPlatform);
         trq::config::provideRuntimeFolder();
     }
     const std::unique_ptr<QCoreApplication> application =
