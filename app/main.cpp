@@ -5,7 +5,9 @@
 #include "app/window/Application.h"
 #include "app/window/MainWindow.h"
 #include "app/window/QtDialogs.h"
+#include "config/ProgramOptions.h"
 #include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
@@ -33,12 +35,9 @@ int main(int argc, char* argv[]) {
         "TRQ61-7N), reads, edits and writes its configuration and event log, and keeps "
         "configurations in *.cfg files. It also takes the options of Qt's window system, such "
         "as -platform and -display."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption& help = trq::config::helpOption();
     parser.addOption(help);
-    // -V, as in trq61ctl, where -v is --verbose.
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
+    const QCommandLineOption& version = trq::config::versionOption();
     parser.addOption(version);
     // Help and version need no display, so they are answered before the application object
     // connects to one; Qt's own options are not known yet.
@@ -48,7 +47,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (parser.isSet(help)) {
+        trq::config::Utf8LocaleStart locale;
         const QCoreApplication named(argc, argv);  // the usage line names the program
+        locale.done();
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
@@ -57,7 +58,9 @@ int main(int argc, char* argv[]) {
     trq::device::keepMemoryPrivate();
     trq::config::provideRuntimeFolder();
     trq::app::window::QtDialogs dialogs;
+    trq::config::Utf8LocaleStart locale;
     trq::app::window::Application application(argc, argv, dialogs);
+    locale.done();
     // Qt has taken its options out of the arguments; what is left is an error.
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString problem =

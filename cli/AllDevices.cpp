@@ -3,7 +3,7 @@
 #include "cli/Console.h"
 #include "cli/DeviceUpdate.h"
 #include "cli/ExitCodes.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/LinkOptions.h"
 #include "cli/PasswordInput.h"
 #include "cli/Secret.h"
@@ -18,19 +18,19 @@ using translations::trEnglish;
 
 int runAll(const Platform& platform, const QStringList& command, const QString& title,
            const QString& succeededLine, const QCommandLineParser& options,
-           std::function<QString(const QJsonObject&)> details) {
+           std::function<QString(const QJsonObject&)> details, int usageExitCode) {
     for (const QCommandLineOption& named : {portOption(), serialOption(), traceOption()}) {
         if (options.isSet(named)) {
             printError(
                 trEnglish("trq61ctl", "--all names every TRQ61-7N plugged in: it takes no --%1.")
                     .arg(named.names().front()));
-            return kExitUsage;
+            return usageExitCode;
         }
     }
-    if (const std::optional<int> wait = waitSeconds(options); !wait) return kExitUsage;
+    if (const std::optional<int> wait = waitSeconds(options); !wait) return usageExitCode;
     if (options.isSet(quietOption()) && options.isSet(verboseOption())) {
         printError(trEnglish("trq61ctl", "--quiet and --verbose contradict each other: give one."));
-        return kExitUsage;
+        return usageExitCode;
     }
     const std::vector<device::PortInfo> ports = platform.ports.ports();
     const std::vector<device::PortInfo> devices =
@@ -44,7 +44,7 @@ int runAll(const Platform& platform, const QStringList& command, const QString& 
     const bool fromFile = options.isSet(passwordFileOption());
     std::optional<QString> password =
         fromFile ? passwordFromFile(options.value(passwordFileOption())) : passwordFromTerminal();
-    if (!password) return fromFile ? kExitBadInput : kExitUsage;
+    if (!password) return fromFile ? kExitBadInput : usageExitCode;
     WriteAllJob job{command,
                     title,
                     succeededLine,
@@ -63,6 +63,7 @@ int runAll(const Platform& platform, const QStringList& command, const QString& 
         job.options << QStringLiteral("--dry-run");
     }
     job.details = std::move(details);
+    job.usageExitCode = usageExitCode;
     const int code = writeAll(devices, job);
     wipe(job.password);
     return code;

@@ -14,6 +14,6 @@ namespace trq::cli {
 // all in the JSON summary, `succeededLine` counts those that succeeded.
 int runAll(const Platform& platform, const QStringList& command, const QString& title,
            const QString& succeededLine, const QCommandLineParser& options,
-           std::function<QString(const QJsonObject&)> details = {});
+           std::function<QString(const QJsonObject&)> details = {}, int usageExitCode = 1);
 
 }  // namespace trq::cli

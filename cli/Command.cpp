@@ -7,7 +7,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/JsonOutput.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -127,17 +127,30 @@ int usageError(const QString& problem, const QString& usage) {
     return kExitUsage;
 }
 
-bool argumentCountFits(const Command& command, qsizetype given) {
-    const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
+// The arguments the command takes with the options given.
+std::vector<Argument> argumentsTaken(const Command& command, const QCommandLineParser& parser) {
+    std::vector<Argument> taken;
+    for (const Argument& argument : command.arguments) {
+        if (argument.absentWith.isEmpty() || !parser.isSet(argument.absentWith)) {
+            taken.push_back(argument);
+        }
+    }
+    return taken;
+}
+
+bool argumentCountFits(const Command& command, const QCommandLineParser& parser, qsizetype given) {
+    const qsizetype wanted = static_cast<qsizetype>(argumentsTaken(command, parser).size());
     return lastRepeats(command) ? given >= wanted : given == wanted;
 }
 
-QString argumentCountProblem(const Command& command, qsizetype given) {
-    const qsizetype wanted = static_cast<qsizetype>(command.arguments.size());
+QString argumentCountProblem(const Command& command, const QCommandLineParser& parser,
+                             qsizetype given) {
+    const std::vector<Argument> taken = argumentsTaken(command, parser);
+    const qsizetype wanted = static_cast<qsizetype>(taken.size());
     if (wanted == 0)
         return trEnglish("trq61ctl", "%1 takes no arguments, not %2.").arg(command.name).arg(given);
     QStringList names;
-    for (const Argument& argument : command.arguments) names << argumentName(argument);
+    for (const Argument& argument : taken) names << argumentName(argument);
     if (lastRepeats(command)) {
         return trEnglish("trq61ctl", "%1 takes %2 or more arguments (%3), not %4.")
             .arg(command.name)
@@ -175,8 +188,8 @@ int answerCommand(const Command& command, const QStringList& arguments) {
         return command.usageExitCode;
     }
     const QStringList values = parser.positionalArguments().mid(1);
-    if (!argumentCountFits(command, values.size())) {
-        usageError(argumentCountProblem(command, values.size()), usageLine(command));
+    if (!argumentCountFits(command, parser, values.size())) {
+        usageError(argumentCountProblem(command, parser, values.size()), usageLine(command));
         return command.usageExitCode;
     }
     return command.run(values, parser);

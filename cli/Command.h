@@ -16,6 +16,8 @@ struct Argument {
     QString description;
     // The last argument may be given more than once, as "NAME...".
     bool repeats = false;
+    // The option in whose presence the argument is left out (diff's B with --all), or empty.
+    QString absentWith = {};
 };
 
 // One subcommand of trq61ctl: its required arguments, its options and what it does.

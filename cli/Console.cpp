@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <utility>
 
 #include "cli/Terminal.h"
+#include "settings/VisibleText.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -22,14 +22,6 @@ bool print(std::FILE* stream, QString text, bool escaped) {
     return writeText(stream, text);
 }
 
-void appendEscaped(QString& text, char32_t code) {
-    const auto [prefix, digits] = code < 0x100     ? std::pair{QLatin1String("\\x"), 2}
-                                  : code < 0x10000 ? std::pair{QLatin1String("\\u"), 4}
-                                                   : std::pair{QLatin1String("\\U"), 8};
-    text +=
-        prefix + QStringLiteral("%1").arg(static_cast<uint>(code), digits, 16, QLatin1Char('0'));
-}
-
 }  // namespace
 
 void printOut(const QString& text) {
@@ -43,30 +35,10 @@ int standardOutputError() { return firstOutputError; }
 
 void printError(const QString& message) { print(stderr, message, true); }
 
-QString escapedText(QStringView text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (const char32_t code : text.toUcs4()) {
-        if (code == U'\n' || QChar::isPrint(code)) {
-            shown += QStringView(QChar::fromUcs4(code));
-        } else {
-            appendEscaped(shown, code);
-        }
-    }
-    return shown;
-}
+QString escapedText(QStringView text) { return settings::spelt(text, settings::kTerminalSpelling); }
 
 QString escapedBytes(const QByteArray& bytes) {
-    QString text;
-    for (const char byte : bytes) {
-        const auto code = static_cast<quint8>(byte);
-        if (code >= 0x20 && code < 0x7F && byte != '\\') {
-            text += QLatin1Char(byte);
-        } else {
-            appendEscaped(text, code);
-        }
-    }
-    return text;
+    return settings::speltBytes(bytes, settings::kForeignBytesSpelling);
 }
 
 QString listedPort(const device::PortInfo& port, bool isTrq61) {

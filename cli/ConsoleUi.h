@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "device/EngineUi.h"
+#include "transfer/EngineUi.h"
 
 namespace trq::device {
 class Clock;
@@ -17,7 +17,7 @@ enum class Verbosity { Quiet, Normal, Verbose };
 
 // The engine on a terminal: the password from a file or a prompt, progress on stderr, and
 // what happened kept for the exit code.
-class ConsoleUi final : public device::EngineUi {
+class ConsoleUi final : public transfer::EngineUi {
   public:
     // `password` is asked for each time the device wants it; nullopt aborts the login. It is
     // wiped once `send` has sent its frame. Transfers are timed by `clock`; on a terminal

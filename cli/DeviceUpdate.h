@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,9 @@ class Settings;
 namespace trq::cli {
 
 const QCommandLineOption& dryRunOption();
+
+// The keys of set and write --only before the device was read: null.
+QJsonObject unreadChanges();
 
 // Reads the device, lets `change` alter what it read, and writes the whole configuration back
 // with its echo check when anything differs: set and write --only.

@@ -1,5 +1,6 @@
 #include <QJsonArray>
 
+#include "cli/AllDevices.h"
 #include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
@@ -19,6 +20,35 @@ namespace {
 
 // The operand of diff that names the device rather than a file (a file of that name is ./device).
 const QString kDeviceOperand = QStringLiteral("device");
+
+const QCommandLineOption& allOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        trEnglish("trq61ctl",
+                  "Compare every TRQ61-7N plugged in with A, all at once, a line for each "
+                  "(exit 0 when every one holds it); B is left out."));
+    return option;
+}
+
+// Each device against one file, each by a diff of its own, as write --all writes them.
+int diffAll(const Platform& platform, const QString& file, const QCommandLineParser& options) {
+    if (file == kDeviceOperand || file == kStandardStream) {
+        printError(trEnglish("trq61ctl",
+                             "diff --all compares the devices with a file or an image, not "
+                             "with \"%1\".")
+                       .arg(file));
+        return kExitDiffUsage;
+    }
+    // Each worker reads the file itself: it must be sound before any device is touched.
+    settings::SettingsStore checked;
+    if (const int code = loadConfigurationOrImage(file, checked); code != kExitSuccess) {
+        return code;
+    }
+    return runAll(platform, {QStringLiteral("diff"), file, kDeviceOperand},
+                  QStringLiteral("diff --all"),
+                  trEnglish("trq61ctl", "%1 of %2 TRQ61-7N hold what the file holds."), options, {},
+                  kExitDiffUsage);
+}
 
 int tellDifferences(const QStringList& operands, settings::Settings& first,
                     settings::Settings& second, bool json) {
@@ -84,6 +114,7 @@ int compare(const Platform& platform, const QStringList& operands,
 
 int runDiff(const Platform& platform, const QStringList& operands,
             const QCommandLineParser& options) {
+    if (options.isSet(allOption())) return diffAll(platform, operands[0], options);
     bool compared = false;
     const int code = compare(platform, operands, options, compared);
     return code == kExitUsage && !compared ? kExitDiffUsage : code;
@@ -99,11 +130,13 @@ Command diffCommand(const Platform& platform) {
             {{QStringLiteral("A"),
               trEnglish("trq61ctl",
                         "A configuration file, a memory image, or \"device\" for the device.")},
-             {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A.")}},
-            linkOptions(),
+             {QStringLiteral("B"), trEnglish("trq61ctl", "The same, to compare with A."), false,
+              QStringLiteral("all")}},
+            linkOptions({allOption()}),
             onPlatform(platform, runDiff),
             kExitDiffUsage,
-            [](const QString&) {
+            [](const QString& title) {
+                if (title.endsWith(QStringLiteral(" --all"))) return unreachedAllJson();
                 QJsonObject unknown;
                 for (const char* key : {"first", "second", "equal", "differences"}) {
                     unknown.insert(QString::fromLatin1(key), QJsonValue::Null);

@@ -92,6 +92,11 @@ std::optional<config::IniReader> checkedConfiguration(const QString& path,
         printError(config::notConfigurationMessage());
         return std::nullopt;
     }
+    if (const QStringList problems = config::telephoneNumberProblems(file, shownName(path));
+        !problems.isEmpty()) {
+        printError(problems.join(u'\n'));
+        return std::nullopt;
+    }
     return file;
 }
 

@@ -48,6 +48,9 @@ QString valueLines(const std::vector<settings::SettingId>& ids, const QJsonObjec
     return text;
 }
 
+// get's own key before the device is read.
+QJsonObject unreadValues() { return {{QStringLiteral("values"), QJsonValue::Null}}; }
+
 int runGet(const Platform& platform, const QStringList& names, const QCommandLineParser& options) {
     const auto named = namedSettings(names);
     if (const auto* problem = std::get_if<QString>(&named)) {
@@ -65,8 +68,8 @@ int runGet(const Platform& platform, const QStringList& names, const QCommandLin
     }
     const bool json = options.isSet(jsonOption());
     return runTransfer(
-        platform, QStringLiteral("get"), options, [&](Session& session, TransferSummary& summary) {
-            summary.more = {{QStringLiteral("values"), QJsonValue::Null}};
+        platform, unreachedTransfer(QStringLiteral("get"), false, unreadValues()), options,
+        [&](Session& session, TransferSummary& summary) {
             if (const int code = readEveryBlock(session, &summary.blocks); code != kExitSuccess) {
                 return code;
             }
@@ -97,10 +100,7 @@ Command getCommand(const Platform& platform) {
         linkOptions({getAllOption()}),
         onPlatform(platform, runGet),
         kExitUsage,
-        [](const QString& title) {
-            return unreachedTransferJson(title, false,
-                                         {{QStringLiteral("values"), QJsonValue::Null}});
-        }};
+        [](const QString& title) { return unreachedTransferJson(title, false, unreadValues()); }};
 }
 
 }  // namespace trq::cli

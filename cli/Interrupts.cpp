@@ -78,6 +78,8 @@ InterruptScope::~InterruptScope() {
 
 int InterruptScope::count() const { return signalCount; }
 
+int InterruptScope::firstSignal() const { return firstSignalSeen; }
+
 void InterruptScope::receiveOnlyPassedOn(QProcess& child) {
     child.setChildProcessModifier([] { ::setpgid(0, 0); });
 }

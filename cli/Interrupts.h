@@ -30,6 +30,9 @@ class InterruptScope {
     // How many of the signals came; from the third on each one is obeyed again (a way out
     // when the program does not stop soon enough).
     int count() const;
+    // The signal of the first that came (on Windows the one its event stands for), or 0.
+    int firstSignal() const;
+
     // Before its start: the child gets an interrupt of the terminal once, passed on by
     // passOn (on Linux its own process group; a Windows console gives it its event itself).
     static void receiveOnlyPassedOn(QProcess& child);

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -18,6 +19,7 @@ namespace {
 constexpr int kObeyedFrom = 3;
 
 std::atomic<int> eventCount = 0;
+std::atomic<int> firstSignalSeen = 0;
 std::atomic<bool> breakCaught = false;
 std::atomic<bool> hangUpCaught = false;
 std::atomic<bool> terminateCaught = false;
@@ -39,6 +41,9 @@ bool caught(DWORD event) {
 
 BOOL WINAPI countEvent(DWORD event) {
     if (!caught(event)) return FALSE;
+    int none = 0;
+    firstSignalSeen.compare_exchange_strong(
+        none, event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? SIGINT : SIGTERM);
     // From the third on the event is obeyed, as without the scope.
     if (eventCount.fetch_add(1) + 1 >= kObeyedFrom) return FALSE;
     // Windows ends the process as soon as the handler of these returns: holding the handler
@@ -53,6 +58,7 @@ BOOL WINAPI countEvent(DWORD event) {
 
 InterruptScope::InterruptScope(std::initializer_list<Interrupt> caughtOnes, bool) {
     eventCount = 0;
+    firstSignalSeen = 0;
     for (const Interrupt interrupt : caughtOnes) {
         if (interrupt == Interrupt::Break) breakCaught = true;
         if (interrupt == Interrupt::HangUp) hangUpCaught = true;
@@ -69,6 +75,8 @@ InterruptScope::~InterruptScope() {
 }
 
 int InterruptScope::count() const { return eventCount; }
+
+int InterruptScope::firstSignal() const { return firstSignalSeen; }
 
 // The children share the console and get each event themselves.
 void InterruptScope::receiveOnlyPassedOn(QProcess&) {}

@@ -7,6 +7,7 @@
 #include "cli/ExitCodes.h"
 #include "device/PortDiscovery.h"
 #include "device/StatusFrame.h"
+#include "settings/VisibleText.h"
 
 namespace trq::cli {
 
@@ -123,13 +124,19 @@ QJsonObject transferJson(const TransferSummary& summary) {
     return object;
 }
 
+QJsonObject unreachedAllJson() {
+    return {{QStringLiteral("devices"), QJsonArray()},
+            {QStringLiteral("written"), 0},
+            {QStringLiteral("durationMs"), 0}};
+}
+
 QJsonObject unreachedTransferJson(const QString& title, bool confirms, const QJsonObject& more) {
-    if (title.endsWith(QStringLiteral(" --all"))) {
-        return {{QStringLiteral("devices"), QJsonArray()},
-                {QStringLiteral("written"), 0},
-                {QStringLiteral("durationMs"), 0}};
-    }
-    return transferJson(TransferSummary{title, {}, 0, confirms ? 0 : -1, 0, 0, more});
+    if (title.endsWith(QStringLiteral(" --all"))) return unreachedAllJson();
+    return transferJson(unreachedTransfer(title, confirms, more));
+}
+
+TransferSummary unreachedTransfer(const QString& command, bool confirms, const QJsonObject& more) {
+    return TransferSummary{command, {}, 0, confirms ? 0 : -1, 0, 0, more};
 }
 
 void printJson(const QJsonObject& object) {
@@ -138,26 +145,7 @@ void printJson(const QJsonObject& object) {
     // Qt escapes the C0 controls only. Whatever else does not show can stand only inside a
     // string, where \uNNNN means the same to a parser and nothing to a terminal.
     const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    QString shown;
-    shown.reserve(json.size());
-    for (qsizetype at = 0; at < json.size(); ++at) {
-        const QChar character = json[at];
-        const bool pair =
-            character.isHighSurrogate() && at + 1 < json.size() && json[at + 1].isLowSurrogate();
-        const char32_t code =
-            pair ? QChar::surrogateToUcs4(character, json[at + 1]) : character.unicode();
-        if (QChar::isPrint(code)) {
-            shown += pair ? json.sliced(at, 2) : QString(character);
-        } else {
-            shown += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-            if (pair) {
-                shown +=
-                    QStringLiteral("\\u%1").arg(json[at + 1].unicode(), 4, 16, QLatin1Char('0'));
-            }
-        }
-        if (pair) ++at;
-    }
-    printOut(shown);
+    printOut(settings::spelt(json, settings::kJsonSpelling));
 }
 
 std::optional<int> lastPrintedExitCode() { return lastExitCode; }

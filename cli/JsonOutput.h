@@ -12,7 +12,8 @@ struct StatusView;
 }  // namespace trq::device
 
 // The --json forms of trq61ctl's output: one object per line on stdout, its keys those the
-// reference (docs/trq61ctl.md) lists. Scripts read them: a key is never renamed or given another type.
+// reference (docs/trq61ctl.md) lists. Scripts read them: a key is never renamed or given another
+// type.
 namespace trq::cli {
 
 // The device a command talked to: its node, and its USB serial number when the search found it.
@@ -47,6 +48,12 @@ struct TransferSummary {
     QJsonObject more;
 };
 QJsonObject transferJson(const TransferSummary& summary);
+// A transfer before it reaches a device: no blocks, none confirmed (`confirms`: a write, which
+// has confirmedBlocks), the command's own keys as `more` gives them, null.
+TransferSummary unreachedTransfer(const QString& command, bool confirms,
+                                  const QJsonObject& more = {});
+// The summary of a command on every device that reached none: no devices.
+QJsonObject unreachedAllJson();
 // The object of a transfer that ended before it reached a device (`confirms`: a write, with
 // confirmedBlocks); for a title with --all, the summary of no devices.
 QJsonObject unreachedTransferJson(const QString& title, bool confirms,

@@ -12,6 +12,8 @@ class Clock;
 
 namespace trq::cli {
 
+class InterruptScope;
+
 // What the online commands take from the system, so that tests can stand in for each: the port
 // list, the link to a port, the clock of every wait, the wall clock, the facts of the
 // environment and the terminal.
@@ -22,6 +24,8 @@ struct Platform {
     std::function<QDateTime()> now;
     QString portVariable;  // TRQ61_PORT
     bool errorIsTerminal = false;
+    // Ends the process as the interrupt that `scope` held back would have; never returns.
+    std::function<void(InterruptScope& scope)> endInterrupted;
 };
 
 }  // namespace trq::cli

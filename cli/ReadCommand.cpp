@@ -35,7 +35,7 @@ int runRead(const Platform& platform, const QStringList&, const QCommandLinePars
         }
     }
     return runTransfer(
-        platform, QStringLiteral("read"), options,
+        platform, unreachedTransfer(QStringLiteral("read"), false), options,
         [&options](Session& session, TransferSummary& summary) {
             QByteArray image(transfer::kImageSize, '\0');
             session.connection().setBlockObserver(

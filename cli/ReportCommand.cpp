@@ -6,7 +6,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/JsonOutput.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "cli/LinkOptions.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"

@@ -9,6 +9,7 @@
 #include "cli/Files.h"
 #include "cli/LinkOptions.h"
 #include "cli/PasswordInput.h"
+#include "cli/Secret.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "transfer/BlockFrame.h"
@@ -41,16 +42,17 @@ QString portLine(const device::PortInfo& port) {
 }
 }  // namespace
 
-Session::Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds)
+Session::Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds,
+                 std::optional<QString> filePassword)
     : platform_(platform),
       port_(platform.openLink({options.value(portOption()),
                                device::PortFilter{options.value(serialOption()), true},
                                platform.portVariable})),
+      filePassword_(std::move(filePassword)),
       ui_([this](const QString& password) { session_.sendPassword(password); },
-          [this, &options]() -> std::optional<QString> {
-              if (!options.isSet(passwordFileOption())) return passwordFromTerminal();
-              passwordMissingExit_ = kExitBadInput;
-              return passwordFromFile(options.value(passwordFileOption()));
+          [this]() -> std::optional<QString> {
+              if (!filePassword_) return passwordFromTerminal();
+              return *filePassword_;
           },
           platform.clock, platform.errorIsTerminal),
       session_(
@@ -58,6 +60,10 @@ Session::Session(const Platform& platform, const QCommandLineParser& options, in
           [this](device::UsbSerial& below) -> device::UsbSerial& { return guard_.emplace(below); }),
       waitMs_(qint64{waitSeconds} * 1000) {
     ui_.setVerbosity(verbosityOf(options));
+}
+
+Session::~Session() {
+    if (filePassword_) wipe(*filePassword_);
 }
 
 int Session::connect() {
@@ -98,7 +104,8 @@ int Session::connect() {
 }
 
 int Session::linkLost() {
-    if (ui_.passwordMissing()) return passwordMissingExit_;
+    // Without a terminal to ask on, the command line was wrong.
+    if (ui_.passwordMissing()) return kExitUsage;
     printError(noAnswer());
     return kExitNoAnswer;
 }
@@ -236,15 +243,23 @@ int withSession(const Platform& platform, const QCommandLineParser& options,
             trEnglish("trq61ctl", "--port and --serial each name the device: give one of them."));
         return kExitUsage;
     }
-    Session session(platform, options, *wait);
+    // A password file that cannot be read or holds no password the device can take is found
+    // before the port is opened.
+    std::optional<QString> filePassword;
+    if (options.isSet(passwordFileOption())) {
+        filePassword = passwordFromFile(options.value(passwordFileOption()));
+        if (!filePassword) return kExitBadInput;
+    }
+    Session session(platform, options, *wait, std::move(filePassword));
     if (session.traceFailed()) return kExitOutputFailed;
     return command(session);
 }
 
-int runTransfer(const Platform& platform, const QString& command, const QCommandLineParser& options,
+int runTransfer(const Platform& platform, const TransferSummary& start,
+                const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body) {
     const qint64 startMs = platform.clock.nowMs();
-    TransferSummary summary{command, {}, 0, -1, 0, 0, {}};
+    TransferSummary summary = start;
     const auto tell = [&](int code) {
         if (!options.isSet(jsonOption())) return;
         summary.durationMs = platform.clock.nowMs() - startMs;

@@ -16,9 +16,9 @@
 #include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/PortLink.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsStore.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 
 namespace trq::cli {
 
@@ -28,12 +28,18 @@ class Session {
   public:
     using Step = connection::Connection::Step;
 
-    Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds);
+    // `filePassword`: the password of --password-file, read before the port is opened; without
+    // one each login asks on the terminal.
+    Session(const Platform& platform, const QCommandLineParser& options, int waitSeconds,
+            std::optional<QString> filePassword);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
-    device::StateFlags& flags() { return flags_; }
+    transfer::StateFlags& flags() { return flags_; }
     connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return session_.clock(); }
@@ -73,10 +79,8 @@ class Session {
     std::unique_ptr<QFile> traceFile_;
     bool traceFailed_ = false;
     std::optional<WriteGuardLink> guard_;
-    // Without a terminal to ask on, the command line was wrong; an unreadable or unfit
-    // password file is bad input.
-    int passwordMissingExit_ = kExitUsage;
-    device::StateFlags flags_;
+    std::optional<QString> filePassword_;
+    transfer::StateFlags flags_;
     settings::SettingsStore settings_;
     transfer::EventLogLines log_;
     ConsoleUi ui_;
@@ -90,7 +94,9 @@ int withSession(const Platform& platform, const QCommandLineParser& options,
                 const std::function<int(Session&)>& command);
 
 // A read or a write in its session, with its summary on stdout for --json.
-int runTransfer(const Platform& platform, const QString& command, const QCommandLineParser& options,
+// `start` is its object when it reaches no device, so that every key is there.
+int runTransfer(const Platform& platform, const TransferSummary& start,
+                const QCommandLineParser& options,
                 const std::function<int(Session&, TransferSummary&)>& body);
 
 // Reads the whole configuration from the device into the session's settings.

@@ -51,20 +51,21 @@ int runSet(const Platform& platform, const QStringList& arguments,
 }  // namespace
 
 Command setCommand(const Platform& platform) {
-    return {QStringLiteral("set"),
-            trEnglish("trq61ctl",
-                      "Change the named settings on the device and keep all others: read, "
-                      "change, write back when anything changes."),
-            {{QStringLiteral("NAME=VALUE"),
-              trEnglish("trq61ctl",
-                        "The value spelt as in a configuration file (as get prints it): 1 or "
-                        "0 for a permission, a number within the field's range, any text of "
-                        "code page 1250 (a warning tells what the field's keys refuse)."),
-              true}},
-            linkOptions({changeAllOption(), dryRunOption()}),
-            onPlatform(platform, runSet),
-            kExitUsage,
-            [](const QString& title) { return unreachedTransferJson(title, true); }};
+    return {
+        QStringLiteral("set"),
+        trEnglish("trq61ctl",
+                  "Change the named settings on the device and keep all others: read, "
+                  "change, write back when anything changes."),
+        {{QStringLiteral("NAME=VALUE"),
+          trEnglish("trq61ctl",
+                    "The value spelt as in a configuration file (as get prints it): 1 or "
+                    "0 for a permission, a number within the field's range, any text of "
+                    "code page 1250 (a warning tells what the field's keys refuse)."),
+          true}},
+        linkOptions({changeAllOption(), dryRunOption()}),
+        onPlatform(platform, runSet),
+        kExitUsage,
+        [](const QString& title) { return unreachedTransferJson(title, true, unreadChanges()); }};
 }
 
 }  // namespace trq::cli

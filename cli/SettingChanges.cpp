@@ -10,6 +10,7 @@
 #include "config/IniReader.h"
 #include "settings/Cp1250.h"
 #include "settings/KeyFilters.h"
+#include "settings/TelephoneNumber.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -49,14 +50,6 @@ QString withoutLeadingZeros(QStringView typed) {
     return typed.toString().remove(leadingZeros);
 }
 
-// A refused character as the message names it.
-QString shown(QChar character) {
-    if (character == u'\0') return trEnglish("trq61ctl", "a zero byte");
-    if (character == u' ') return trEnglish("trq61ctl", "a blank");
-    if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
-    return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-}
-
 // What the field of a family takes, as a technician would put it.
 QString admittedCharacters(settings::FamilyId family) {
     switch (family) {
@@ -82,7 +75,8 @@ QString refusalText(SettingId id, const QString& text, const settings::EnteredVa
     switch (entered.refusal) {
         case Refusal::Character:
             return trEnglish("trq61ctl", "%1 cannot hold %2: it takes %3.")
-                .arg(name, shown(entered.character), admittedCharacters(family.id));
+                .arg(name, config::namedCharacter(entered.character),
+                     admittedCharacters(family.id));
         case Refusal::NotNumber:
         case Refusal::OutOfRange:
             return trEnglish("trq61ctl", "%1 takes a whole number from %2 to %3, not \"%4\".")
@@ -124,7 +118,7 @@ QString typingWarning(SettingId id, const QString& text, const settings::Entered
     return trEnglish("trq61ctl",
                      "Warning: %1 is given %2, which its field's keys do not let a person "
                      "type (they take %3).")
-        .arg(name, shown(entered.character), admittedCharacters(family.id));
+        .arg(name, config::namedCharacter(entered.character), admittedCharacters(family.id));
 }
 
 }  // namespace
@@ -223,7 +217,15 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
             problems << trEnglish("trq61ctl", "%1 is given more than once.").arg(name);
             continue;
         }
-        const QString text = config::iniText(QStringView(argument).sliced(equals + 1));
+        QString text = config::iniText(QStringView(argument).sliced(equals + 1));
+        if (catalogue::locate(*id).family->id == settings::FamilyId::PN) {
+            settings::TelephoneNumber number = settings::storedTelephoneNumber(text);
+            if (!number.accepted()) {
+                problems << config::telephoneNumberRefusal(name, *number.refused);
+                continue;
+            }
+            text = std::move(number.number);
+        }
         settings::EnteredValue entered = settings::enteredValue(*id, text);
         if (entered.value) {
             assignments.push_back({*id, *std::move(entered.value), {}});
@@ -238,7 +240,7 @@ std::variant<std::vector<Assignment>, QString> parseAssignments(const QStringLis
             problems << trEnglish("trq61ctl",
                                   "%1 cannot hold %2: no text setting holds a zero byte or "
                                   "a character that code page 1250 lacks.")
-                            .arg(name, shown(*character));
+                            .arg(name, config::namedCharacter(*character));
             continue;
         }
         assignments.push_back({*id, text, typingWarning(*id, text, entered)});

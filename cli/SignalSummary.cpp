@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 
 namespace trq::cli {
 
@@ -16,31 +16,31 @@ namespace {
 // The newest levels shown with the trend: a minute of status frames.
 constexpr int kRecentLevels = 30 / 2;
 
-const char* trendName(device::Trend trend) {
+const char* trendName(diagnostics::Trend trend) {
     switch (trend) {
-        case device::Trend::Rising:
+        case diagnostics::Trend::Rising:
             return "rising";
-        case device::Trend::Falling:
+        case diagnostics::Trend::Falling:
             return "falling";
-        case device::Trend::Steady:
+        case diagnostics::Trend::Steady:
             break;
     }
     return "steady";
 }
 
-QString trendWords(device::Trend trend) {
+QString trendWords(diagnostics::Trend trend) {
     switch (trend) {
-        case device::Trend::Rising:
+        case diagnostics::Trend::Rising:
             return QCoreApplication::translate("StatusLines", "stúpa");
-        case device::Trend::Falling:
+        case diagnostics::Trend::Falling:
             return QCoreApplication::translate("StatusLines", "klesá");
-        case device::Trend::Steady:
+        case diagnostics::Trend::Steady:
             break;
     }
     return QCoreApplication::translate("StatusLines", "stály");
 }
 
-std::vector<int> recentLevels(const device::SignalHistory& history) {
+std::vector<int> recentLevels(const diagnostics::SignalHistory& history) {
     const auto& samples = history.samples();
     const auto from = samples.end() - std::min<qsizetype>(kRecentLevels, samples.size());
     std::vector<int> levels;
@@ -53,8 +53,8 @@ double tenths(double value) { return std::round(value * 10) / 10; }
 
 }  // namespace
 
-QString signalSummaryLine(const device::SignalHistory& history) {
-    const std::optional<device::SignalSummary> summary = history.sinceCleared();
+QString signalSummaryLine(const diagnostics::SignalHistory& history) {
+    const std::optional<diagnostics::SignalSummary> summary = history.sinceCleared();
     if (!summary) return {};
     QStringList recent;
     for (const int level : recentLevels(history)) recent << QString::number(level);
@@ -67,8 +67,8 @@ QString signalSummaryLine(const device::SignalHistory& history) {
         .arg(trendWords(summary->trend), recent.join(u' '));
 }
 
-QJsonObject signalSummaryJson(const device::SignalHistory& history) {
-    const std::optional<device::SignalSummary> summary = history.sinceCleared();
+QJsonObject signalSummaryJson(const diagnostics::SignalHistory& history) {
+    const std::optional<diagnostics::SignalSummary> summary = history.sinceCleared();
     if (!summary) return {{QStringLiteral("signalSummary"), QJsonValue::Null}};
     QJsonArray recent;
     for (const int level : recentLevels(history)) recent.append(level);

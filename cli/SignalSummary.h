@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace trq::device {
+namespace trq::diagnostics {
 class SignalHistory;
 }
 
@@ -12,9 +12,9 @@ namespace trq::cli {
 
 // One line: the minimum, maximum and mean signal since the watch began, and its trend with the
 // newest levels. Empty before the first status frame.
-QString signalSummaryLine(const device::SignalHistory& history);
+QString signalSummaryLine(const diagnostics::SignalHistory& history);
 
 // The same as the last object of --json: {"signalSummary": {...}}.
-QJsonObject signalSummaryJson(const device::SignalHistory& history);
+QJsonObject signalSummaryJson(const diagnostics::SignalHistory& history);
 
 }  // namespace trq::cli

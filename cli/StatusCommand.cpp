@@ -1,6 +1,7 @@
 
 #include <QCoreApplication>
 
+#include "cli/AllDevices.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/Interrupts.h"
@@ -9,8 +10,8 @@
 #include "cli/OnlineCommands.h"
 #include "cli/Session.h"
 #include "cli/SignalSummary.h"
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 #include "translations/English.h"
 
 namespace trq::cli {
@@ -56,7 +57,15 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
-int pollStatus(Session& session, const QCommandLineParser& options) {
+void tellSignalSummary(const QCommandLineParser& options,
+                       const diagnostics::SignalHistory& history) {
+    if (options.isSet(jsonOption()) && options.isSet(QStringLiteral("watch"))) {
+        printJson(signalSummaryJson(history));
+    }
+}
+
+int pollStatus(Session& session, const QCommandLineParser& options,
+               diagnostics::SignalHistory& history) {
     if (const int code = session.connect(); code != kExitSuccess) return code;
     const auto show = [&] {
         if (!options.isSet(jsonOption())) return printStatus(session.ui().statusFrame());
@@ -68,33 +77,53 @@ int pollStatus(Session& session, const QCommandLineParser& options) {
         show();
         return int{kExitSuccess};
     }
-    // The signal so far, after each status and, for --json, once the watch ends.
-    device::SignalHistory history;
-    const auto summarise = [&](int exitCode) {
-        if (options.isSet(jsonOption())) printJson(signalSummaryJson(history));
-        return exitCode;
-    };
-    const InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate}, true);
+    InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate}, true);
     do {
-        if (session.tick() != Step::StatusShown) return summarise(session.linkLost());
+        if (session.tick() != Step::StatusShown) return session.linkLost();
         show();
-        history.add(device::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
-                                     session.clock().nowMs()));
+        history.add(diagnostics::sampleOf(device::decodeStatusFrame(session.ui().statusFrame()),
+                                          session.clock().nowMs()));
         if (!options.isSet(jsonOption())) printOut(signalSummaryLine(history) + u'\n');
         session.clock().sleepMs(kStatusIntervalMs);
     } while (interrupts.count() == 0);
-    return summarise(kExitSuccess);
+    // Stopped as the user asked: the summary, then the end that signal gives every command, so
+    // that a script around the watch stops too.
+    tellSignalSummary(options, history);
+    session.platform().endInterrupted(interrupts);
+    return 128 + interrupts.firstSignal();  // for a stand-in that returns
+}
+
+// A watch's JSON ends with the signal so far, after the object of the failure that ended it.
+const QCommandLineOption& statusAllOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("all"),
+        trEnglish("trq61ctl",
+                  "Poll every TRQ61-7N plugged in, all at once, and end with a line for each "
+                  "(exit 0 when all answered)."));
+    return option;
 }
 
 int runStatus(const Platform& platform, const QStringList&, const QCommandLineParser& options) {
-    return withSession(platform, options, [&options](Session& session) {
-        const int code = pollStatus(session, options);
-        // The device it failed on, which the command's own end cannot name.
-        if (code != kExitSuccess && options.isSet(jsonOption())) {
-            printJson(statusFailureJson(session.deviceName(), code));
+    if (options.isSet(statusAllOption())) {
+        if (options.isSet(QStringLiteral("watch"))) {
+            printError(trEnglish("trq61ctl", "--all polls each device once: it takes no --watch."));
+            return kExitUsage;
         }
-        return code;
+        return runAll(platform, {QStringLiteral("status")}, QStringLiteral("status --all"),
+                      trEnglish("trq61ctl", "%1 of %2 TRQ61-7N answered."), options);
+    }
+    diagnostics::SignalHistory history;
+    DeviceName device;
+    const int code = withSession(platform, options, [&](Session& session) {
+        const int result = pollStatus(session, options, history);
+        device = session.deviceName();
+        return result;
     });
+    if (code != kExitSuccess && options.isSet(jsonOption())) {
+        printJson(statusFailureJson(device, code));
+    }
+    tellSignalSummary(options, history);
+    return code;
 }
 
 }  // namespace
@@ -108,10 +137,13 @@ Command statusCommand(const Platform& platform) {
     return {QStringLiteral("status"),
             trEnglish("trq61ctl", "Connect, log in and show the device's diagnostics."),
             {},
-            linkOptions({watch}),
+            linkOptions({watch, statusAllOption()}),
             onPlatform(platform, runStatus),
             kExitUsage,
-            [](const QString&) { return statusFailureJson({}, kExitUsage); }};
+            [](const QString& title) {
+                return title.endsWith(QStringLiteral(" --all")) ? unreachedAllJson()
+                                                                : statusFailureJson({}, kExitUsage);
+            }};
 }
 
 }  // namespace trq::cli

@@ -30,6 +30,7 @@ constexpr int kInterruptPollMs = 50;
 struct Worker {
     QString label;  // the serial number, else the port
     QString path;
+    QString serialNumber;
     std::unique_ptr<QProcess> process;
     QByteArray pendingError;
     QJsonObject summary;  // the worker's own --json summary
@@ -94,6 +95,21 @@ QString summaryLine(const Worker& worker) {
                         : trEnglish("trq61ctl", "  %n settings changed", nullptr, changes);
         }
     }
+    // A comparison tells whether the device holds the file.
+    if (s.value(QStringLiteral("equal")).isBool()) {
+        const int differ =
+            static_cast<int>(s.value(QStringLiteral("differences")).toArray().size());
+        line += differ == 0   ? trEnglish("trq61ctl", "  no setting differs")
+                : differ == 1 ? trEnglish("trq61ctl", "  1 setting differs")
+                              : trEnglish("trq61ctl", "  %n settings differ", nullptr, differ);
+    }
+    // A status tells the signal and the SIM, what an installer checks on site.
+    if (s.value(QStringLiteral("signal")).isDouble()) {
+        line += trEnglish("trq61ctl", "  signal %1 of %2, SIM %3")
+                    .arg(s.value(QStringLiteral("signal")).toInt())
+                    .arg(s.value(QStringLiteral("signalMaximum")).toInt())
+                    .arg(s.value(QStringLiteral("sim")).toString(QStringLiteral("?")));
+    }
     // A write tells how far it came; a read, or a change that wrote nothing, has no more to say.
     if (s.contains(QStringLiteral("confirmedBlocks")) &&
         (blocks > 0 || !s.contains(QStringLiteral("changes")))) {
@@ -118,6 +134,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
         Worker& worker = workers[n];
         worker.label = labelOf(devices[n]);
         worker.path = devices[n].systemPath;
+        worker.serialNumber = devices[n].serialNumber;
         const QStringList target =
             devices[n].serialNumber.isEmpty()
                 ? QStringList{QStringLiteral("--port"), devices[n].systemPath}
@@ -125,20 +142,30 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
         start(worker, job, target);
         QObject::connect(worker.process.get(), &QProcess::readyReadStandardError, &loop,
                          [&worker] { forwardLines(worker, false); });
-        QObject::connect(worker.process.get(), &QProcess::finished, &loop,
-                         [&worker, &running, &loop](int code, QProcess::ExitStatus status) {
-                             forwardLines(worker, true);
-                             worker.exitCode = status == QProcess::NormalExit ? code : -1;
-                             const QByteArray out = worker.process->readAllStandardOutput();
-                             worker.summary = QJsonDocument::fromJson(out).object();
-                             // A write that an interrupt let finish ends by the signal, having
-                             // told its outcome.
-                             if (!worker.summary.isEmpty()) {
-                                 worker.exitCode =
-                                     worker.summary.value(QStringLiteral("exitCode")).toInt();
-                             }
-                             if (--running == 0) loop.quit();
-                         });
+        QObject::connect(
+            worker.process.get(), &QProcess::finished, &loop,
+            [&worker, &running, &loop](int code, QProcess::ExitStatus status) {
+                forwardLines(worker, true);
+                worker.exitCode = status == QProcess::NormalExit ? code : -1;
+                const QByteArray out = worker.process->readAllStandardOutput();
+                worker.summary = QJsonDocument::fromJson(out).object();
+                // diff's object names its operands, not the device it read.
+                if (!worker.summary.isEmpty() &&
+                    !worker.summary.contains(QStringLiteral("device"))) {
+                    worker.summary.insert(QStringLiteral("device"),
+                                          QJsonObject{{QStringLiteral("path"), worker.path},
+                                                      {QStringLiteral("serialNumber"),
+                                                       worker.serialNumber.isEmpty()
+                                                           ? QJsonValue(QJsonValue::Null)
+                                                           : QJsonValue(worker.serialNumber)}});
+                }
+                // A write that an interrupt let finish ends by the signal, having
+                // told its outcome.
+                if (!worker.summary.isEmpty()) {
+                    worker.exitCode = worker.summary.value(QStringLiteral("exitCode")).toInt();
+                }
+                if (--running == 0) loop.quit();
+            });
         QObject::connect(worker.process.get(), &QProcess::errorOccurred, &loop,
                          [&worker, &running, &loop](QProcess::ProcessError error) {
                              if (error != QProcess::FailedToStart) return;
@@ -184,7 +211,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
                    {QStringLiteral("devices"), summaries},
                    {QStringLiteral("written"), succeeded},
                    {QStringLiteral("durationMs"), clock.elapsed()},
-                   {QStringLiteral("outcome"), outcomeName(exitCode)},
+                   {QStringLiteral("outcome"), outcomeName(exitCode, job.usageExitCode)},
                    {QStringLiteral("exitCode"), exitCode}});
     } else {
         QString text;

@@ -22,6 +22,7 @@ struct WriteAllJob {
     QString password;
     QStringList options;  // passed on to each worker: -q, -v, --wait, --lang
     bool json = false;
+    int usageExitCode = 1;  // the command's own, for the outcome's name (diff: 9)
     // Lines to print below a device's line, from its worker's --json summary (get: the values).
     std::function<QString(const QJsonObject& summary)> details = {};
 };

@@ -88,16 +88,15 @@ int runWrite(const Platform& platform, const QStringList& arguments,
                 applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);
             });
     }
-    return runTransfer(platform, QStringLiteral("write"), options,
+    return runTransfer(platform, unreachedTransfer(QStringLiteral("write"), true), options,
                        [&arguments](Session& session, TransferSummary& summary) {
-                           summary.blocks = transfer::kWriteFrameCount;
-                           summary.confirmedBlocks = 0;
                            if (const int code = loadConfiguration(arguments[0], session.settings());
                                code != kExitSuccess) {
                                return code;
                            }
                            if (const int code = session.connect(); code != kExitSuccess)
                                return code;
+                           summary.blocks = transfer::kWriteFrameCount;
                            const int code = session.write();
                            summary.confirmedBlocks = session.guard().confirmedBlocks();
                            return code;
@@ -115,7 +114,11 @@ Command writeCommand(const Platform& platform) {
         linkOptions({allOption(), onlyOption(), dryRunOption()}),
         onPlatform(platform, runWrite),
         kExitUsage,
-        [](const QString& title) { return unreachedTransferJson(title, true); }};
+        [](const QString& title) {
+            return unreachedTransferJson(
+                title, true,
+                title.startsWith(QStringLiteral("write --only")) ? unreadChanges() : QJsonObject());
+        }};
 }
 
 }  // namespace trq::cli

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "cli/Command.h"
-#include "cli/Language.h"
+#include "cli/Interrupts.h"
+#include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
 #include "cli/Terminal.h"
 #include "config/RuntimeFolder.h"
+#include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
@@ -27,9 +29,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", trq::cli::kReportPlatform);
         trq::config::provideRuntimeFolder();
     }
+    trq::config::Utf8LocaleStart locale;
     const std::unique_ptr<QCoreApplication> application =
         report ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
+    locale.done();
     QCoreApplication::setApplicationName(QStringLiteral("trq61ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
     // The help texts are made with the commands.
@@ -37,15 +41,16 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
-    const trq::cli::Platform platform{ports,
-                                      [&ports](trq::device::PortRequest request) {
-                                          return trq::device::makePortLink(ports,
-                                                                           std::move(request));
-                                      },
-                                      clock,
-                                      [] { return QDateTime::currentDateTime(); },
-                                      qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
-                                      trq::cli::isTerminal(stderr)};
+    const trq::cli::Platform platform{
+        ports,
+        [&ports](trq::device::PortRequest request) {
+            return trq::device::makePortLink(ports, std::move(request));
+        },
+        clock,
+        [] { return QDateTime::currentDateTime(); },
+        qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
+        trq::cli::isTerminal(stderr),
+        [](trq::cli::InterruptScope& scope) { scope.endAsInterrupted(); }};
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
     for (trq::cli::Command& command : trq::cli::onlineCommands(platform))
         commands.push_back(std::move(command));

@@ -8,6 +8,8 @@
 #include "config/IniReader.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
+#include "settings/TelephoneNumber.h"
+#include "translations/English.h"
 
 namespace trq::config {
 
@@ -127,6 +129,7 @@ struct Assignment {
     QString key;
     IniReader::Key foldedKey;
     settings::Value afterNew;  // for a key the file lacks or holds malformed
+    bool isTelephoneNumber;
 };
 
 // Every setting in assigning order, walked by each reading of a file.
@@ -140,7 +143,8 @@ const std::vector<Assignment>& assignments() {
             const bool starts = order.empty() || order.back().section != section;
             order.push_back({id, catalogue::family(family).kind, std::move(section), starts, key,
                              IniReader::Key(key),
-                             catalogue::initialValue(id, catalogue::Phase::AfterNew)});
+                             catalogue::initialValue(id, catalogue::Phase::AfterNew),
+                             family == FamilyId::PN});
         });
         return order;
     }();
@@ -220,6 +224,36 @@ QStringList keysOfNoSetting(const IniReader& file) {
     return strange;
 }
 
+QString namedCharacter(QChar character) {
+    using translations::trEnglish;
+    if (character == u'\0') return trEnglish("trq61ctl", "a zero byte");
+    if (character == u' ') return trEnglish("trq61ctl", "a blank");
+    if (character.isPrint()) return QStringLiteral("\"%1\"").arg(character);
+    return QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString telephoneNumberRefusal(const QString& key, QChar refused) {
+    return translations::trEnglish("Files",
+                                   "%1 cannot hold %2: a telephone number takes digits and +, "
+                                   "and its blanks and dashes are left out.")
+        .arg(key, namedCharacter(refused));
+}
+
+QStringList telephoneNumberProblems(const IniReader& file, const QString& shownName) {
+    QStringList problems;
+    const IniReader::Section section = file.section(sectionOf(FamilyId::PN));
+    for (const Assignment& setting : assignments()) {
+        if (!setting.isTelephoneNumber) continue;
+        const QString given = section.readText(setting.foldedKey, QString());
+        const settings::TelephoneNumber number = settings::storedTelephoneNumber(given);
+        if (!number.accepted()) {
+            problems << QStringLiteral("%1: %2").arg(
+                shownName, telephoneNumberRefusal(setting.key, *number.refused));
+        }
+    }
+    return problems;
+}
+
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,
                                Missing missing) {
     QStringList refused;
@@ -236,8 +270,17 @@ QStringList applyConfiguration(const IniReader& file, settings::Settings& settin
                 const QString& fallback = std::get<QString>(fallbackValue);
                 QString text = section.readText(setting.foldedKey, fallback);
                 // The device ends a text at its first zero byte: such a value would be written
-                // cut short, so it is not taken at all.
-                if (text.contains(QChar(u'\0'))) {
+                // cut short, so it is not taken at all; nor is a telephone number that would be
+                // stored as another. A caller that checked the numbers first meets only NULs.
+                if (setting.isTelephoneNumber && text != fallback) {
+                    settings::TelephoneNumber number = settings::storedTelephoneNumber(text);
+                    if (number.accepted()) {
+                        text = std::move(number.number);
+                    } else {
+                        refused << setting.key;
+                        text = fallback;
+                    }
+                } else if (text.contains(QChar(u'\0'))) {
                     refused << setting.key;
                     text = fallback;
                 }

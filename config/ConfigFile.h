@@ -39,6 +39,19 @@ bool hasConfigurationType(const IniReader& file);
 // a misspelt name, or a key in another section than its own.
 QStringList keysOfNoSetting(const IniReader& file);
 
+// One character as a message names it: "a zero byte", "a blank", "x" in quotation marks, or
+// U+NNNN when it does not show.
+QString namedCharacter(QChar character);
+
+// Why the telephone number of `key` cannot be stored: it holds `refused`.
+QString telephoneNumberRefusal(const QString& key, QChar refused);
+
+// The telephone numbers of a file that no spelling of them can be stored by (a character other
+// than the digits, "+", blanks and dashes), a line
+// each beginning with `shownName`. Such a file is not taken: the number would be lost or called
+// wrong.
+QStringList telephoneNumberProblems(const IniReader& file, const QString& shownName);
+
 // What a setting takes when its key is missing from the file, or its flag or number malformed.
 enum class Missing {
     AfterNew,    // the value after New, as the Open command gives it
@@ -46,9 +59,10 @@ enum class Missing {
 };
 
 // Assigns every configuration setting from a file that passed the type check; a missing key
-// or a malformed flag or number gives the value that `missing` says. So does a text that holds
-// a NUL, which no text setting can hold: the keys of such texts are returned, in assigning
-// order, for the caller to report.
+// or a malformed flag or number gives the value that `missing` says. A telephone number is
+// taken in the spelling that is stored, its blanks and dashes left out. A text that holds a
+// NUL, which no text setting can hold, and a number that cannot be stored also give that value:
+// their keys are returned, in assigning order, for the caller to report.
 QStringList applyConfiguration(const IniReader& file, settings::Settings& settings,
                                Missing missing = Missing::AfterNew);
 

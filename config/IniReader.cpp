@@ -93,13 +93,13 @@ constexpr qsizetype kValueLength = IniReader::kValueLength;
 // double-quoted one taken, cut to kValueLength characters.
 QString valueText(QStringView value) {
     if (!isQuoted(value)) return value.first(std::min(value.size(), kValueLength)).toString();
-    const QStringView body = value.sliced(1, value.size() - 2);
-    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, kValueLength);
+    QStringView body = value.sliced(1, value.size() - 2);
     // The Windows reader copies the value after its opening mark into its buffer and then drops
     // the last character copied, meant to be the closing mark: when the body fills the buffer
-    // exactly, that is the body's own last character.
-    const qsizetype limit = body.size() == kValueLength ? kValueLength - 1 : kValueLength;
-    return body.first(std::min(body.size(), limit)).toString();
+    // exactly, that is the body's own last character, escapes or not.
+    if (body.size() == kValueLength) body.chop(1);
+    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, kValueLength);
+    return body.first(std::min(body.size(), kValueLength)).toString();
 }
 
 int digitValue(QChar c, int base) {

@@ -26,6 +26,10 @@ const Mark kMarks[] = {
 
 // The text of bytes in an encoding, or nullopt when they are no text of it.
 std::optional<QString> decoded(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    // Qt takes a last byte without its pair as a replacement character, not as an error.
+    const bool utf16 =
+        encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE;
+    if (utf16 && bytes.size() % 2 != 0) return std::nullopt;
     // A second mark is a character of the text, as the Windows profile reader takes it.
     QStringDecoder decoder(
         encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "device/Clock.h"
-#include "device/EngineUi.h"
-#include "device/StateFlags.h"
 #include "device/UsbSerial.h"
+#include "transfer/EngineUi.h"
+#include "transfer/StateFlags.h"
 
 namespace trq::connection {
 
 using namespace device;
+using transfer::EngineUi;
+using transfer::kClosed;
+using transfer::kConnected;
+using transfer::kIdentifying;
+using transfer::kLoggingIn;
+using transfer::StateFlags;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "transfer/DeviceTexts.h"
 #include "transfer/Transfers.h"
 
-namespace trq::device {
+namespace trq::transfer {
 class EngineUi;
-}  // namespace trq::device
+}  // namespace trq::transfer
 
 namespace trq::connection {
 
@@ -27,9 +27,9 @@ class Connection {
         LinkFailed,   // ConnFail ran
     };
 
-    Connection(device::UsbSerial& link, device::Clock& clock, device::StateFlags& flags,
+    Connection(device::UsbSerial& link, device::Clock& clock, transfer::StateFlags& flags,
                settings::Settings& settings, transfer::EventLogSink& eventLog,
-               device::EngineUi& ui);
+               transfer::EngineUi& ui);
 
     void TimerUSBcommTimer();
     void ConnFail();
@@ -60,8 +60,8 @@ class Connection {
 
     device::UsbSerial& link_;
     device::Clock& clock_;
-    device::StateFlags& flags_;
-    device::EngineUi& ui_;
+    transfer::StateFlags& flags_;
+    transfer::EngineUi& ui_;
     transfer::DeviceTexts deviceTexts_;
     transfer::TransferContext transferContext_;
     Step lastStep_ = Step::Idle;

@@ -20,9 +20,9 @@ void sendPassword(device::UsbSerial& link, const QString& password) {
     device::wipeMemory(frame.data(), static_cast<std::size_t>(frame.size()));
 }
 
-Session::Session(device::PortLink& port, device::Clock& clock, device::StateFlags& flags,
+Session::Session(device::PortLink& port, device::Clock& clock, transfer::StateFlags& flags,
                  settings::Settings& settings, transfer::EventLogSink& eventLog,
-                 device::EngineUi& ui, QIODevice* trace, const LinkLayer& layer)
+                 transfer::EngineUi& ui, QIODevice* trace, const LinkLayer& layer)
     : port_(port),
       clock_(clock),
       trace_(trace ? std::make_unique<TraceLink>(port, clock, *trace) : nullptr),

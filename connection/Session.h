@@ -28,8 +28,8 @@ class Session {
     using LinkLayer = std::function<device::UsbSerial&(device::UsbSerial& below)>;
 
     // `trace`, when given, takes the trace lines; it must outlive the session.
-    Session(device::PortLink& port, device::Clock& clock, device::StateFlags& flags,
-            settings::Settings& settings, transfer::EventLogSink& eventLog, device::EngineUi& ui,
+    Session(device::PortLink& port, device::Clock& clock, transfer::StateFlags& flags,
+            settings::Settings& settings, transfer::EventLogSink& eventLog, transfer::EngineUi& ui,
             QIODevice* trace = nullptr, const LinkLayer& layer = {});
 
     device::PortLink& port() { return port_; }

@@ -20,9 +20,19 @@ if(trq61_may_write)
   file(INSTALL DESTINATION "${trq61_rules_dir}" TYPE FILE FILES "${trq61_rule}")
 else()
   file(INSTALL DESTINATION "${trq61_data_dir}" TYPE FILE FILES "${trq61_rule}")
+  set(trq61_install_rule "install -m 644 ${trq61_data_dir}/${trq61_rule_name} /etc/udev/rules.d/")
+  # A fresh Debian has no sudo, only root's su.
+  find_program(trq61_sudo sudo)
+  if(trq61_sudo)
+    set(trq61_as_root "sudo ${trq61_install_rule} && sudo udevadm control --reload && "
+                      "sudo udevadm trigger")
+  else()
+    set(trq61_as_root "su -c '${trq61_install_rule} && udevadm control --reload && "
+                      "udevadm trigger'")
+  endif()
+  string(CONCAT trq61_as_root ${trq61_as_root})
   message(NOTICE
     "The udev rule is not installed: ${trq61_rules_dir} is writable by root only. It gives the "
     "user at the desktop the TRQ61-7N's port at once, with no new login. To install it:\n"
-    "  sudo install -m 644 ${trq61_data_dir}/${trq61_rule_name} /etc/udev/rules.d/ && "
-    "sudo udevadm control --reload && sudo udevadm trigger")
+    "  ${trq61_as_root}")
 endif()

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "settings/SettingsCatalogue.h"
+#include "settings/VisibleText.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::report {
@@ -36,27 +37,10 @@ QString storedNumber(const QString& value) {
     return transfer::unpackTelephoneNumber(transfer::packTelephoneNumber(value));
 }
 
-// A text as it reads on paper: a control character as \r, \n, \t or \xNN, and the backslash
-// doubled, so that no escape can pass for the text itself.
-QString visibleText(const QString& value) {
-    QString shown;
-    for (const QChar character : value) {
-        const char16_t code = character.unicode();
-        if (code == u'\\') {
-            shown += QStringLiteral("\\\\");
-        } else if (code == u'\r') {
-            shown += QStringLiteral("\\r");
-        } else if (code == u'\n') {
-            shown += QStringLiteral("\\n");
-        } else if (code == u'\t') {
-            shown += QStringLiteral("\\t");
-        } else if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
-            shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QChar(u'0'));
-        } else {
-            shown += character;
-        }
-    }
-    return shown;
+// A text from a file or a device as it reads on paper and in markup: what does not show is spelt
+// out, and the backslash doubled, so that no escape can pass for the text itself.
+QString outsideXhtml(const QString& value) {
+    return escapedXml(settings::spelt(value, settings::kReportSpelling));
 }
 
 // A quoted text, or the word for an empty one.
@@ -64,7 +48,7 @@ QString quoted(const QString& value) {
     if (value.isEmpty())
         return QStringLiteral("<em>%1</em>")
             .arg(escapedXml(text(QT_TRANSLATE_NOOP("Report", "(prázdny)"))));
-    return QStringLiteral("<span class=\"text\">\"%1\"</span>").arg(escapedXml(visibleText(value)));
+    return QStringLiteral("<span class=\"text\">\"%1\"</span>").arg(outsideXhtml(value));
 }
 
 QString item(const QString& label, const QString& valueXhtml) {
@@ -122,15 +106,15 @@ QString facts(settings::Settings& settings, const ReportFacts& facts) {
         item(text(QT_TRANSLATE_NOOP("Report", "Vytvorené")), escapedXml(dateText(facts.madeAt)));
     if (facts.device) {
         const DeviceIdentity& device = *facts.device;
-        items += item(text(QT_TRANSLATE_NOOP("Report", "Zariadenie")), escapedXml(device.model));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Zariadenie")), outsideXhtml(device.model));
         if (!device.serialNumber.isEmpty())
             items += item(text(QT_TRANSLATE_NOOP("Report", "Sériové číslo")),
-                          escapedXml(device.serialNumber));
-        items += item(text(QT_TRANSLATE_NOOP("Report", "Port")), escapedXml(device.port));
+                          outsideXhtml(device.serialNumber));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Port")), outsideXhtml(device.port));
         items += item(text(QT_TRANSLATE_NOOP("Report", "Načítané zo zariadenia")),
                       escapedXml(dateText(device.readAt)));
     } else if (!facts.sourceFile.isEmpty()) {
-        items += item(text(QT_TRANSLATE_NOOP("Report", "Súbor")), escapedXml(facts.sourceFile));
+        items += item(text(QT_TRANSLATE_NOOP("Report", "Súbor")), outsideXhtml(facts.sourceFile));
     }
     const QString password = settings.text(id(FamilyId::Password));
     items += facts.includePassword

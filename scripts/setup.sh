@@ -44,8 +44,9 @@ trq61_windows_packages=(
 )
 # The programs the build makes; scripts/run builds only these.
 trq61_programs=(trq61-programmer trq61ctl trq61-sim)
-# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes.
-trq61_fuzz_packages=(clang libclang-rt-14-dev)
+# scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes, those of
+# the default clang (14 on Debian 12, 19 on Debian 13).
+trq61_fuzz_packages=(clang libclang-rt-dev)
 
 # Installs the packages given (default: the build's) that are not installed yet.
 trq61_install() {
@@ -93,5 +94,9 @@ trq61_build() {
     -DCMAKE_BUILD_TYPE="$TRQ61_BUILD_TYPE" "${trq61_configure[@]}" ${TRQ61_CMAKE_ARGS:-} >/dev/null
   local targets=()
   for target in "$@"; do targets+=(--target "$target"); done
-  cmake --build "$TRQ61_BUILD_DIR" -j "$jobs" "${targets[@]}"
+  # Qt's tools from 6.8 on (lrelease, rcc) warn in four lines that they switch a locale whose
+  # encoding is not UTF-8 (C, POSIX, one not generated) to UTF-8; they build in C.UTF-8 then.
+  local locale=()
+  [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || locale=(env LC_ALL=C.UTF-8)
+  "${locale[@]}" cmake --build "$TRQ61_BUILD_DIR" -j "$jobs" "${targets[@]}"
 }

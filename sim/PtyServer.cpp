@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "sim/DeviceModel.h"
-#include "sim/WirePacing.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/WirePacing.h"
 
 namespace trq::sim {
 
@@ -88,8 +88,8 @@ void PtyServer::startLinkGuard() {
         }
         // The link as the simulator made it, not one that a new simulator put there since.
         struct stat now {};
-        if (got == sizeof made && lstat(link.constData(), &now) == 0 &&
-            now.st_dev == made.st_dev && now.st_ino == made.st_ino) {
+        if (got == sizeof made && lstat(link.constData(), &now) == 0 && now.st_dev == made.st_dev &&
+            now.st_ino == made.st_ino) {
             ::unlink(link.constData());
         }
         _exit(0);

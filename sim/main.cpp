@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "config/ProgramOptions.h"
+#include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "settings/Cp1250.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
+#include "settings/VisibleText.h"
 #include "sim/PtyServer.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
 
 namespace {
 
@@ -44,16 +47,7 @@ int usage(const QString& message) {
 // The password as a terminal can show it: a byte that is no printable character, and the
 // backslash, as an escape.
 QString shownPassword(const QByteArray& password) {
-    QString shown;
-    for (const char byte : password) {
-        const QString character = settings::cp1250::decode(QByteArrayView(&byte, 1));
-        if (character.front().isPrint() && character != u"\\") {
-            shown += character;
-        } else {
-            shown += QStringLiteral("\\x%1").arg(static_cast<quint8>(byte), 2, 16, QChar(u'0'));
-        }
-    }
-    return shown;
+    return settings::spelt(settings::cp1250::decode(password), settings::kSecretSpelling);
 }
 
 std::optional<quint32> positive(const QString& text) {
@@ -66,7 +60,9 @@ std::optional<quint32> positive(const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    config::Utf8LocaleStart locale;
     QCoreApplication application(argc, argv);
+    locale.done();
     QCoreApplication::setApplicationName(QStringLiteral("trq61-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRQ61_VERSION));
 
@@ -74,10 +70,9 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "A simulated TRQ61-7N on a pseudo-terminal. Prints the terminal's path on the first "
         "line and serves until SIGINT or SIGTERM, then saves the memory image."));
-    parser.addHelpOption();
-    // -V, as in trq61ctl, where -v is --verbose.
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
+    const QCommandLineOption& help = config::helpOption();
+    parser.addOption(help);
+    const QCommandLineOption& version = config::versionOption();
     parser.addOption(version);
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("The memory image (8208 bytes); created with a "
@@ -130,6 +125,7 @@ int main(int argc, char* argv[]) {
                                             QString::fromLatin1(count.help), QStringLiteral("N")));
     }
     parser.process(application);
+    if (parser.isSet(help)) parser.showHelp();
     if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         return usage(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "device/Clock.h"
-#include "device/EngineUi.h"
 #include "device/Protocol.h"
-#include "device/StateFlags.h"
 #include "device/UsbSerial.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
+#include "transfer/EngineUi.h"
 #include "transfer/MemoryMap.h"
+#include "transfer/StateFlags.h"
 #include "transfer/WriteFrames.h"
 
 namespace trq::transfer {
@@ -103,8 +103,8 @@ TransferOutcome Write_Data(const TransferContext& c) {
         return windUp(c, c.flags.writeRequest, TransferOutcome::LinkFailed);
     }
     quint32 waiting = 0;
-    if (!device::waitForBytes(c.link, c.clock, device::kFrameLength,
-                              c.clock.nowMs() + kFrameWaitMs, &waiting)) {
+    if (!device::waitForBytes(c.link, c.clock, device::kFrameLength, c.clock.nowMs() + kFrameWaitMs,
+                              &waiting)) {
         c.connFail();
         return windUp(c, c.flags.writeRequest, TransferOutcome::LinkFailed);
     }

@@ -9,17 +9,17 @@ class Settings;
 }
 namespace trq::device {
 class Clock;
-class EngineUi;
 class UsbSerial;
-struct StateFlags;
 }  // namespace trq::device
 
 namespace trq::transfer {
 
 class DeviceTexts;
+class EngineUi;
 class EventLogSink;
 struct BlockFrame;
 struct KeptBytes;
+struct StateFlags;
 
 // No device answers slower than this: a block frame, the answer to the write command and an
 // echo each take a few milliseconds on the wire at 115200 baud.
@@ -44,12 +44,12 @@ enum class TransferOutcome {
 struct TransferContext {
     device::UsbSerial& link;
     device::Clock& clock;
-    device::StateFlags& flags;
+    StateFlags& flags;
     settings::Settings& settings;
     EventLogSink& eventLog;
     // What the last read found of the SMS texts, for a write that leaves them as they were.
     DeviceTexts& deviceTexts;
-    device::EngineUi& ui;
+    EngineUi& ui;
     std::function<void()> connFail;
     // Optional: sees every good block of a read, for a memory image of the device.
     std::function<void(const BlockFrame&)> blockReceived = {};

@@ -638,6 +638,10 @@
         <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
         <translation>Soubor %1 byl přečten jako UTF-8, v němž byl uložen. Nemá značku pořadí bajtů, proto ho program pro Windows čte v kódové stránce 1250 a bere z něj jiné znaky. Uložte ho se značkou pořadí bajtů nebo v kódové stránce 1250, aby ho oba programy četly stejně.</translation>
     </message>
+    <message>
+        <source>%1 cannot hold %2: a telephone number takes digits and +, and its blanks and dashes are left out.</source>
+        <translation>%1 nemůže obsahovat %2: telefonní číslo tvoří číslice a +, mezery a pomlčky se vynechají.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1856,6 +1860,50 @@ Volby:
     <message>
         <source>Read %1 blocks in %2 s.</source>
         <translation>Načteno %1 bloků za %2 s.</translation>
+    </message>
+    <message>
+        <source>Compare every TRQ61-7N plugged in with A, all at once, a line for each (exit 0 when every one holds it); B is left out.</source>
+        <translation>Porovná s A každé připojené TRQ61-7N, všechna najednou, řádek pro každé (kód 0, když ho každé obsahuje); B se vynechá.</translation>
+    </message>
+    <message>
+        <source>diff --all compares the devices with a file or an image, not with &quot;%1&quot;.</source>
+        <translation>diff --all porovnává zařízení se souborem nebo obrazem, ne s „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N hold what the file holds.</source>
+        <translation>TRQ61-7N s obsahem souboru: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Poll every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all answered).</source>
+        <translation>Zjistí stav každého připojeného TRQ61-7N, všech najednou, a skončí řádkem pro každé (kód 0, když všechna odpověděla).</translation>
+    </message>
+    <message>
+        <source>--all polls each device once: it takes no --watch.</source>
+        <translation>--all zjistí stav každého zařízení jednou: nebere --watch.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N answered.</source>
+        <translation>Odpovědělo TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>  no setting differs</source>
+        <translation>  žádné nastavení se neliší</translation>
+    </message>
+    <message>
+        <source>  1 setting differs</source>
+        <translation>  liší se 1 nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings differ</source>
+        <translation>
+            <numerusform>  liší se %n nastavení</numerusform>
+            <numerusform>  liší se %n nastavení</numerusform>
+            <numerusform>  liší se %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  signal %1 of %2, SIM %3</source>
+        <translation>  signál %1 z %2, SIM %3</translation>
     </message>
 </context>
 </TS>

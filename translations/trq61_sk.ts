@@ -42,6 +42,10 @@
         <source>%1 was read as UTF-8, as it was saved. It has no byte-order mark, so the Windows program reads it as code page 1250 and takes other characters from it. Save it with a byte-order mark, or in code page 1250, for both programs to read it alike.</source>
         <translation>Súbor %1 bol prečítaný ako UTF-8, v ktorom bol uložený. Nemá značku poradia bajtov, preto ho program pre Windows číta v kódovej stránke 1250 a berie z neho iné znaky. Uložte ho so značkou poradia bajtov alebo v kódovej stránke 1250, aby ho oba programy čítali rovnako.</translation>
     </message>
+    <message>
+        <source>%1 cannot hold %2: a telephone number takes digits and +, and its blanks and dashes are left out.</source>
+        <translation>%1 nemôže obsahovať %2: telefónne číslo tvoria číslice a +, medzery a pomlčky sa vynechajú.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
@@ -721,6 +725,50 @@ Voľby:
     <message>
         <source>Read %1 blocks in %2 s.</source>
         <translation>Načítaných %1 blokov za %2 s.</translation>
+    </message>
+    <message>
+        <source>Compare every TRQ61-7N plugged in with A, all at once, a line for each (exit 0 when every one holds it); B is left out.</source>
+        <translation>Porovná s A každé pripojené TRQ61-7N, všetky naraz, riadok pre každé (kód 0, keď ho každé obsahuje); B sa vynechá.</translation>
+    </message>
+    <message>
+        <source>diff --all compares the devices with a file or an image, not with &quot;%1&quot;.</source>
+        <translation>diff --all porovnáva zariadenia so súborom alebo obrazom, nie s „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N hold what the file holds.</source>
+        <translation>TRQ61-7N s obsahom súboru: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Poll every TRQ61-7N plugged in, all at once, and end with a line for each (exit 0 when all answered).</source>
+        <translation>Zistí stav každého pripojeného TRQ61-7N, všetkých naraz, a skončí riadkom pre každé (kód 0, keď všetky odpovedali).</translation>
+    </message>
+    <message>
+        <source>--all polls each device once: it takes no --watch.</source>
+        <translation>--all zistí stav každého zariadenia raz: neberie --watch.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TRQ61-7N answered.</source>
+        <translation>Odpovedalo TRQ61-7N: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>  no setting differs</source>
+        <translation>  žiadne nastavenie sa nelíši</translation>
+    </message>
+    <message>
+        <source>  1 setting differs</source>
+        <translation>  líši sa 1 nastavenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n settings differ</source>
+        <translation>
+            <numerusform>  líši sa %n nastavenie</numerusform>
+            <numerusform>  líšia sa %n nastavenia</numerusform>
+            <numerusform>  líši sa %n nastavení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  signal %1 of %2, SIM %3</source>
+        <translation>  signál %1 z %2, SIM %3</translation>
     </message>
 </context>
 </TS>

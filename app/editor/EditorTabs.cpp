@@ -13,11 +13,11 @@
 #include <iterator>
 
 #include "app/editor/ColumnHeader.h"
+#include "app/editor/FieldTyping.h"
 #include "app/editor/FirstShow.h"
 #include "app/editor/FixedBackground.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
-#include "app/editor/KeyFilters.h"
 #include "app/editor/MultiLineField.h"
 #include "app/editor/NumberColumn.h"
 #include "app/editor/PermissionGrid.h"

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <optional>
 
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 
 namespace trq::app::editor {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-#include "app/editor/KeyFilters.h"
+#include "app/editor/FieldTyping.h"
 
 class QLineEdit;
 

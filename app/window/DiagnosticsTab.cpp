@@ -201,7 +201,7 @@ void DiagnosticsTab::show(const device::StatusView& status) {
     if (status.simText) EditSIM->setText(*status.simText);
 }
 
-void DiagnosticsTab::record(const device::SignalSample& sample) {
+void DiagnosticsTab::record(const diagnostics::SignalSample& sample) {
     history_.add(sample);
     SignalHistoryPlot->refresh();
 }

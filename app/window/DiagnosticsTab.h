@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/editor/TranslatedText.h"
-#include "device/SignalHistory.h"
+#include "diagnostics/SignalHistory.h"
 
 class QLineEdit;
 class QWidget;
@@ -26,11 +26,11 @@ class DiagnosticsTab {
     // Shows a decoded status frame.
     void show(const device::StatusView& status);
     // Adds a status frame's signal and voltage to the history below the panels.
-    void record(const device::SignalSample& sample);
+    void record(const diagnostics::SignalSample& sample);
     // Empties the fields and the history, sets the gauge to 0 and puts out every lit lamp. The
     // colours of the SIM text and of the gauge stay as they were.
     void clear();
-    const device::SignalHistory& history() const { return history_; }
+    const diagnostics::SignalHistory& history() const { return history_; }
     void putHintsOn();
     // Captions and hints in the current language.
     void retranslate();
@@ -57,7 +57,7 @@ class DiagnosticsTab {
     void buildDateTime(QWidget* panel);
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
-    device::SignalHistory history_;
+    diagnostics::SignalHistory history_;
     editor::TranslatedTexts texts_;
     bool hintsOn_ = false;
 };

@@ -32,12 +32,12 @@
 #include "app/window/NameChanges.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
-#include "app/window/ProgramSettingsFile.h"
 #include "app/window/ProgressWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "config/ProgramSettingsFile.h"
 #include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/PortLink.h"
@@ -169,12 +169,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       input_(*this, [this] { return focusAfterCommand(); }),
       ownClock_(std::make_unique<device::SystemClock>()),
       clock_(ownClock_.get()),
-      programSettingsFile_(programSettingsPath(
+      programSettingsFile_(config::programSettingsPath(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
     // The stored language is installed first, so the window is built in it once instead of
     // built and then translated again.
-    translations_.install(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+    translations_.install(
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
     // Installing it posted a language change to this window, which is built in it anyway.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     flags_.languageIndex =
@@ -349,7 +350,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::readProgramSettings() {
-    chooseLanguage(translations::languageOfIndex(readLanguageIndex(programSettingsFile_)));
+    chooseLanguage(translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
 }
 
 void TForm1::chooseLanguage(translations::Language language) {
@@ -520,6 +521,12 @@ void TForm1::OpenClick() {
         dialogs_.showError(this, config::notConfigurationMessage());
         return;
     }
+    // A number that would be stored as another is refused before any setting changes.
+    if (const QStringList problems = config::telephoneNumberProblems(file, shownName);
+        !problems.isEmpty()) {
+        dialogs_.showError(this, problems.join(u'\n'));
+        return;
+    }
     {
         const BusyWindow busy(*this, input_);
         config::applyConfiguration(file, settings());
@@ -571,11 +578,11 @@ void TForm1::SaveReportClick() {
 }
 
 void TForm1::ReadClick() {
-    if (flags_.connectionState == device::kConnected) flags_.readRequest = 1;
+    if (flags_.connectionState == transfer::kConnected) flags_.readRequest = 1;
 }
 
 void TForm1::WriteClick() {
-    if (flags_.connectionState == device::kConnected) flags_.writeRequest = 1;
+    if (flags_.connectionState == transfer::kConnected) flags_.writeRequest = 1;
 }
 
 void TForm1::ExitClick() {
@@ -585,11 +592,11 @@ void TForm1::ExitClick() {
 
     TimerUSBcomm->stop();
     const quint8 state = flags_.connectionState;
-    if (session_ && state >= device::kIdentifying && state <= device::kConnected) {
+    if (session_ && state >= transfer::kIdentifying && state <= transfer::kConnected) {
         session_->link().close();
     }
     if (flags_.saved == 0 && dialogs_.confirm(this, text(kUnsavedQuestion))) SaveClick();
-    if (const auto error = writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
+    if (const auto error = config::writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();
@@ -612,7 +619,7 @@ void TForm1::Show_Diag(std::span<const quint8, device::kFrameLength> frame) {
     std::copy(frame.begin(), frame.end(), shownStatus_->begin());
     const device::StatusView status = device::decodeStatusFrame(frame);
     diagnostics().show(status);
-    diagnostics().record(device::sampleOf(status, clock_->nowMs()));
+    diagnostics().record(diagnostics::sampleOf(status, clock_->nowMs()));
     QCoreApplication::processEvents();
 }
 

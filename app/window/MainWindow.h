@@ -9,9 +9,9 @@
 
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
-#include "device/EngineUi.h"
-#include "device/StateFlags.h"
+#include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 #include "translations/Language.h"
 
 class QAction;
@@ -46,7 +46,7 @@ class TForm3;
 // The main window. It owns the state flags, the connection timer, every control (the editing
 // tabs are built by EditorTabs) and the password and progress windows, and carries out the menu
 // commands. The connection drives it through EngineUi, and a read fills its event log view.
-class TForm1 final : public QMainWindow, public device::EngineUi, public transfer::EventLogSink {
+class TForm1 final : public QMainWindow, public transfer::EngineUi, public transfer::EventLogSink {
     Q_OBJECT
 
   public:
@@ -58,7 +58,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     ~TForm1() override;
 
     settings::Settings& settings();
-    device::StateFlags& flags() { return flags_; }
+    transfer::StateFlags& flags() { return flags_; }
     // Made when its page is first shown or it is first used.
     DiagnosticsTab& diagnostics();
     editor::EditorTabs& editorTabs() { return *editor_; }
@@ -102,7 +102,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // The lines of MemoEvent; none for an empty memo.
     QStringList eventLines() const;
 
-    // device::EngineUi
+    // transfer::EngineUi
     void stopTimer() override;
     void startTimer() override;
     void showLinkOpened() override;
@@ -203,7 +203,7 @@ class TForm1 final : public QMainWindow, public device::EngineUi, public transfe
     // The status shown on the diagnostics tab, drawn again in another language.
     std::optional<std::array<quint8, device::kFrameLength>> shownStatus_;
     InputLock input_;
-    device::StateFlags flags_;
+    transfer::StateFlags flags_;
     TForm2* Form2 = nullptr;
     bool diagnosticsHintsOn_ = false;
     // The time of the status frames in the signal history: the connection's clock once a

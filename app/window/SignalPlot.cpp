@@ -8,8 +8,8 @@
 #include <climits>
 
 #include "app/window/Look.h"
-#include "device/SignalHistory.h"
 #include "device/StatusFrame.h"
+#include "diagnostics/SignalHistory.h"
 
 namespace trq::app::window {
 
@@ -45,7 +45,7 @@ QString voltsText(int tenths) { return decimal(tenths / 10.0); }
 
 }  // namespace
 
-SignalPlot::SignalPlot(const device::SignalHistory& history, int top, QWidget* parent)
+SignalPlot::SignalPlot(const diagnostics::SignalHistory& history, int top, QWidget* parent)
     : QWidget(parent), history_(history), top_(top) {
     setObjectName(QStringLiteral("SignalHistoryPlot"));
     setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
@@ -71,7 +71,7 @@ void SignalPlot::changeEvent(QEvent* event) {
 }
 
 void SignalPlot::refresh() {
-    const std::optional<device::SignalSummary> shown = history_.shown();
+    const std::optional<diagnostics::SignalSummary> shown = history_.shown();
     if (!shown) {
         setAccessibleName(
             QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje"));
@@ -140,7 +140,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
 
-    const std::optional<device::SignalSummary> shown = history_.shown();
+    const std::optional<diagnostics::SignalSummary> shown = history_.shown();
     if (!shown) {
         painter.drawText(area, Qt::AlignCenter,
                          QCoreApplication::translate("Diagnostics", "Zatiaľ žiadne údaje"));
@@ -184,7 +184,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     // The voltage on a scale of its own, labelled at the top and bottom of the plot, in the
     // legend's colour.
     int lowest = INT_MAX, highest = INT_MIN;
-    for (const device::SignalSample& sample : samples) {
+    for (const diagnostics::SignalSample& sample : samples) {
         if (!sample.voltageTenths) continue;
         lowest = std::min(lowest, *sample.voltageTenths);
         highest = std::max(highest, *sample.voltageTenths);
@@ -207,7 +207,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
                          QCoreApplication::translate("Diagnostics", "%1 V").arg(voltsText(bottom)));
         QPainterPath voltage;
         bool drawing = false;
-        for (const device::SignalSample& sample : samples) {
+        for (const diagnostics::SignalSample& sample : samples) {
             // The USB port's supply is not measured: the line breaks there.
             if (!sample.voltageTenths) {
                 drawing = false;
@@ -223,7 +223,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
 
     QPainterPath signal;
     signal.moveTo(timeX(samples.front().atMs), signalY(samples.front().signal + 0.5));
-    for (const device::SignalSample& sample : samples)
+    for (const diagnostics::SignalSample& sample : samples)
         signal.lineTo(timeX(sample.atMs), signalY(sample.signal + 0.5));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(kSignalLine), 2));

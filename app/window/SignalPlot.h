@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace trq::device {
+namespace trq::diagnostics {
 class SignalHistory;
 }
 
@@ -15,7 +15,7 @@ class SignalPlot final : public QWidget {
     Q_OBJECT
 
   public:
-    SignalPlot(const device::SignalHistory& history, int top, QWidget* parent);
+    SignalPlot(const diagnostics::SignalHistory& history, int top, QWidget* parent);
 
     // Draws the history again and names it anew for a screen reader: call after it changed.
     void refresh();
@@ -28,7 +28,7 @@ class SignalPlot final : public QWidget {
   private:
     void fillParent();
 
-    const device::SignalHistory& history_;
+    const diagnostics::SignalHistory& history_;
     int top_;
 };
 

@@ -15,11 +15,11 @@
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "device/Clock.h"
-#include "device/StateFlags.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
+#include "transfer/StateFlags.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     };
     tick();
     tick();
-    if (form.flags().connectionState != device::kConnected) {
+    if (form.flags().connectionState != transfer::kConnected) {
         std::fprintf(stderr, "no connection to the simulated device: %s\n",
                      qPrintable(dialogs.failures.join(u'|')));
         return 1;

@@ -18,7 +18,7 @@
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/EventLog.h"
 #include "transfer/WriteFrames.h"
 

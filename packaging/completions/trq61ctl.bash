@@ -47,7 +47,9 @@ _trq61ctl_setting_names() {
 _trq61ctl_argument() {
     case $1 in
         IMAGE) _filedir img ;;
-        A | B) _filedir ;;
+        # A file, an image, or the word for the device itself.
+        A | B | SOURCE) _filedir; COMPREPLY+=($(compgen -W device -- "$cur")) ;;
+        OUT) _filedir 'pdf|html' ;;
         NAME...) COMPREPLY=($(compgen -W "$(_trq61ctl_setting_names "$2")" -- "$cur")) ;;
         NAME=VALUE...)
             # The value is the user's to type.

@@ -11,15 +11,16 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "cli/Interrupts.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
 #include "device/Clock.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
-#include "sim/SimLink.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
+#include "sim/model/SimLink.h"
 #include "support/DeviceImage.h"
 #include "support/TestFiles.h"
 #include "transfer/EventLog.h"
@@ -57,6 +58,11 @@ class TwoPorts final : public device::PortSource {
   public:
     std::vector<device::PortInfo> listed;
     std::vector<device::PortInfo> ports() const override { return listed; }
+};
+
+// What the process would have died of: an interrupt the command held back.
+struct EndedBySignal {
+    int signal;
 };
 
 struct Outcome {
@@ -100,8 +106,12 @@ class OnlineCommandsTest : public ::testing::Test {
         Outcome result;
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        result.exitCode =
-            runCommandLine(QStringList{QStringLiteral("trq61ctl")} + arguments, commands);
+        try {
+            result.exitCode =
+                runCommandLine(QStringList{QStringLiteral("trq61ctl")} + arguments, commands);
+        } catch (const EndedBySignal& end) {
+            result.exitCode = 128 + end.signal;  // as a shell reports it
+        }
         result.out = QString::fromStdString(::testing::internal::GetCapturedStdout());
         result.error = QString::fromStdString(::testing::internal::GetCapturedStderr());
         return result;
@@ -129,17 +139,18 @@ class OnlineCommandsTest : public ::testing::Test {
     QByteArray start = sim::sampleImage(kDeviceClock);
     std::unique_ptr<sim::DeviceModel> device;
     std::vector<device::PortRequest> requests;
-    const Platform platform{ports,
-                            [this](device::PortRequest request) {
-                                requests.push_back(request);
-                                return std::make_unique<sim::SimLink>(
-                                    *device, clock, QString::fromLatin1(kPortPath),
-                                    QString::fromLatin1(kSerialNumber));
-                            },
-                            clock,
-                            [this] { return kWallClock; },
-                            QStringLiteral("/dev/from-environment"),
-                            false};
+    const Platform platform{
+        ports,
+        [this](device::PortRequest request) {
+            requests.push_back(request);
+            return std::make_unique<sim::SimLink>(*device, clock, QString::fromLatin1(kPortPath),
+                                                  QString::fromLatin1(kSerialNumber));
+        },
+        clock,
+        [this] { return kWallClock; },
+        QStringLiteral("/dev/from-environment"),
+        false,
+        [](InterruptScope& scope) { throw EndedBySignal{scope.firstSignal()}; }};
 };
 
 TEST_F(OnlineCommandsTest, ReadGivesTheConfigurationTheLogAndTheImageOfTheDevice) {
@@ -240,7 +251,8 @@ TEST_F(OnlineCommandsTest, WatchFollowsEachStatusWithTheSignalSoFar) {
     clock.interruptAfterPolls = 4;
     device->sweepSignal(8000);
     const Outcome watch = run({QStringLiteral("status"), QStringLiteral("--watch")});
-    ASSERT_EQ(watch.exitCode, 0) << watch.error.toStdString();
+    // Ctrl-C ends it as it ends every command, so a script around it stops too.
+    ASSERT_EQ(watch.exitCode, 128 + SIGINT) << watch.error.toStdString();
     EXPECT_EQ(clock.polls, 4);
     static const QRegularExpression level(QStringLiteral("^Signál: (\\d+) z 25$"),
                                           QRegularExpression::MultilineOption);
@@ -274,7 +286,7 @@ TEST_F(OnlineCommandsTest, WatchInJsonEndsWithTheSummaryOfItsPolls) {
     device->sweepSignal(8000);
     const Outcome watch =
         run({QStringLiteral("status"), QStringLiteral("--watch"), QStringLiteral("--json")});
-    ASSERT_EQ(watch.exitCode, 0) << watch.error.toStdString();
+    ASSERT_EQ(watch.exitCode, 128 + SIGINT) << watch.error.toStdString();
     const QStringList lines = watch.out.trimmed().split(u'\n');
     ASSERT_EQ(lines.size(), 4) << watch.out.toStdString();
     QJsonArray levels;
@@ -291,13 +303,56 @@ TEST_F(OnlineCommandsTest, WatchInJsonEndsWithTheSummaryOfItsPolls) {
     EXPECT_EQ(summary.value(QStringLiteral("recent")).toArray(), levels);
 }
 
-// A watch ends on its own when the link is lost, with what came before.
-TEST_F(OnlineCommandsTest, WatchEndsWhenTheDeviceStopsAnswering) {
-    startDevice({.noStatus = true});
-    const Outcome watch =
-        run({QStringLiteral("status"), QStringLiteral("--watch"), QStringLiteral("--json")});
-    EXPECT_EQ(watch.exitCode, 3);
-    EXPECT_TRUE(watch.out.contains(u"{\"signalSummary\":null}")) << watch.out.toStdString();
+// A watch that fails ends its JSON with the failure's object, then the signal so far: null,
+// as no status came.
+TEST_F(OnlineCommandsTest, WatchEndsWithTheSummaryAfterTheFailure) {
+    const struct {
+        const char* name;
+        sim::Faults faults;
+        QStringList options;
+        int exitCode;
+    } cases[] = {
+        {"no status", {.noStatus = true}, {}, 3},
+        {"silent", {.silent = true}, {}, 3},
+        {"password refused", {.refusePassword = true}, {}, 4},
+        {"another model", {.modelName = "TRQ62"}, {}, 7},
+        {"both port and serial",
+         {},
+         {QStringLiteral("--port"), QStringLiteral("X"), QStringLiteral("--serial"),
+          QStringLiteral("S")},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startDevice(c.faults);
+        const Outcome watch = run(QStringList{QStringLiteral("status"), QStringLiteral("--watch"),
+                                              QStringLiteral("--json")} +
+                                  c.options);
+        EXPECT_EQ(watch.exitCode, c.exitCode);
+        const QStringList lines = watch.out.trimmed().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << watch.out.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(lines[0].toUtf8()).object().value("exitCode").toInt(),
+                  c.exitCode);
+        EXPECT_EQ(lines[1], u"{\"signalSummary\":null}");
+    }
+}
+
+// A password file that cannot be read, or holds no password the device takes, is found before
+// the port is opened: nothing is sent, and nothing said of a login.
+TEST_F(OnlineCommandsTest, APasswordFileIsCheckedBeforeThePortIsOpened) {
+    test::writeAll(path("long"), QByteArray(16, '7') + '\n');
+    for (const char* file : {"missing", "long"}) {
+        SCOPED_TRACE(file);
+        requests.clear();
+        const Outcome status = run({QStringLiteral("status"), QStringLiteral("-v"),
+                                    QStringLiteral("--password-file"), path(file)},
+                                   false);
+        EXPECT_EQ(status.exitCode, 2);
+        EXPECT_TRUE(requests.empty());
+        EXPECT_FALSE(status.error.contains(QStringLiteral("password;")))
+            << status.error.toStdString();
+        EXPECT_FALSE(status.error.contains(QStringLiteral("port is open")));
+    }
 }
 
 TEST_F(OnlineCommandsTest, GetPrintsAndSetChangesTheNamedSettingsOfTheDevice) {

@@ -8,7 +8,7 @@
 #include "cli/SettingChanges.h"
 #include "config/ConfigFile.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/EventLog.h"
 #include "transfer/MemoryMap.h"
 
@@ -95,6 +95,16 @@ TEST(ParseAssignments, TellsEveryRefusalWithItsReason) {
     EXPECT_EQ(problemOf({QStringLiteral("DTMF_O1_1=1") + QChar(u'\0') + u'2'}),
               QStringLiteral("DTMF_O1_1 cannot hold a zero byte: no text setting holds a zero "
                              "byte or a character that code page 1250 lacks."));
+    // Each would be stored as another number: a wrong digit, or its end.
+    for (const auto& [argument, refused] :
+         {std::pair{"PN7=(0905)123", "\"(\""}, std::pair{"PN7=+42190O123456", "\"O\""},
+          std::pair{"PN7=12a4", "\"a\""}, std::pair{"PN7=0905/123", "\"/\""},
+          std::pair{"PN7=0905\t1", "U+0009"}}) {
+        EXPECT_EQ(problemOf({QString::fromUtf8(argument)}),
+                  QStringLiteral("PN7 cannot hold %1: a telephone number takes digits and +, and "
+                                 "its blanks and dashes are left out.")
+                      .arg(QLatin1String(refused)));
+    }
     EXPECT_TRUE(problemOf({"pn7=1"}).startsWith("No setting is named \"pn7\". Did you mean PN7?"));
 }
 
@@ -116,8 +126,10 @@ TEST(ParseAssignments, TakesEveryTextThatASettingCanHoldAndWarnsOfWhatNoOneCould
          "Warning: SMS_IN5_1 is given U+000D, which its field's keys do not let a person type "
          "(they take printable ASCII: letters without diacritics, digits, blanks and "
          "punctuation)."},
-        {QStringLiteral("PN7=0900 12"), QStringLiteral("0900 12"),
-         "Warning: PN7 is given a blank, which its field's keys do not let a person type (they "
+        {QStringLiteral("PN7=0900 12"), QStringLiteral("090012"), ""},
+        {QStringLiteral("PN7=+421 900-123\u2013456"), QStringLiteral("+421900123456"), ""},
+        {QStringLiteral("PN9=09<1"), QStringLiteral("09<1"),
+         "Warning: PN9 is given \"<\", which its field's keys do not let a person type (they "
          "take digits and +)."},
         {QStringLiteral("PN8=1234567890123456"), QStringLiteral("1234567890123456"),
          "Warning: PN8 is given 16 characters; its field takes 15, and a write sends the first "
@@ -145,8 +157,8 @@ TEST(NearestNames, AVeryLongNameIsNoneOfThem) {
     const QString typed = QStringLiteral("PN") + QString(130'000, u'1');
     EXPECT_EQ(nearestNames(typed), QStringList());
     EXPECT_EQ(nearestNames(QStringLiteral("CSpinEditAutoDayy")), QStringList{"CSpinEditAutoDay"});
-    EXPECT_TRUE(
-        problemOf({typed + QStringLiteral("=1")}).startsWith(QStringLiteral("No setting is named \"PN111")));
+    EXPECT_TRUE(problemOf({typed + QStringLiteral("=1")})
+                    .startsWith(QStringLiteral("No setting is named \"PN111")));
 }
 
 TEST(ChangesText, IsALineAChangeOrTheWordsThatNothingChanges) {

@@ -9,6 +9,7 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
+#include "settings/TelephoneNumber.h"
 #include "support/SettingsValues.h"
 
 namespace trq::config {
@@ -46,8 +47,11 @@ void fill(settings::Settings& settings, int variant) {
                 break;
             case Kind::Text:
             case Kind::MultiLine:
+                // A telephone number holds only what the device stores back unchanged.
                 settings.setText(
-                    id, QStringLiteral("'%1 =ľ\"š %2").arg(catalogue::name(id)).arg(variant));
+                    id, family.id == FamilyId::PN
+                            ? QStringLiteral("+%1<=>?%2").arg(id).arg(variant)
+                            : QStringLiteral("'%1 =ľ\"š %2").arg(catalogue::name(id)).arg(variant));
                 break;
         }
     }
@@ -258,11 +262,16 @@ TEST(ConfigurationReader, TakesEachKeyByItsRules) {
         {"PWD= 1234 \r\n", "EditPassword", QStringLiteral("1234")},
         {"[PN]\r\nPWD=1234\r\n", "EditPassword", settings::defaultPassword()},
         {"", "EditPassword", settings::defaultPassword()},
-        {"[PN]\r\nPN1= +421 900 \r\n", "PN1", QStringLiteral("+421 900")},
+        {"[PN]\r\nPN1= +421 900 \r\n", "PN1", QStringLiteral("+421900")},
+        {"[PN]\r\nPN1=0905-123\xA0"
+         "456\r\n",
+         "PN1", QStringLiteral("0905123456")},
+        {"[DTMF]\r\nDTMF_O1_1= *1 2 \r\n", "DTMF_O1_1", QStringLiteral("*1 2")},
         {"[pn]\r\npn5=0905\r\n", "PN5", QStringLiteral("0905")},
-        {"[PN]\r\nPN2=first\r\nPN2=second\r\n", "PN2", QStringLiteral("first")},
+        {"[PN]\r\nPN2=1\r\nPN2=2\r\n", "PN2", QStringLiteral("1")},
         {"[PN]\r\nPN3=" + QByteArray(40, '7') + "\r\n", "PN3", QString(40, u'7')},
-        {"[PN]\r\nPN4=abc\r\n", "PN4", QStringLiteral("abc")},
+        {"[PN]\r\nPN4=<=>?\r\n", "PN4", QStringLiteral("<=>?")},
+        {"[DTMF]\r\nDTMF_O1_2=abc\r\n", "DTMF_O1_2", QStringLiteral("abc")},
         {"[PN]\r\nPN4='0905'\r\n", "PN4", QStringLiteral("0905")},
         {"[SMS]\r\nSMS_IN5_2=1=ON=\xE1\r\n", "SMS_IN5_2", QStringLiteral("1=ON=á")},
         {"[SMS]\r\nDTMF_O1_1=12\r\n", "DTMF_O1_1", QString()},
@@ -418,8 +427,17 @@ TEST(ConfigurationRoundTrip, EveryTextSurvivesSaveAndOpenOnItsOwnLine) {
             const std::string shown = name + (": " + text.toStdString());
             EXPECT_EQ(file.count('\n'), kLinesWithoutLineBreaks) << shown;
             EXPECT_EQ(file.count('\r'), kLinesWithoutLineBreaks) << shown;
+            // A number survives in the spelling the device stores, or the file is not taken.
+            const bool number = QLatin1String(name).startsWith(QLatin1String("PN"));
+            const settings::TelephoneNumber stored = settings::storedTelephoneNumber(text);
+            if (number && !stored.accepted()) {
+                EXPECT_EQ(telephoneNumberProblems(IniReader(file), QStringLiteral("f")).size(), 1)
+                    << shown;
+                continue;
+            }
+            if (number) written.setText(idOf(QLatin1String(name)), stored.number);
             SettingsStore read = applied(file);
-            EXPECT_EQ(read.text(idOf(QLatin1String(name))), text) << shown;
+            EXPECT_EQ(read.text(idOf(QLatin1String(name))), number ? stored.number : text) << shown;
             expectSameSettings(read, written);
         }
     }
@@ -549,6 +567,22 @@ TEST(ConfigurationReader, RefusesTextsHoldingANulByte) {
     // A number is read up to the NUL, as the Windows program reads it.
     EXPECT_TRUE(settings.flag(idOf("CAIN1_1")));
     EXPECT_EQ(applyConfiguration(IniReader(general + "PWD=7395\r\n"), settings), QStringList());
+}
+
+// A number that the device would store as another digit or cut short is named before any
+// setting is taken; blanks and dashes are left out of the number that is taken.
+TEST(ConfigurationReader, NamesTheNumbersThatTheDeviceWouldStoreAsOthers) {
+    const QByteArray file =
+        "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN2=+421 900-123\r\nPN3=12a4\r\n"
+        "PN9=(0905)123\r\nPN10=\r\n[SMS]\r\nPN11=x\r\n";
+    EXPECT_EQ(telephoneNumberProblems(IniReader(file), QStringLiteral("a.cfg")),
+              QStringList({"a.cfg: PN3 cannot hold \"a\": a telephone number takes digits and +, "
+                           "and its blanks and dashes are left out.",
+                           "a.cfg: PN9 cannot hold \"(\": a telephone number takes digits and +, "
+                           "and its blanks and dashes are left out."}));
+    const QByteArray stored = "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN2=+421 900-123\r\n";
+    EXPECT_EQ(telephoneNumberProblems(IniReader(stored), QStringLiteral("a.cfg")), QStringList());
+    EXPECT_EQ(applied(stored).text(idOf("PN2")), "+421900123");
 }
 
 TEST(ConfigurationRoundTrip, KeysOfAMissingSectionTakeTheirDefaults) {

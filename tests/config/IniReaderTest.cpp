@@ -142,6 +142,12 @@ TEST(IniReader, CutsValuesTo2047Characters) {
             const IniReader quoted("[S]\r\nK=" + (quote + body + quote) + "\r\n");
             EXPECT_EQ(quoted.readText(u"S", u"K", kDefault), QString(edge.read, u'x'))
                 << edge.body << quote;
+            // A backslash that starts no escape stands for itself, at the same edge.
+            const QByteArray slashed = "\\" + body.first(edge.body - 1);
+            const IniReader withBackslash("[S]\r\nK=" + (quote + slashed + quote) + "\r\n");
+            EXPECT_EQ(withBackslash.readText(u"S", u"K", kDefault),
+                      u'\\' + QString(edge.read - 1, u'x'))
+                << edge.body << quote << " with a backslash";
         }
     }
     // The cut counts the characters that the escapes stand for.
@@ -328,6 +334,11 @@ TEST(IniReader, TakesTheTextAsTheWindowsReaderDecodesIt) {
     EXPECT_EQ(lacking.problem().value_or(QString()),
               QStringLiteral("it holds \"\u00F1\" (U+00F1), a character that code page 1250 "
                              "lacks and no setting can hold."));
+    // A last byte without its pair makes no UTF-16 text, whatever a decoder puts in its place.
+    const IniReader odd(utf16(file, QStringConverter::Utf16BE) + 'x');
+    EXPECT_EQ(
+        odd.problem().value_or(QString()),
+        QStringLiteral("it begins with the byte-order mark of UTF-16 but is no UTF-16 text."));
 }
 
 TEST(IniReader, ReadsAFileFromItsPath) {

@@ -11,6 +11,7 @@
 #include "EndToEnd.h"
 #include "TerminalRun.h"
 #include "settings/SettingsCatalogue.h"
+#include "transfer/MemoryMap.h"
 
 // get, set and write --only against the simulator: what they change in the device's memory
 // image, byte for byte, and what they leave alone.
@@ -208,8 +209,8 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
          {QStringLiteral("set"), QStringLiteral("PN7=0900→123"), QStringLiteral("Time_O_1=70000"),
           QStringLiteral("CAIN3_7=1")},
          1,
-         "PN7 cannot hold \"→\": no text setting holds a zero byte or a character that code "
-         "page 1250 lacks.\n"
+         "PN7 cannot hold \"→\": a telephone number takes digits and +, and its blanks and "
+         "dashes are left out.\n"
          "Time_O_1 takes a whole number from 0 to 65535, not \"70000\".\n",
          false},
         {"unknown name",
@@ -228,11 +229,11 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
          "PN7: \"\" → \"0900123\"\nDry run: nothing was written.\n",
          true},
         {"dry run of set with a value no one could type",
-         {QStringLiteral("set"), QStringLiteral("PN7=0900-123"), QStringLiteral("--dry-run")},
+         {QStringLiteral("set"), QStringLiteral("PN7=0900?123"), QStringLiteral("--dry-run")},
          0,
-         "PN7: \"\" → \"0900-123\"\nDry run: nothing was written.\n",
+         "PN7: \"\" → \"0900?123\"\nDry run: nothing was written.\n",
          true,
-         "Warning: PN7 is given \"-\", which its field's keys do not let a person type (they "
+         "Warning: PN7 is given \"?\", which its field's keys do not let a person type (they "
          "take digits and +).\n"},
         {"write --only of a new access password",
          {QStringLiteral("write"), QStringLiteral("--only"), path("password.cfg"),
@@ -287,6 +288,59 @@ TEST_F(EndToEndChange, WhatChangesNothingWritesNothing) {
         }
         put("device.img", start_);
         put("trace", {});
+    }
+}
+
+// Numbers as customers write them, given by set and by write --only: the device then holds
+// exactly the number reported as the new value, or the number is refused and the device left as
+// it was, untouched.
+TEST_F(EndToEndChange, ATelephoneNumberIsStoredAsReportedOrRefused) {
+    const struct {
+        const char* given;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"+421 900 123 456", "+421900123456"},
+        {"0905-123-456", "0905123456"},
+        {"0905 123 456", "0905123456"},
+        {"(0905)123", nullptr},
+        {"+42190O123456", nullptr},
+        {"12a4", nullptr},
+        {"0905/123.456", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const bool byFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.given) + (byFile ? " by write --only" : " by set"));
+            put("device.img", start_);
+            put("trace", {});
+            put("number.cfg",
+                QByteArray("[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN7=") + c.given + "\r\n");
+            const QStringList command =
+                byFile ? QStringList{QStringLiteral("write"), QStringLiteral("--only"),
+                                     path("number.cfg"), QStringLiteral("--json")}
+                       : QStringList{QStringLiteral("set"),
+                                     QStringLiteral("PN7=") + QLatin1String(c.given),
+                                     QStringLiteral("--json")};
+            const ProgramRun run = change(command);
+            const QByteArray after = contentOf("device.img");
+            if (!c.stored) {
+                EXPECT_NE(run.exitCode, 0);
+                EXPECT_TRUE(run.error.contains("PN7 cannot hold")) << run.error.toStdString();
+                // Refused before the port is opened: not even a login.
+                EXPECT_EQ(after, start_);
+                EXPECT_TRUE(contentOf("trace").isEmpty());
+                continue;
+            }
+            ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+            const QJsonObject reported = QJsonDocument::fromJson(run.out).object();
+            const QJsonArray changes = reported.value(QStringLiteral("changes")).toArray();
+            ASSERT_EQ(changes.size(), 1) << run.out.toStdString();
+            EXPECT_EQ(changes[0].toObject().value(QStringLiteral("new")).toString(),
+                      QLatin1String(c.stored));
+            const auto* number = reinterpret_cast<const quint8*>(after.constData()) + kNumber7;
+            EXPECT_EQ(transfer::unpackTelephoneNumber(
+                          std::span<const quint8, kNumberBytes>(number, kNumberBytes)),
+                      QLatin1String(c.stored));
+        }
     }
 }
 

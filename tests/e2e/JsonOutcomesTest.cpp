@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <map>
 #include <set>
 
 #include "EndToEnd.h"
@@ -167,6 +168,58 @@ TEST_F(EndToEndJson, EveryCommandTellsEveryOutcomeInOneDocumentedObject) {
          Device::None,
          3,
          "noAnswer"},
+        // Ended by a usage error before the device: the same keys as every other end.
+        {"write",
+         {QStringLiteral("good.cfg"), QStringLiteral("--wait"), QStringLiteral("abc")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"write --only",
+         {QStringLiteral("--only"), QStringLiteral("part.cfg"), QStringLiteral("--wait"),
+          QStringLiteral("abc")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"get",
+         {QStringLiteral("PN1"), QStringLiteral("--wait"), QStringLiteral("abc")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"set",
+         {QStringLiteral("PN7=0905"), QStringLiteral("--wait"), QStringLiteral("abc")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"read",
+         {QStringLiteral("-o"), QStringLiteral("out.cfg"), QStringLiteral("--serial"),
+          QStringLiteral("S")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"write",
+         {QStringLiteral("good.cfg"), QStringLiteral("--serial"), QStringLiteral("S")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"set",
+         {QStringLiteral("PN7=0905"), QStringLiteral("--serial"), QStringLiteral("S")},
+         {},
+         Device::None,
+         1,
+         "usage"},
+        {"write", {QStringLiteral("good.cfg")}, {}, Device::None, 3, "noAnswer"},
+        {"write",
+         {QStringLiteral("good.cfg"), QStringLiteral("--bogus")},
+         {},
+         Device::None,
+         1,
+         "usage"},
         {"ports", {}, {}, Device::Named, 0, "ok"},
         {"ports", {}, {}, Device::None, 3, "noAnswer"},
         {"ports", {QStringLiteral("surplus")}, {}, Device::None, 1, "usage"},
@@ -221,6 +274,8 @@ TEST_F(EndToEndJson, EveryCommandTellsEveryOutcomeInOneDocumentedObject) {
          "ok"},
     };
     const std::set<QString> documented = documentedKeys();
+    // The keys of each command's object, as its first end gives them: every end gives the same.
+    std::map<QString, QStringList> keysOfCommand;
     for (const Case& c : cases) {
         const QString command = QString::fromLatin1(c.title).section(u' ', 0, 0);
         SCOPED_TRACE(QStringLiteral("%1 %2 → %3")
@@ -259,6 +314,12 @@ TEST_F(EndToEndJson, EveryCommandTellsEveryOutcomeInOneDocumentedObject) {
         EXPECT_EQ(told[QStringLiteral("outcome")], QString::fromLatin1(c.outcome));
         if (command == QLatin1String("get") && !c.arguments.contains(QStringLiteral("--all"))) {
             EXPECT_TRUE(told.contains(QStringLiteral("values")));
+        }
+        const auto first = keysOfCommand.emplace(c.title, told.keys()).first;
+        EXPECT_EQ(told.keys(), first->second) << run.out.toStdString();
+        // A transfer that reached no device moved no block.
+        if (c.device == Device::None && told.contains(QStringLiteral("blocks"))) {
+            EXPECT_EQ(told[QStringLiteral("blocks")], 0) << run.out.toStdString();
         }
         std::set<QString> keys;
         collectKeys(told, keys);

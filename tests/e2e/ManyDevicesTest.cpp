@@ -63,11 +63,14 @@ TEST_F(EndToEndManyDevices, TwoDevicesAndNoneNamedIsRefusedWithTheirList) {
         {QStringLiteral("write"), kConfiguration},
         // Waiting for one of them to go away would not say which is meant.
         {QStringLiteral("status"), QStringLiteral("--wait"), QStringLiteral("60")},
+        // 1 would say that the file and the device differ: diff's usage code.
+        {QStringLiteral("diff"), kConfiguration, QStringLiteral("device")},
     };
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(u' ').toStdString());
         const ProgramRun refused = run(command);
-        EXPECT_EQ(refused.exitCode, 1) << refused.error.toStdString();
+        EXPECT_EQ(refused.exitCode, command.front() == QLatin1String("diff") ? 9 : 1)
+            << refused.error.toStdString();
         const QString error = QString::fromUtf8(refused.error);
         for (const QString& part :
              {QStringLiteral("--serial"), QStringLiteral("A1  ") + first.port(),
@@ -192,6 +195,77 @@ TEST_F(EndToEndManyDevices, WriteAllSumsUpInJsonAndIsZeroWhenAllAreWritten) {
     const ProgramRun named = run({QStringLiteral("write"), QStringLiteral("--all"), kConfiguration,
                                   QStringLiteral("--serial"), QStringLiteral("A1")});
     EXPECT_EQ(named.exitCode, 1);
+}
+
+// Checking a batch after write --all: each device against the file and each device's status,
+// all at once, named and summed up as write --all does it.
+TEST_F(EndToEndManyDevices, DiffAllAndStatusAllCheckEveryDeviceAtOnce) {
+    SimulatedDevice first(deviceOptions("A1"));
+    SimulatedDevice second(deviceOptions("B2"));
+    ASSERT_FALSE(second.port().isEmpty());
+    // The file holds what A1 holds; B2 then gets another number.
+    ASSERT_EQ(run({QStringLiteral("read"), QStringLiteral("-o"), path("batch.cfg"),
+                   QStringLiteral("--serial"), QStringLiteral("A1"), QStringLiteral("-q")})
+                  .exitCode,
+              0);
+    // With the password it is logged in with, which a write of the device's own would change.
+    put("b2.cfg",
+        "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=K\xBE\xFA\xE8-7395\r\n[PN]\r\nPN7=0905111222\r\n");
+    ASSERT_EQ(run({QStringLiteral("write"), QStringLiteral("--only"), path("b2.cfg"),
+                   QStringLiteral("--serial"), QStringLiteral("B2"), QStringLiteral("-q")})
+                  .exitCode,
+              0);
+    const QString batch = path("batch.cfg");
+    const ProgramRun diff = run({QStringLiteral("diff"), QStringLiteral("--all"), batch});
+    EXPECT_EQ(diff.exitCode, 1) << diff.error.toStdString();
+    const QString out = QString::fromUtf8(diff.out);
+    for (const QString& line :
+         {QStringLiteral("A1  ") + first.port() + QStringLiteral("  ok  no setting differs"),
+          QStringLiteral("B2  ") + second.port() + QStringLiteral("  differ  "),
+          QStringLiteral("\n1 of 2 TRQ61-7N hold what the file holds.\n")}) {
+        EXPECT_TRUE(out.contains(line)) << diff.out.toStdString() << line.toStdString();
+    }
+    const ProgramRun json =
+        run({QStringLiteral("diff"), QStringLiteral("--all"), batch, QStringLiteral("--json")});
+    const QJsonObject told = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(told[QStringLiteral("command")], QStringLiteral("diff --all"));
+    EXPECT_EQ(told[QStringLiteral("outcome")], QStringLiteral("differ"));
+    EXPECT_EQ(told[QStringLiteral("written")], 1);
+    const QJsonArray devices = told[QStringLiteral("devices")].toArray();
+    ASSERT_EQ(devices.size(), 2) << json.out.toStdString();
+    EXPECT_EQ(devices[0][QStringLiteral("equal")], true);
+    EXPECT_EQ(devices[1][QStringLiteral("equal")], false);
+    EXPECT_EQ(devices[1][QStringLiteral("device")][QStringLiteral("serialNumber")],
+              QStringLiteral("B2"));
+
+    const ProgramRun status = run({QStringLiteral("status"), QStringLiteral("--all")});
+    EXPECT_EQ(status.exitCode, 0) << status.error.toStdString();
+    for (const char* serial : {"A1  ", "B2  "}) {
+        EXPECT_TRUE(status.out.contains(QByteArray(serial) + "/") &&
+                    status.out.contains("  ok  signal "))
+            << status.out.toStdString();
+    }
+    EXPECT_TRUE(status.out.endsWith("2 of 2 TRQ61-7N answered.\n")) << status.out.toStdString();
+    const QJsonObject statuses =
+        QJsonDocument::fromJson(
+            run({QStringLiteral("status"), QStringLiteral("--all"), QStringLiteral("--json")}).out)
+            .object();
+    EXPECT_EQ(statuses[QStringLiteral("command")], QStringLiteral("status --all"));
+    EXPECT_EQ(statuses[QStringLiteral("written")], 2);
+    EXPECT_EQ(statuses[QStringLiteral("devices")].toArray().size(), 2);
+    // Usage errors of the batch keep each command's own code.
+    EXPECT_EQ(
+        run({QStringLiteral("diff"), QStringLiteral("--all"), batch, QStringLiteral("device")})
+            .exitCode,
+        9);
+    EXPECT_EQ(
+        run({QStringLiteral("diff"), QStringLiteral("--all"), QStringLiteral("device")}).exitCode,
+        9);
+    EXPECT_EQ(run({QStringLiteral("status"), QStringLiteral("--all"), QStringLiteral("--watch")})
+                  .exitCode,
+              1);
+    ASSERT_TRUE(first.stop());
+    ASSERT_TRUE(second.stop());
 }
 
 TEST_F(EndToEndManyDevices, WriteAllSendsTheReportWordsOfItsLanguage) {
@@ -345,7 +419,9 @@ TEST_F(EndToEndManyDevices, JsonOutputsKeepTheirSchema) {
         EXPECT_EQ(told[QStringLiteral("outcome")], QLatin1String(c.outcome));
         EXPECT_EQ(told[QStringLiteral("exitCode")], c.exitCode);
         EXPECT_EQ(told[QStringLiteral("blocks")], c.blocks);
-        if (c.confirmed >= 0) EXPECT_EQ(told[QStringLiteral("confirmedBlocks")], c.confirmed);
+        if (c.confirmed >= 0) {
+            EXPECT_EQ(told[QStringLiteral("confirmedBlocks")], c.confirmed);
+        }
         // Plain progress lines name the device.
         if (c.exitCode == 0) {
             EXPECT_TRUE(transfer.error.contains(c.command.back().toUtf8() + ": 100 %\n"))

@@ -157,13 +157,16 @@ TEST_F(EndToEndReport, FromTheDeviceItAlsoNamesTheDeviceAndWhenItWasRead) {
 }
 
 TEST_F(EndToEndReport, HtmlIsValidXhtmlWithTheTextsEscaped) {
-    put("texts.cfg",
+    // The source's name comes from outside as well: ESC and BEL would be no XML, and steer a
+    // terminal that shows the file.
+    const char* source = "a\x1b[2J\x07.cfg";
+    put(source,
         "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=1234\r\n[PN]\r\nPN5=+421900<5>\r\n"
         "[SSMS]\r\nSSMS_5=1\r\n[SMS]\r\n"
         "SMS_IN1_1=\"Dvere <A&B>\\r\\nTel. \"hlavny\" C:\\x\"\r\n"
         "SMS_O2_2=</ul><script>\r\n[DTMF]\r\nDTMF_O1_1=*1#\r\n");
     const ProgramRun run =
-        runTrq61ctl({QStringLiteral("report"), path("texts.cfg"), path("report.html")});
+        runTrq61ctl({QStringLiteral("report"), path(source), path("report.html")});
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
     // Against the W3C's XHTML 1.0 Strict, from the local catalogue and never the network.
     const ProgramRun valid =
@@ -181,6 +184,8 @@ TEST_F(EndToEndReport, HtmlIsValidXhtmlWithTheTextsEscaped) {
     EXPECT_FALSE(html.contains(QStringLiteral("<script")));
     EXPECT_FALSE(html.contains(QStringLiteral("1234")));
     EXPECT_TRUE(html.contains(QStringLiteral("Číslo 5: +421900&lt;5&gt;"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("a\\x1b[2J\\x07.cfg"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QChar(u'\x1b')) || html.contains(QChar(u'\x07')));
 }
 
 TEST_F(EndToEndReport, TheDocumentIsInTheLanguageOfLangOrOfTheLocale) {

@@ -31,8 +31,9 @@ class EndToEndWatch : public EndToEndTest {
         }
         ::kill(static_cast<pid_t>(trq61ctl.processId()), SIGINT);
         EXPECT_TRUE(trq61ctl.waitForFinished(kProcessWaitMs));
-        EXPECT_EQ(trq61ctl.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(trq61ctl.exitCode(), 0) << trq61ctl.readAllStandardError().toStdString();
+        // Ended by the signal, as every command is, so that a script around it stops too.
+        EXPECT_EQ(trq61ctl.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(trq61ctl.exitCode(), SIGINT) << trq61ctl.readAllStandardError().toStdString();
         return out + trq61ctl.readAllStandardOutput();
     }
 };

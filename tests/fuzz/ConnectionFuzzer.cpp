@@ -19,14 +19,14 @@
 
 #include "connection/Connection.h"
 #include "device/Clock.h"
-#include "device/EngineUi.h"
 #include "device/Protocol.h"
-#include "device/StateFlags.h"
 #include "device/UsbSerial.h"
 #include "settings/SettingsStore.h"
 #include "tests/fuzz/ByteStream.h"
 #include "tests/fuzz/Require.h"
+#include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
+#include "transfer/StateFlags.h"
 #include "transfer/Transfers.h"
 
 namespace {
@@ -154,7 +154,7 @@ class ScriptedLink final : public device::UsbSerial {
 };
 
 // What the window would show, as far as the state needs it.
-class ShownState final : public device::EngineUi {
+class ShownState final : public transfer::EngineUi {
   public:
     enum class Plug { Disconnected, Waiting, LoggingIn, Connected };
 
@@ -204,19 +204,19 @@ class ShownState final : public device::EngineUi {
     device::UsbSerial& link_;
 };
 
-void checkRestingState(const device::StateFlags& flags, const ScriptedLink& link,
+void checkRestingState(const transfer::StateFlags& flags, const ScriptedLink& link,
                        const ShownState& shown) {
     const quint8 state = flags.connectionState;
-    require(
-        state == device::kClosed || state == device::kIdentifying || state == device::kConnected,
-        "a tick ends closed, identifying or connected");
+    require(state == transfer::kClosed || state == transfer::kIdentifying ||
+                state == transfer::kConnected,
+            "a tick ends closed, identifying or connected");
     require(shown.timerRunning, "a tick ends with the timer running");
-    require(link.isOpen() == (state != device::kClosed), "the link is open unless closed");
+    require(link.isOpen() == (state != transfer::kClosed), "the link is open unless closed");
     require(!shown.inTransfer, "no transfer is left open");
-    require(shown.dataMenu == (state == device::kConnected), "the Data menu only when connected");
+    require(shown.dataMenu == (state == transfer::kConnected), "the Data menu only when connected");
     using Plug = ShownState::Plug;
-    const bool plugFits = state == device::kClosed ? shown.plug == Plug::Disconnected
-                          : state == device::kConnected
+    const bool plugFits = state == transfer::kClosed ? shown.plug == Plug::Disconnected
+                          : state == transfer::kConnected
                               ? shown.plug == Plug::Connected
                               : shown.plug == Plug::Waiting || shown.plug == Plug::LoggingIn;
     require(plugFits, "the indicator tells the state");
@@ -227,7 +227,7 @@ void checkRestingState(const device::StateFlags& flags, const ScriptedLink& link
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteStream script(data, size);
     device::VirtualClock clock;
-    device::StateFlags flags;
+    transfer::StateFlags flags;
     // Each input starts from the settings at program start, as a new program does. Copying
     // them is most of the time an input takes, and only a read changes them: an input that
     // read puts them back before it ends, so that what it allocated is freed within it (else
@@ -244,11 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int tick = 0; tick < kMostTicks && silentTicks < kSilentTicks; ++tick) {
         if (script.spent()) ++silentTicks;
         const std::uint8_t requests = script.byte();
-        if (flags.connectionState == device::kConnected) {
+        if (flags.connectionState == transfer::kConnected) {
             if (requests & 1) flags.readRequest = 1;
             if (requests & 2) flags.writeRequest = 1;
         }
-        const bool transferDue = flags.connectionState == device::kConnected &&
+        const bool transferDue = flags.connectionState == transfer::kConnected &&
                                  (flags.readRequest || flags.writeRequest);
         const bool writeDue = transferDue && flags.writeRequest;
         readSinceStart = readSinceStart || (transferDue && !writeDue);

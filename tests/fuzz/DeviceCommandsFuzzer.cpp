@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "device/Protocol.h"
-#include "sim/DeviceModel.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/DeviceModel.h"
+#include "sim/model/MemoryImage.h"
 #include "tests/fuzz/ByteStream.h"
 #include "tests/fuzz/Require.h"
 #include "transfer/MemoryMap.h"

@@ -28,7 +28,7 @@
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/window/ProgramSettingsFile.h"
 #include "config/IniReader.h"
+#include "config/ProgramSettingsFile.h"
 #include "settings/Cp1250.h"
 #include "tests/fuzz/Require.h"
 
@@ -88,17 +88,17 @@ bool keepsOtherLines(const std::vector<QByteArrayView>& before,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QByteArray rewritten = trq::app::window::withProfileValue(
-        file, kSection, kKey, QByteArray::number(kLanguageIndex));
+    const QByteArray rewritten =
+        trq::config::withProfileValue(file, kSection, kKey, QByteArray::number(kLanguageIndex));
 
     require(trq::config::IniReader(rewritten).readInteger(
                 QString::fromLatin1(kSection), QString::fromLatin1(kKey), -1) == kLanguageIndex,
             "the profile reader finds the language index");
     // A file in UTF-16 is edited as the same text in UTF-8, one that cannot be read as empty.
-    require(keepsOtherLines(lines(trq::app::window::editableProfile(file)), lines(rewritten)),
+    require(keepsOtherLines(lines(trq::config::editableProfile(file)), lines(rewritten)),
             "the rewrite keeps every other line in its order");
-    require(trq::app::window::withProfileValue(rewritten, kSection, kKey,
-                                               QByteArray::number(kLanguageIndex)) == rewritten,
+    require(trq::config::withProfileValue(rewritten, kSection, kKey,
+                                          QByteArray::number(kLanguageIndex)) == rewritten,
             "a second rewrite changes nothing");
     return 0;
 }

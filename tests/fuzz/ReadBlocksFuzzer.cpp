@@ -10,7 +10,7 @@
 
 #include "config/ConfigFile.h"
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "tests/fuzz/Require.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"

@@ -13,7 +13,7 @@ source "$completion"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch site.cfg device.img events.log block.frames notes.txt
+touch site.cfg device.img events.log block.frames notes.txt record.pdf record.html
 mkdir folder
 
 # The sorted words offered for the line; its last word is the one being completed.
@@ -53,12 +53,15 @@ check 'trq61ctl decode --log events.log ' 'device.img folder'
 check 'trq61ctl read -o ' 'folder site.cfg'
 check 'trq61ctl read --log ' 'events.log folder'
 check 'trq61ctl read --image ' 'device.img folder'
-check 'trq61ctl read --password-file ' 'block.frames device.img events.log folder notes.txt site.cfg'
+check 'trq61ctl read --password-file ' 'block.frames device.img events.log folder notes.txt record.html record.pdf site.cfg'
 check 'trq61ctl read --wait ' ''
 check 'trq61ctl read --lang ' 'cs en sk'
 check 'trq61ctl set --lang c' 'cs'
 check 'trq61ctl status --port ./f' './folder'
-check 'trq61ctl diff site.cfg ' 'block.frames device.img events.log folder notes.txt site.cfg'
+check 'trq61ctl diff site.cfg ' 'block.frames device device.img events.log folder notes.txt record.html record.pdf site.cfg'
+check 'trq61ctl diff ' 'block.frames device device.img events.log folder notes.txt record.html record.pdf site.cfg'
+check 'trq61ctl report d' 'device device.img'
+check 'trq61ctl report site.cfg ' 'folder record.html record.pdf'
 check 'trq61ctl get PN12' 'PN12 PN120 PN121 PN122 PN123 PN124 PN125 PN126 PN127 PN128'
 check 'trq61ctl get --serial A1 PN1 CSpin' 'CSpinEditAutoDay CSpinEditAutoHour'
 check 'trq61ctl set Time_O' 'Time_O_1= Time_O_2='

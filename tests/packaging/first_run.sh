@@ -42,11 +42,12 @@ started=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen TRQ61_PORT=/nonexiste
   timeout 3 "$TRQ61_BUILD_DIR/app/trq61-programmer" 2>&1)
 [[ $started != *XDG_RUNTIME_DIR* ]] || fail "the programmer warns: $started"
 
-# Without a display and without a runtime folder, as root over su or in a container; on a
-# terminal of its own, where Ctrl-C reaches it as it reaches a user's.
+# Without a display and without a runtime folder, as root over su or in a container, in the C
+# locale of a fresh system; on a terminal of its own, where Ctrl-C reaches it as it reaches a
+# user's.
 terminal=(tmux -L "trq61-first-run-$$")
 "${terminal[@]}" new-session -d -x 200 -y 50 \
-  "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u TRQ61_PORT \
+  "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u TRQ61_PORT -u LANG LC_ALL=C \
      '$source_dir/scripts/run' >'$work/run.log' 2>&1; echo \$? >'$work/status'"
 for _ in $(seq 600); do
   grep -q "Ctrl-C ends it" "$work/run.log" 2>/dev/null && break
@@ -63,7 +64,7 @@ for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
 [ -s "$work/status" ] || fail "scripts/run does not end on Ctrl-C: $(cat "$work/run.log")"
 status=$(cat "$work/status")
 [ "$status" -eq 130 ] || fail "scripts/run ended with $status, not 130: $(cat "$work/run.log")"
-for unwanted in "X11 connection" "XDG_RUNTIME_DIR" "Terminated"; do
+for unwanted in "X11 connection" "XDG_RUNTIME_DIR" "Terminated" "Detected locale"; do
   ! grep -q "$unwanted" "$work/run.log" || fail "$unwanted: $(cat "$work/run.log")"
 done
 [ ! -e "/tmp/.X${display#display :}-lock" ] || fail "the X server of $display is still running"

@@ -40,7 +40,13 @@ for path in bin/trq61-programmer bin/trq61ctl bin/trq61-sim share/man/man1/trq61
   share/trq61-programmer/70-trq61.rules; do
   [ -e "$prefix/$path" ] || fail "not installed: $prefix/$path"
 done
-advice="sudo install -m 644 $prefix/share/trq61-programmer/70-trq61.rules /etc/udev/rules.d/ && sudo udevadm control --reload && sudo udevadm trigger"
+rule="install -m 644 $prefix/share/trq61-programmer/70-trq61.rules /etc/udev/rules.d/"
+# Where there is no sudo, as on a fresh Debian, the advice is root's su.
+if command -v sudo >/dev/null; then
+  advice="sudo $rule && sudo udevadm control --reload && sudo udevadm trigger"
+else
+  advice="su -c '$rule && udevadm control --reload && udevadm trigger'"
+fi
 [[ $output == *"$advice"* ]] || fail "no advice to install the rule as root: $output"
 # No zsh searches the prefix's completions: the install says how to make it.
 fpath_line="fpath=($prefix/share/zsh/vendor-completions \$fpath)"

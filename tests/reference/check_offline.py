@@ -41,6 +41,7 @@ TEXT_CHARACTERS = PRINTABLE * 3 + NATIONAL + ["=", '"', "'", "\t", "\\"]
 QUOTED_PIECES = ["\\r", "\\n", "\\r\\n", "\\\\", "\\", "\\x", "\\t", '"', "'", " ", "\t",
                  "\\\\n", "\\\\r"]
 NUMBER_CHARACTERS = list("0123456789+")
+NUMBER_SEPARATORS = [" ", "-", "\u00a0", "\u2013"]
 DTMF_CHARACTERS = list("0123456789*#")
 SECTION_NAMES = ("GENERAL", "PN", "IN", "OUT", "SSMS", "SMS", "DTMF", "Timers")
 
@@ -103,17 +104,43 @@ class ConfigGenerator:
             return "\u00a0" + text + "\u00a0"
         return text
 
+    def number_with_edges(self, number):
+        """A number as a file may spell it: quoted, or with blanks at its ends."""
+        rng = self.rng
+        roll = rng.random()
+        if roll < 0.05:
+            self.hit("number in quotation marks")
+            mark = rng.choice("\"'")
+            return mark + number + mark
+        if roll < 0.1:
+            self.hit("number with blanks at ends")
+            return rng.choice([" ", "\t"]) + number + rng.choice([" ", "\t"])
+        return number
+
     def phone_value(self):
         rng = self.rng
         roll = rng.random()
         if roll < 0.5:
             return ""
         if roll < 0.8:
-            return self.text_with_edges(random_text(rng, rng.randint(1, 14), NUMBER_CHARACTERS))
-        if roll < 0.9:
+            return self.number_with_edges(random_text(rng, rng.randint(1, 14), NUMBER_CHARACTERS))
+        if roll < 0.85:
             self.hit("15 and 16 character numbers")
             return random_text(rng, rng.choice([15, 16]), NUMBER_CHARACTERS)
-        return self.text_with_edges(random_text(rng, rng.randint(1, 20)))
+        if roll < 0.95:
+            self.hit("numbers with blanks and dashes")
+            return self.number_with_edges(
+                random_text(rng, rng.randint(1, 18), NUMBER_CHARACTERS * 2 + NUMBER_SEPARATORS))
+        self.hit("numbers with the codes that read back as <=>?")
+        return random_text(rng, rng.randint(1, 15), NUMBER_CHARACTERS + list("<=>?"))
+
+    def unstorable_number(self):
+        """A number with a character that the device would store as another."""
+        rng = self.rng
+        self.hit("a number that no device stores")
+        number = list(random_text(rng, rng.randint(0, 12), NUMBER_CHARACTERS))
+        number.insert(rng.randint(0, len(number)), rng.choice("()/.aO\t\0" + "".join(NATIONAL)))
+        return self.text_with_edges("".join(number))
 
     def sms_value(self, later_sms_keys):
         rng = self.rng
@@ -216,6 +243,9 @@ class ConfigGenerator:
         sms_keys = [f"SMS_IN{i}_{j}" for i in ref.INPUTS for j in ref.EVENTS] + \
             [f"SMS_O{k}_{j}" for k in ref.OUTPUTS for j in ref.EVENTS]
         pn = [(f"PN{n}", self.phone_value()) for n in ref.ENTRIES]
+        if rng.random() < 0.1:
+            index = rng.randrange(len(pn))
+            pn[index] = (pn[index][0], self.unstorable_number())
         inputs = [(f"{prefix}{i}_{n}", self.flag_value()) for i in ref.INPUTS for n in ref.ENTRIES
                   for prefix in ("CAIN", "SAIN", "CNIN", "SNIN")]
         outputs = [(f"{prefix}{k}_{n}", self.flag_value()) for k in ref.OUTPUTS
@@ -576,7 +606,9 @@ class CaseRun:
                                      f"configuration, expected {ref.EXIT_NOT_A_CONFIGURATION}")
             # A file that cannot be read may be named as such instead of failing the check.
             message = result.stderr + result.stdout
-            named = isinstance(refusal, ref.UnreadableText) and b"Cannot read file" in message
+            named = (isinstance(refusal, ref.UnreadableText) and b"Cannot read file" in message) or \
+                (isinstance(refusal, ref.UnstorableNumber) and
+                 f" {refusal} cannot hold ".encode() in message)
             if not case.config_path_missing and not named and not mentions_type_check(message):
                 self.problems.append(f"{command}: no message {ref.TYPE_CHECK_FAILED!r}")
             if os.path.exists(self.path(output)):

@@ -253,12 +253,26 @@ class ConfigReaderTest(unittest.TestCase):
         settings = ref.Settings()
         settings["PN2"] = "0905"
         dropped = ref.read_config(settings, ref.encode_cp1250(
-            TYPE_LINE + "PWD=73\0" "957395\r\n[PN]\r\nPN2=1\0\r\n[SMS]\r\nSMS_O1_1=\"\0\"\r\n"
+            TYPE_LINE + "PWD=73\0" "957395\r\n[SMS]\r\nSMS_O1_1=\"\0\"\r\n"
             "[IN]\r\nCAIN1_1=1\0\r\n"))
-        self.assertEqual(dropped, ["PN2", "SMS_O1_1", "PWD"])
+        self.assertEqual(dropped, ["SMS_O1_1", "PWD"])
         # A number is read up to the NUL, as the Windows program reads it.
         self.assertEqual((settings["EditPassword"], settings["PN2"], settings["CAIN1_1"]),
                          ("7395", "", True))
+        # A telephone number with a NUL would be stored cut: the file is not taken.
+        with self.assertRaises(ref.UnstorableNumber):
+            ref.read_config(settings, ref.encode_cp1250(TYPE_LINE + "[PN]\r\nPN2=1\0\r\n"))
+
+    def test_telephone_numbers_are_stored_without_blanks_and_dashes_or_refused(self):
+        for given, stored in (("+421 900 123-456", "+421900123456"), ("09\u00a005\u20131", "09051"),
+                              ("<=>?", "<=>?"), ("'0905 1'", "09051")):
+            settings = ref.Settings()
+            ref.read_config(settings, ref.encode_cp1250(TYPE_LINE + f"[PN]\r\nPN3={given}\r\n"))
+            self.assertEqual(settings["PN3"], stored, given)
+        for given in ("(0905)1", "12a4", "0905/1", "09.05", "0\t9"):
+            with self.assertRaises(ref.UnstorableNumber, msg=given):
+                ref.read_config(ref.Settings(), ref.encode_cp1250(
+                    TYPE_LINE + f"[PN]\r\nPN3={given}\r\n"))
 
     def test_every_text_survives_writing_and_reading_on_its_own_line(self):
         texts = ("1234 ", " 1234", "'x'", '"x"', '"', "Poplach!\r\nVstup 5", "a\r\n[SMS]",
@@ -266,7 +280,7 @@ class ConfigReaderTest(unittest.TestCase):
                  ref.decode_cp1250(bytes(range(1, 256))))
         for text in texts:
             settings = ref.Settings()
-            settings["SMS_IN1_1"] = settings["EditPassword"] = settings["PN7"] = text
+            settings["SMS_IN1_1"] = settings["EditPassword"] = settings["DTMF_O1_1"] = text
             data = ref.write_config(settings)
             self.assertEqual(data.count(b"\r\n"), 3621, repr(text))
             again = ref.Settings()
@@ -281,7 +295,8 @@ class ConfigReaderTest(unittest.TestCase):
             elif setting.kind == ref.NUMBER:
                 settings[setting.name] = setting.maximum - index % 7
             else:
-                settings[setting.name] = f"t{index}=ľ\"x 'y"[:setting.limit]
+                text = f"{index}+<=>?" if setting.name.startswith("PN") else f"t{index}=ľ\"x 'y"
+                settings[setting.name] = text[:setting.limit]
         again = ref.Settings("other")
         ref.read_config(again, ref.write_config(settings))
         self.assertEqual(again.values, settings.values)

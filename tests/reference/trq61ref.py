@@ -337,6 +337,22 @@ class UnreadableText(NotAConfiguration):
     """A file marked as Unicode whose text is none, or holds what code page 1250 lacks."""
 
 
+class UnstorableNumber(NotAConfiguration):
+    """A telephone number with a character that the device would store as another."""
+
+
+# The characters whose code modulo 16 reads back as themselves, and the separators people write
+# numbers with, which are left out.
+STORED_NUMBER_CHARACTERS = set("0123456789+<=>?")
+NUMBER_SEPARATORS = set(" \u00a0-\u2013")
+
+
+def stored_number(text):
+    """The spelling in which a telephone number is stored, or None when none is."""
+    kept = "".join(c for c in text if c not in NUMBER_SEPARATORS)
+    return kept if set(kept) <= STORED_NUMBER_CHARACTERS else None
+
+
 def read_config(settings, data):
     """Applies a file's bytes (None for a file that cannot be read) to the settings. Returns
     the keys of the texts that held a NUL, which take their defaults."""
@@ -345,6 +361,9 @@ def read_config(settings, data):
         raise UnreadableText("the file holds no text in code page 1250")
     if data is None or ini.read_text("GENERAL", "Type", "") != CFG_TYPE:
         raise NotAConfiguration(TYPE_CHECK_FAILED)
+    for n in ENTRIES:
+        if stored_number(ini.read_text("PN", f"PN{n}", "")) is None:
+            raise UnstorableNumber(f"PN{n}")
     new = Settings(settings.default_password)
     dropped = []
 
@@ -356,7 +375,7 @@ def read_config(settings, data):
         if isinstance(value, str) and "\0" in value:
             dropped.append(key)
             value = new[name]
-        settings[name] = value
+        settings[name] = stored_number(value) if section == "PN" else value
 
     for n in ENTRIES:
         apply("PN", f"PN{n}")

@@ -18,7 +18,7 @@
 #include <chrono>
 #include <thread>
 
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 
 namespace trq::sim::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "SimProcess.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsCatalogue.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
+#include "support/SimProcess.h"
 #include "transfer/MemoryMap.h"
 
 namespace trq::sim::testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settings/SettingsStore.h"
-#include "sim/MemoryImage.h"
+#include "sim/model/MemoryImage.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/BlockReader.h"
 #include "transfer/EventLog.h"

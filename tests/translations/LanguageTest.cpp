@@ -4,7 +4,7 @@
 
 #include "TransferTestSupport.h"
 #include "cli/JsonOutput.h"
-#include "cli/Language.h"
+#include "cli/LanguageChoice.h"
 #include "device/StatusFrame.h"
 #include "settings/Cp1250.h"
 #include "settings/SettingsStore.h"
