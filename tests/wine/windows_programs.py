@@ -37,6 +37,9 @@ EXIT_WRITE_UNFINISHED = 8
 HANGUP_AFTER_BLOCKS = 100
 # What CTest takes for a test that did not run.
 SKIPPED = 77
+WINDOW_WAIT_S = 30
+# A write of the window: its 239 blocks, echoed, and the pause before its first.
+WRITE_WAIT_S = 8
 
 
 def fail(message):
@@ -336,6 +339,112 @@ def check_setup(bench):
     print("silent uninstall: no file, menu entry or registry entry of it left")
 
 
+class Screen:
+    """The window on the run's X server, driven by xdotool as a user drives it."""
+
+    # Where "Súbor" and "Dáta" lie in the main window, and how far down their items are.
+    FILE_MENU = (20, 10)
+    DATA_MENU = (65, 10)
+    FILE_ITEMS = {"Otvoriť": 2, "Uložiť nastavenia": 3}
+    DATA_ITEMS = {"Načítať": 1, "Odoslať": 2}
+    MAIN_TITLE = "Programátor TRQ61-7N"
+
+    def __init__(self, wine):
+        self.env = {**os.environ, "DISPLAY": wine.env["DISPLAY"]}
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
+                              timeout=30).stdout.decode()
+
+    def windows(self):
+        return self.xdotool("search", "--onlyvisible", "--name", ".").split()
+
+    def title(self, window):
+        return self.xdotool("getwindowname", window).strip()
+
+    def wait_for(self, what, condition, timeout=WINDOW_WAIT_S):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = condition()
+            if found:
+                return found
+            time.sleep(0.2)
+        fail(f"the window under Wine: no {what} within {timeout} s")
+
+    def main_window(self):
+        return next((w for w in self.windows() if self.title(w).startswith(self.MAIN_TITLE)),
+                    None)
+
+    def menu(self, place, downs):
+        self.xdotool("mousemove", "--window", self.main_window(), *map(str, place), "click", "1")
+        time.sleep(0.5)
+        self.xdotool("key", "--delay", "80", *["Down"] * downs, "Return")
+
+    def file_command(self, item, path):
+        """A command of "Súbor" that asks for a file, answered with `path` in the dialog."""
+        self.menu(self.FILE_MENU, self.FILE_ITEMS[item])
+        time.sleep(2)
+        self.xdotool("type", "--delay", "30", windows_path(path))
+        self.xdotool("key", "Return")
+        time.sleep(2)
+
+    def shot(self, path):
+        subprocess.run(["import", "-window", self.main_window(), path], env=self.env,
+                       timeout=30, check=False)
+
+
+def check_window(bench):
+    screen = Screen(bench.wine)
+    saved = bench.file("Nastavenia č. 1 – Žilina.cfg")
+    changed = bench.file("Zmenené – Košice.cfg")
+    linux = bench.file("linux.cfg")
+    with bench.simulator() as sim:
+        # The reference, read while the window does not hold the port.
+        expect(bench.linux_ctl(sim.terminal, "read", "-o", linux), 0, "Linux read")
+        with open(linux, "rb") as original:
+            text = original.read()
+        if b"\r\nPN2=+421911222333\r\n" not in text:
+            fail("the sample configuration has another PN2")
+        with open(changed, "wb") as out:
+            out.write(text.replace(b"\r\nPN2=+421911222333\r\n", b"\r\nPN2=+421900000000\r\n"))
+        program = subprocess.Popen([bench.wine.wine,
+                                    os.path.join(bench.args.windows, "trq61-programmer.exe")],
+                                   env={**bench.wine.env, "TRQ61_PORT": "COM1"},
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            screen.wait_for("main window", screen.main_window)
+            dialog = screen.wait_for("password dialog", lambda: next(
+                (w for w in screen.windows() if screen.title(w) == ""), None))
+            with open(bench.password, encoding="utf-8") as typed:
+                screen.xdotool("type", "--delay", "40", typed.read().strip())
+            screen.xdotool("key", "Return")
+            screen.wait_for("login", lambda: dialog not in screen.windows())
+            print("the window: started, logged in through the password dialog")
+            time.sleep(2)
+            screen.menu(Screen.DATA_MENU, Screen.DATA_ITEMS["Načítať"])
+            time.sleep(3)
+            screen.file_command("Uložiť nastavenia", saved)
+            screen.wait_for("Save to a file named with diacritics",
+                            lambda: os.path.exists(saved))
+            if not filecmp.cmp(saved, linux, shallow=False):
+                fail("the window's Save of its read differs from the Linux trq61ctl's read")
+            print("the window: read, Save as a file named with diacritics, equal to the "
+                  "Linux read")
+            if bench.args.screenshot:
+                screen.shot(bench.args.screenshot)
+            screen.file_command("Otvoriť", changed)
+            screen.menu(Screen.DATA_MENU, Screen.DATA_ITEMS["Odoslať"])
+            time.sleep(WRITE_WAIT_S)
+        finally:
+            program.terminate()
+            bench.wine.stop()
+        back = bench.file("back.cfg")
+        expect(bench.linux_ctl(sim.terminal, "read", "-o", back), 0, "Linux read back")
+        if not filecmp.cmp(back, changed, shallow=False):
+            fail("after the window's Open and write the device does not hold the file opened")
+        print("the window: Open of a file named with diacritics and a write: the device holds it")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -352,7 +461,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="trq61-wine-") as folder, display() as screen:
         bench = Bench(args, folder, screen)
         try:
-            {"cli": check_cli, "setup": check_setup}[args.what](bench)
+            {"cli": check_cli, "setup": check_setup, "window": check_window}[args.what](bench)
         finally:
             bench.wine.stop()
 
