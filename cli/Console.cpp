@@ -14,6 +14,7 @@ using translations::trEnglish;
 namespace {
 
 int firstOutputError = 0;
+bool outputIsTerminal = false;
 
 // False when the text did not reach the stream's file whole.
 bool print(std::FILE* stream, QString text, bool escaped) {
@@ -24,9 +25,10 @@ bool print(std::FILE* stream, QString text, bool escaped) {
 
 }  // namespace
 
+void setOutputIsTerminal(bool terminal) { outputIsTerminal = terminal; }
+
 void printOut(const QString& text) {
-    static const bool terminal = isTerminal(stdout);
-    if (!print(stdout, text, terminal) && firstOutputError == 0) {
+    if (!print(stdout, text, outputIsTerminal) && firstOutputError == 0) {
         firstOutputError = errno ? errno : EIO;
     }
 }

@@ -10,6 +10,10 @@
 namespace trq::cli {
 
 void printOut(const QString& text);
+
+// Whether standard output is a terminal, as the program's entry finds it (isatty): printOut
+// spells out what does not show only there. Not a terminal until told.
+void setOutputIsTerminal(bool terminal);
 void printError(const QString& message);
 
 // The system's error number for the first text printOut could not write, or 0.

@@ -26,23 +26,6 @@ QString shownName(const QString& path) {
                                    : QDir::toNativeSeparators(path);
 }
 
-// The reader does not take a text that holds a NUL: it is said, so that nobody sends the
-// default in the belief that it is the file's value.
-void tellRefusedTexts(const QString& path, const QStringList& keys, config::Missing missing) {
-    for (const QString& key : keys) {
-        printError((missing == config::Missing::AfterNew
-                        ? trEnglish("trq61ctl",
-                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
-                                    "can hold: the value is dropped and %2 takes its "
-                                    "default.")
-                        : trEnglish("trq61ctl",
-                                    "Warning: %1: %2 holds a NUL byte, which no text setting "
-                                    "can hold: the value is dropped and %2 keeps the value "
-                                    "it has."))
-                       .arg(QDir::toNativeSeparators(path), key));
-    }
-}
-
 }  // namespace
 
 std::optional<QByteArray> readInputFile(const QString& path) {
@@ -78,48 +61,39 @@ int writeOutputFile(const QString& path, const QByteArray& content, config::File
 
 namespace {
 
-std::optional<config::IniReader> checkedConfiguration(const QString& path,
-                                                      const QByteArray& content) {
-    config::IniReader file(content);
-    if (file.problem()) {
-        printError(config::cannotReadMessage(shownName(path), *file.problem()));
+std::optional<config::CheckedConfiguration> checkedConfiguration(const QString& path,
+                                                                 const QByteArray& content) {
+    config::CheckedConfiguration checked = config::checkConfiguration(content, shownName(path));
+    for (const QString& notice : checked.notices) printError(notice);
+    if (checked.problem) {
+        printError(*checked.problem);
         return std::nullopt;
     }
-    if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
-        printError(config::unmarkedUtf8Notice(shownName(path)));
-    }
-    if (!config::hasConfigurationType(file)) {
-        printError(config::notConfigurationMessage());
-        return std::nullopt;
-    }
-    if (const QStringList problems = config::telephoneNumberProblems(file, shownName(path));
-        !problems.isEmpty()) {
-        printError(problems.join(u'\n'));
-        return std::nullopt;
-    }
-    return file;
+    return checked;
 }
 
 int takeConfiguration(const QString& path, const QByteArray& content,
                       settings::Settings& settings) {
-    const auto file = checkedConfiguration(path, content);
-    if (!file) return kExitBadInput;
+    const auto checked = checkedConfiguration(path, content);
+    if (!checked) return kExitBadInput;
     settings::applyInitial(settings, settings::catalogue::Phase::AfterNew);
-    applyConfigurationFile(path, *file, settings, config::Missing::AfterNew);
+    applyConfigurationFile(*checked, settings, config::Missing::AfterNew);
     return kExitSuccess;
 }
 
 }  // namespace
 
-std::optional<config::IniReader> readConfigurationFile(const QString& path) {
+std::optional<config::CheckedConfiguration> readConfigurationFile(const QString& path) {
     const auto content = readInputFile(path);
     if (!content) return std::nullopt;
     return checkedConfiguration(path, *content);
 }
 
-void applyConfigurationFile(const QString& path, const config::IniReader& file,
+void applyConfigurationFile(const config::CheckedConfiguration& checked,
                             settings::Settings& settings, config::Missing missing) {
-    tellRefusedTexts(path, config::applyConfiguration(file, settings, missing), missing);
+    for (const QString& warning : config::applyCheckedConfiguration(checked, settings, missing)) {
+        printError(warning);
+    }
 }
 
 int loadConfiguration(const QString& path, settings::Settings& settings) {

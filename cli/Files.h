@@ -5,8 +5,7 @@
 #include <optional>
 
 #include "config/AtomicFile.h"
-#include "config/ConfigFile.h"
-#include "config/IniReader.h"
+#include "config/CheckedConfiguration.h"
 
 namespace trq::settings {
 class Settings;
@@ -37,11 +36,11 @@ int writeOutputFile(const QString& path, const QByteArray& content,
 int loadConfiguration(const QString& path, settings::Settings& settings);
 
 // A configuration file read and found of its type, or nullopt (told on stderr) for one that
-// cannot be read or fails the type check.
-std::optional<config::IniReader> readConfigurationFile(const QString& path);
+// cannot be read or fails the type check; what is to be told of it is told on stderr.
+std::optional<config::CheckedConfiguration> readConfigurationFile(const QString& path);
 
 // Applies a file that passed the type check; a text it cannot take is told on stderr.
-void applyConfigurationFile(const QString& path, const config::IniReader& file,
+void applyConfigurationFile(const config::CheckedConfiguration& checked,
                             settings::Settings& settings, config::Missing missing);
 
 // A memory image taken as a read takes it, onto settings as they are at program start:

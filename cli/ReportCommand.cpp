@@ -12,6 +12,7 @@
 #include "cli/Session.h"
 #include "report/ConfigurationReport.h"
 #include "report/ReportDocument.h"
+#include "report/ReportFile.h"
 #include "settings/SettingsStore.h"
 #include "translations/English.h"
 
@@ -56,17 +57,14 @@ QJsonObject reportJson(const QJsonValue& output) {
 int writeReport(settings::Settings& settings, const report::ReportFacts& facts,
                 const QString& output, report::ReportFormat format,
                 const QCommandLineParser& options) {
-    const QByteArray document = report::reportBytes(report::reportXhtml(settings, facts), format);
-    // A document with the password in it is kept as private as a configuration file.
-    const int code = writeOutputFile(
-        output, document,
-        facts.includePassword ? config::FileAccess::OwnerOnly : config::FileAccess::Default);
+    const report::ReportFile document = report::reportFile(settings, facts, format);
+    const int code = writeOutputFile(output, document.bytes, document.access);
     if (code == kExitSuccess && options.isSet(jsonOption())) {
         QJsonObject told = reportJson(output);
         told.insert(QStringLiteral("format"), format == report::ReportFormat::Pdf
                                                   ? QStringLiteral("pdf")
                                                   : QStringLiteral("html"));
-        told.insert(QStringLiteral("bytes"), document.size());
+        told.insert(QStringLiteral("bytes"), document.bytes.size());
         told.insert(QStringLiteral("passwordIncluded"), facts.includePassword);
         printJson(told);
     }
@@ -91,14 +89,14 @@ int runReport(const Platform& platform, const QStringList& arguments,
             return code;
         facts.sourceFile =
             source == kStandardStream ? source : QFileInfo(source).absoluteFilePath();
-        facts.madeAt = platform.now();
+        facts.madeAt = platform.clock.wallTime();
         return writeReport(settings, facts, output, *format, options);
     }
     return withSession(platform, options, [&](Session& session) {
         int blocks = 0;
         if (const int code = readEveryBlock(session, &blocks); code != kExitSuccess) return code;
         const DeviceName device = session.deviceName();
-        facts.madeAt = platform.now();
+        facts.madeAt = platform.clock.wallTime();
         // The identification is the device's own bytes.
         facts.device = report::DeviceIdentity{
             escapedBytes(session.connection().lastIdentification()),

@@ -26,7 +26,7 @@ namespace {
 using Step = Session::Step;
 
 // As often as the programmer's connection timer ticks.
-constexpr int kRetryIntervalMs = 2000;
+constexpr int kRetryIntervalMs = connection::kTickMs;
 
 // The device's own messages, as the window shows them.
 QString noAnswer() { return QCoreApplication::translate("MainWindow", "TRQ61-7N neodpovedá."); }

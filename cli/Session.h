@@ -36,6 +36,7 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    const Platform& platform() const { return platform_; }
     bool traceFailed() const { return traceFailed_; }
     settings::SettingsStore& settings() { return settings_; }
     const transfer::EventLogLines& log() const { return log_; }
@@ -43,7 +44,6 @@ class Session {
     connection::Connection& connection() { return session_.connection(); }
     ConsoleUi& ui() { return ui_; }
     device::Clock& clock() { return session_.clock(); }
-    const Platform& platform() const { return platform_; }
     const WriteGuardLink& guard() const { return *guard_; }
     DeviceName deviceName() const { return {port_->portPath(), port_->serialNumber()}; }
 

@@ -22,7 +22,8 @@ namespace {
 
 using Step = Session::Step;
 
-constexpr int kStatusIntervalMs = 2000;
+// As often as the window's diagnostics are refreshed.
+constexpr int kStatusIntervalMs = connection::kTickMs;
 
 // The diagnostics, worded like the window's diagnostics tab.
 void printStatus(const device::Frame& frame) {

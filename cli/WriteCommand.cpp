@@ -77,16 +77,16 @@ int runWrite(const Platform& platform, const QStringList& arguments,
         const auto file = readConfigurationFile(arguments[0]);
         if (!file) return kExitBadInput;
         // A misspelt key changes nothing: in a file of a few keys that is a mistake to tell.
-        for (const QString& key : config::keysOfNoSetting(*file)) {
+        for (const QString& key : config::keysOfNoSetting(file->file)) {
             printError(trEnglish("trq61ctl",
                                  "Warning: %1: %2 is no key of a setting: it changes "
                                  "nothing.")
                            .arg(arguments[0], key));
         }
-        return runUpdate(
-            platform, QStringLiteral("write --only"), options, [&](settings::Settings& settings) {
-                applyConfigurationFile(arguments[0], *file, settings, config::Missing::KeepsValue);
-            });
+        return runUpdate(platform, QStringLiteral("write --only"), options,
+                         [&](settings::Settings& settings) {
+                             applyConfigurationFile(*file, settings, config::Missing::KeepsValue);
+                         });
     }
     return runTransfer(platform, unreachedTransfer(QStringLiteral("write"), true), options,
                        [&arguments](Session& session, TransferSummary& summary) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "cli/Console.h"
 #include "cli/Interrupts.h"
 #include "cli/LanguageChoice.h"
 #include "cli/OfflineCommands.h"
@@ -41,13 +42,13 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
+    trq::cli::setOutputIsTerminal(trq::cli::isTerminal(stdout));
     const trq::cli::Platform platform{
         ports,
         [&ports](trq::device::PortRequest request) {
             return trq::device::makePortLink(ports, std::move(request));
         },
         clock,
-        [] { return QDateTime::currentDateTime(); },
         qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
         trq::cli::isTerminal(stderr),
         [](trq::cli::InterruptScope& scope) { scope.endAsInterrupted(); }};

@@ -93,13 +93,18 @@ constexpr qsizetype kValueLength = IniReader::kValueLength;
 // double-quoted one taken, cut to kValueLength characters.
 QString valueText(QStringView value) {
     if (!isQuoted(value)) return value.first(std::min(value.size(), kValueLength)).toString();
-    QStringView body = value.sliced(1, value.size() - 2);
+    const QStringView body = value.sliced(1, value.size() - 2);
     // The Windows reader copies the value after its opening mark into its buffer and then drops
     // the last character copied, meant to be the closing mark: when the body fills the buffer
-    // exactly, that is the body's own last character, escapes or not.
-    if (body.size() == kValueLength) body.chop(1);
-    if (value.front() == u'"' && body.contains(kBackslash)) return unescape(body, kValueLength);
-    return body.first(std::min(body.size(), kValueLength)).toString();
+    // exactly, that is the body's own last character. A body whose backslashes start no escape
+    // reads as the Windows reader reads it, so it loses that character too.
+    const qsizetype limit = body.size() == kValueLength ? kValueLength - 1 : kValueLength;
+    if (value.front() == u'"' && body.contains(kBackslash)) {
+        QString text = unescape(body, kValueLength);
+        if (text.size() == body.size()) text.truncate(limit);
+        return text;
+    }
+    return body.first(std::min(body.size(), limit)).toString();
 }
 
 int digitValue(QChar c, int base) {
@@ -367,6 +372,20 @@ QString iniValue(QStringView text) {
                 at + 1 < text.size() &&
                 (escaped(text[at + 1]) || text[at + 1] == u'\r' || text[at + 1] == u'\n');
             if (character == kBackslash && startsAnEscape) value += kBackslash;
+        }
+    }
+    // A body that fills the profile reader's buffer exactly loses its last character, unless it
+    // holds an escape: a backslash that starts none is then written as one, so the text reads
+    // back whole.
+    if (value.size() - 1 == kValueLength) {
+        for (qsizetype at = 1; at < value.size(); ++at) {
+            if (value[at] != kBackslash) continue;
+            if (at + 1 < value.size() && escaped(value[at + 1])) {
+                ++at;
+                continue;
+            }
+            value.insert(at, kBackslash);
+            break;
         }
     }
     value += u'"';

@@ -19,17 +19,16 @@ using transfer::StateFlags;
 
 namespace {
 
-constexpr quint32 kBaudRate = 115200;
 constexpr quint8 kWordLength8 = 8;
 constexpr quint8 kStopBits1 = 0;
 constexpr quint8 kParityNone = 0;
-constexpr quint32 kTimeoutMs = 75;
 
-// WaitResp's (count, tries) for each answer; a try is 10 ms.
+// The device's bounds on its answers: the identification comes within 0.5 s, the answer to the
+// password within 1 s, the status frame within 2 s. WaitResp counts them in its looks.
 constexpr quint32 kIdentificationBytes = 8;
-constexpr quint32 kIdentificationTries = 50;
-constexpr quint32 kPasswordAnswerTries = 100;
-constexpr quint32 kStatusTries = 200;
+constexpr quint32 kIdentificationTries = 500 / kWaitRespPauseMs;
+constexpr quint32 kPasswordAnswerTries = 1000 / kWaitRespPauseMs;
+constexpr quint32 kStatusTries = 2000 / kWaitRespPauseMs;
 
 // A device may still be sending what it owed a program that has gone (a block of its read)
 // when the bridge is opened anew, so an answer that is not the model name is asked for once
@@ -38,7 +37,7 @@ constexpr int kIdentificationRequests = 2;
 // Before asking again, the line must stay quiet this long: longer than a frame on the wire and
 // the bridge's latency timer together. Waited for at most as long as an answer is.
 constexpr int kQuietLineMs = 100;
-constexpr int kQuietLookMs = 10;
+constexpr int kQuietLookMs = kWaitRespPauseMs;
 constexpr int kMostQuietWaitMs = kIdentificationTries * kQuietLookMs;
 
 }  // namespace
@@ -76,7 +75,7 @@ Connection::Step Connection::openLink() {
     if (link_.openEx(QByteArray(kUsbDescription)) != status::kOk) return Step::OpenFailed;
     link_.setBaudRate(kBaudRate);
     link_.setDataCharacteristics(kWordLength8, kStopBits1, kParityNone);
-    link_.setTimeouts(kTimeoutMs, kTimeoutMs);
+    link_.setTimeouts(kLinkTimeoutMs, kLinkTimeoutMs);
     link_.purge(purge::kBoth);
     flags_.connectionState = kIdentifying;
     ui_.showLinkOpened();

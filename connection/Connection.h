@@ -10,6 +10,10 @@ class EngineUi;
 
 namespace trq::connection {
 
+// One step of the connection every 2 s, as the window's timer ticks: the device is polled, and
+// a device not found tried again, this often.
+inline constexpr int kTickMs = 2000;
+
 // The connection state machine: one step per tick of the connection timer.
 class Connection {
   public:

@@ -33,7 +33,6 @@ class Session {
             QIODevice* trace = nullptr, const LinkLayer& layer = {});
 
     device::PortLink& port() { return port_; }
-    const device::PortLink& port() const { return port_; }
     device::Clock& clock() { return clock_; }
     Connection& connection() { return connection_; }
     // The port as the steps use it: through the trace when there is one, and the layer.

@@ -9,10 +9,6 @@
 
 namespace trq::device {
 
-namespace {
-constexpr int kWaitRespPauseMs = 10;
-}
-
 Frame commandFrame(quint8 code) {
     Frame frame;
     frame.fill(code);

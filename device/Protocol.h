@@ -13,6 +13,15 @@ class UsbSerial;
 inline constexpr int kFrameLength = 16;
 using Frame = std::array<quint8, kFrameLength>;
 
+// The device's line: 115200 baud, 8 data bits, 1 stop bit, no parity.
+inline constexpr quint32 kBaudRate = 115200;
+// The bridge's read and write timeouts, as the device is driven: the longest one driver call
+// blocks. A frame of 18 bytes takes 1.6 ms on the wire.
+inline constexpr quint32 kLinkTimeoutMs = 75;
+// WaitResp looks at the receive queue this often; the bounds of the connection's answers are
+// counted in these looks.
+inline constexpr int kWaitRespPauseMs = 10;
+
 // The first byte of a command frame; the frame is 16 copies of it.
 namespace code {
 inline constexpr quint8 kIdentify = 0x05;
@@ -39,8 +48,8 @@ int SendResp(UsbSerial& link, quint8 code);
 // The code of an answer whose 16 bytes are all equal, else 0.
 quint8 WhatResp(std::span<const quint8, kFrameLength> frame);
 
-// Polls every 10 ms until `count` bytes wait or the tries are spent; returns the count at the
-// last look, which is one more look after the loop.
+// Polls every kWaitRespPauseMs until `count` bytes wait or the tries are spent; returns the count
+// at the last look, which is one more look after the loop.
 quint32 WaitResp(UsbSerial& link, Clock& clock, quint32 count, quint32 tries);
 
 // The password as code page 1250 bytes and one zero byte, at most 15 characters.

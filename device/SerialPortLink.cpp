@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "device/PortDiscovery.h"
+#include "device/Protocol.h"
 #include "translations/English.h"
 
 namespace trq::device {
@@ -27,8 +28,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr quint32 kOpeningBaud = 115200;
-constexpr int kDefaultTimeoutMs = 75;
+constexpr quint32 kOpeningBaud = kBaudRate;
+// Until setTimeouts: as the connection sets them.
+constexpr int kDefaultTimeoutMs = kLinkTimeoutMs;
 // 8N1: a start bit, eight data bits and a stop bit.
 constexpr int kBitsPerByte = 10;
 // A frame that has begun to arrive is waited for in steps of its remaining wire time, but

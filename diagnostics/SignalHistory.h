@@ -36,6 +36,7 @@ struct SignalSummary {
 // places. Besides the span it keeps, it sums up every sample since it was last cleared.
 class SignalHistory {
   public:
+    // Ten minutes: long enough to try the antenna in a few places and compare them.
     static constexpr qint64 kDefaultSpanMs = 10 * 60 * 1000;
     // The trend compares the newest samples with as many before them: about 20 s each at a
     // status frame every 2 s, long enough to even out one odd frame.

@@ -33,6 +33,8 @@ const CountOption kCountOptions[] = {
      &sim::Faults::badEchoEvery},
     {"hangup-after", "Drops the line after N blocks of a transfer, saves and exits.",
      &sim::Faults::hangupAfter},
+    {"silent-after", "Answers nothing after N blocks of a transfer; the line stays up.",
+     &sim::Faults::silentAfter},
     {"short-frame-every", "Every Nth block of a read goes out one byte short, then again whole.",
      &sim::Faults::shortFrameEvery},
     {"long-frame-every", "Every Nth block of a read goes out one byte long, then again right.",

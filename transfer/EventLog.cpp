@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "config/AtomicFile.h"
 #include "device/Bcd.h"
 
 namespace trq::transfer {
@@ -148,6 +149,10 @@ QByteArray eventLogFileBytes(const QStringList& lines) {
     if (lines.isEmpty()) return {};
     // One text, converted at once: the code page maps character by character.
     return deviceBytes(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+std::optional<QString> saveEventLogFile(const QString& path, const QStringList& lines) {
+    return config::writeFileAtomically(path, eventLogFileBytes(lines));
 }
 
 }  // namespace trq::transfer

@@ -50,4 +50,8 @@ void takeEventRecord(EventLogSink& log, quint16 address,
 // The log file: each line in code page 1250 followed by CR LF; no lines, no bytes.
 QByteArray eventLogFileBytes(const QStringList& lines);
 
+// The work of Save log: the lines written to `path` as the log file, whole or not at all. The
+// message to show when it failed.
+std::optional<QString> saveEventLogFile(const QString& path, const QStringList& lines);
+
 }  // namespace trq::transfer

@@ -84,11 +84,12 @@ TransferOutcome Read_Data(const TransferContext& c) {
         lastAddress = frame.address();
         ++goodFrames;
         deadline = c.clock.nowMs() + kFrameWaitMs;
-        c.ui.setProgress(lastAddress);
-        c.ui.processEvents();
+        // The device sends its next frame as soon as this one is acknowledged, so the block's
+        // share of the work, the settings and the screen, is done while that frame comes.
+        device::SendResp(c.link, device::code::kAck);
         reader.take(lastAddress, frame.data());
         if (c.blockReceived) c.blockReceived(frame);
-        device::SendResp(c.link, device::code::kAck);
+        c.ui.setProgress(lastAddress);
         c.ui.processEvents();
     }
     return windUp(c, c.flags.readRequest, TransferOutcome::Completed);
@@ -96,6 +97,9 @@ TransferOutcome Read_Data(const TransferContext& c) {
 
 TransferOutcome Write_Data(const TransferContext& c) {
     begin(c, kWriteGaugeMaximum);
+    // Before the command: once the device has accepted it, it waits for the blocks.
+    const std::vector<BlockFrame> frames =
+        buildWriteFrames(c.settings, &c.deviceTexts, c.keptBytes);
 
     const device::Frame command = device::commandFrame(device::code::kWrite);
     if (sendFrame(c.link, command.data(), device::kFrameLength) != 0) {
@@ -117,7 +121,7 @@ TransferOutcome Write_Data(const TransferContext& c) {
         return windUp(c, c.flags.writeRequest, TransferOutcome::Refused);
     }
 
-    for (const BlockFrame& frame : buildWriteFrames(c.settings, &c.deviceTexts, c.keptBytes)) {
+    for (const BlockFrame& frame : frames) {
         if (SendCompareString(c, frame) == kSendCompareLinkFailed) {
             return windUp(c, c.flags.writeRequest, TransferOutcome::LinkFailed);
         }
@@ -128,11 +132,15 @@ TransferOutcome Write_Data(const TransferContext& c) {
 int SendCompareString(const TransferContext& c, const BlockFrame& frame) {
     const auto expected = frame.data();
     c.ui.setProgress(frame.address());
-    c.ui.processEvents();
     for (int attempt = 0; attempt < kWriteBlockAttempts; ++attempt) {
+        if (sendFrame(c.link, frame.bytes.data(), kFrameSize) != 0) {
+            c.connFail();
+            return kSendCompareLinkFailed;
+        }
+        // While the device takes the frame in and echoes it.
+        c.ui.processEvents();
         quint32 waiting = 0;
-        if (sendFrame(c.link, frame.bytes.data(), kFrameSize) != 0 ||
-            !device::waitForBytes(c.link, c.clock, kBlockSize, c.clock.nowMs() + kFrameWaitMs,
+        if (!device::waitForBytes(c.link, c.clock, kBlockSize, c.clock.nowMs() + kFrameWaitMs,
                                   &waiting)) {
             c.connFail();
             return kSendCompareLinkFailed;

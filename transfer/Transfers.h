@@ -29,7 +29,10 @@ inline constexpr int kWriteBlockAttempts = 5;
 // A read gives up after this many good frames without the last one: a device that starts
 // over or repeats itself would keep the read going for ever.
 inline constexpr int kMostReadFrames = 4 * kReadBlockCount;
+// The device's own pauses, as it is built to be driven: it begins its first block within this
+// time after the read command, and the read waits it out before it looks for that block ...
 inline constexpr int kReadCommandPauseMs = 50;
+// ... and after each echo compared, it is given this much before the next block of a write.
 inline constexpr int kEchoPauseMs = 5;
 
 enum class TransferOutcome {

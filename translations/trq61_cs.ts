@@ -615,6 +615,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
+        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 dostane výchozí hodnotu.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 si ponechá svou hodnotu.</translation>
+    </message>
+    <message>
         <source>Cannot write file %1: %2</source>
         <translation>Nelze zapsat soubor %1: %2</translation>
     </message>
@@ -1348,10 +1356,6 @@ Volby:
         <translation>Přenos skončil.</translation>
     </message>
     <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
-        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 dostane výchozí hodnotu.</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>standardní vstup</translation>
     </message>
@@ -1604,10 +1608,6 @@ Volby:
     <message>
         <source>%1 takes %2 or more arguments (%3), not %4.</source>
         <translation>%1 bere argumenty %3, aspoň %2, ne %4.</translation>
-    </message>
-    <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
-        <translation>Upozornění: %1: %2 obsahuje bajt NUL, který žádné textové nastavení nemůže obsahovat: hodnota se zahodí a %2 si ponechá svou hodnotu.</translation>
     </message>
     <message>
         <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>

@@ -19,6 +19,14 @@
 <context>
     <name>Files</name>
     <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
+        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 dostane predvolenú hodnotu.</translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
+        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 si ponechá svoju hodnotu.</translation>
+    </message>
+    <message>
         <source>Cannot write file %1: %2</source>
         <translation>Nemožno zapísať súbor %1: %2</translation>
     </message>
@@ -211,10 +219,6 @@ Voľby:
     <message>
         <source>The transfer has ended.</source>
         <translation>Prenos sa skončil.</translation>
-    </message>
-    <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 takes its default.</source>
-        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 dostane predvolenú hodnotu.</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -469,10 +473,6 @@ Voľby:
     <message>
         <source>%1 takes %2 or more arguments (%3), not %4.</source>
         <translation>%1 berie argumenty %3, aspoň %2, nie %4.</translation>
-    </message>
-    <message>
-        <source>Warning: %1: %2 holds a NUL byte, which no text setting can hold: the value is dropped and %2 keeps the value it has.</source>
-        <translation>Upozornenie: %1: %2 obsahuje bajt NUL, ktorý žiadne textové nastavenie nemôže obsahovať: hodnota sa zahodí a %2 si ponechá svoju hodnotu.</translation>
     </message>
     <message>
         <source>Change every TRQ61-7N plugged in, all at once, each on top of its own settings, and end with a line for each (exit 0 when all succeeded).</source>

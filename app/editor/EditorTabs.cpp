@@ -60,7 +60,10 @@ constexpr int kGridLeftOnTab = 8 + kScrollBoxFrame;
 // Below the boxes of the row in view.
 constexpr int kCurrentBoxMargin = 4;
 
-constexpr int kWheelDeltaPerPixel = 5;
+// A notch of a standard wheel (WheelDelta 120) scrolls the grid by exactly one row.
+constexpr int kWheelDeltaPerNotch = 120;
+constexpr int kWheelDeltaPerPixel = kWheelDeltaPerNotch / kRowPitch;
+static_assert(kWheelDeltaPerNotch % kRowPitch == 0);
 
 // Font sizes in pixels.
 constexpr int kControlPixels = 11;

@@ -56,14 +56,19 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent), foreColor_(look::kBlack) {
 }
 
 void Gauge::setMaximum(int maximum) {
+    const int before = maximum_;
     maximum_ = std::max(maximum, 0);
     setProgress(progress_);
+    if (maximum_ != before) update();
 }
 
 void Gauge::setProgress(int progress) {
     const int percentBefore = percentDone();
+    const int filledBefore = filledWidth();
     progress_ = std::clamp(progress, 0, maximum_);
-    update();
+    // A read moves it 513 times across a bar of a few hundred pixels: painted only when the
+    // picture changes.
+    if (filledWidth() != filledBefore || percentDone() != percentBefore) update();
     // Read out as it moves: once a percent, not for each of a read's 513 blocks.
     if (percentDone() != percentBefore) {
         QAccessibleValueChangeEvent event(this, percentDone());
@@ -81,15 +86,20 @@ int Gauge::percentDone() const {
     return static_cast<int>(static_cast<qint64>(progress_) * kPercent / maximum_);
 }
 
+QRect Gauge::inside() const { return rect().adjusted(1, 1, -1, -1); }
+
+int Gauge::filledWidth() const {
+    if (maximum_ == 0) return 0;
+    return static_cast<int>(static_cast<qint64>(inside().width()) * progress_ / maximum_);
+}
+
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QRect inside = this->inside();
     painter.fillRect(rect(), QColor(look::kBlack));
     painter.fillRect(inside, QColor(look::kWhite));
     QRect filled = inside;
-    filled.setWidth(maximum_ == 0 ? 0
-                                  : static_cast<int>(static_cast<qint64>(inside.width()) *
-                                                     progress_ / maximum_));
+    filled.setWidth(filledWidth());
     painter.fillRect(filled, foreColor_);
 
     // The text is drawn twice so that it reads on both the filled and the empty part.

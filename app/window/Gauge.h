@@ -29,6 +29,10 @@ class Gauge final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The bar's room inside its frame, and how much of it the progress fills.
+    QRect inside() const;
+    int filledWidth() const;
+
     int maximum_ = 100;
     int progress_ = 0;
     QColor foreColor_;

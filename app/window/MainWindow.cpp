@@ -3,8 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,10 +31,8 @@
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
 #include "app/window/ProgressWindow.h"
-#include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
-#include "config/IniReader.h"
-#include "config/InputFile.h"
+#include "config/FileCommands.h"
 #include "config/ProgramSettingsFile.h"
 #include "connection/Session.h"
 #include "device/Clock.h"
@@ -45,6 +41,7 @@
 #include "device/UsbSerial.h"
 #include "report/ConfigurationReport.h"
 #include "report/ReportDocument.h"
+#include "report/ReportFile.h"
 
 namespace trq::app::window {
 
@@ -431,9 +428,10 @@ QString TForm1::eventLogLine(int entry) const {
 
 settings::Settings& TForm1::settings() { return editor_->settings(); }
 
-void TForm1::attachDevice(device::PortLink& link, device::Clock& clock) {
+void TForm1::attachDevice(device::PortLink& link, device::Clock& clock, QIODevice* trace) {
     clock_ = &clock;
-    session_ = std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this);
+    session_ =
+        std::make_unique<connection::Session>(link, clock, flags_, settings(), *this, *this, trace);
     if (Form2 != nullptr) Form2->setSender(passwordSender());
 }
 
@@ -505,34 +503,18 @@ void TForm1::NewClick() {
 void TForm1::OpenClick() {
     const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog);
     if (!path) return;
-    const config::InputFile input = config::readInputFile(*path);
-    // A file that cannot be read fails the type check; one too large to be ours is named.
-    if (input.problem == config::InputFile::Problem::TooLarge) {
-        dialogs_.showError(this, input.message);
-        return;
-    }
-    const config::IniReader file(input.content);
-    const QString shownName = QDir::toNativeSeparators(*path);
-    if (file.problem()) {
-        dialogs_.showError(this, config::cannotReadMessage(shownName, *file.problem()));
-        return;
-    }
-    if (!config::hasConfigurationType(file)) {
-        dialogs_.showError(this, config::notConfigurationMessage());
-        return;
-    }
-    // A number that would be stored as another is refused before any setting changes.
-    if (const QStringList problems = config::telephoneNumberProblems(file, shownName);
-        !problems.isEmpty()) {
-        dialogs_.showError(this, problems.join(u'\n'));
-        return;
-    }
+    config::OpenOutcome opened;
     {
         const BusyWindow busy(*this, input_);
-        config::applyConfiguration(file, settings());
+        opened = config::openConfigurationFile(*path, settings());
     }
-    if (file.encoding() == config::ProfileText::Encoding::UnmarkedUtf8) {
-        dialogs_.showWarning(this, config::unmarkedUtf8Notice(shownName));
+    if (opened.problem) {
+        dialogs_.showError(this, *opened.problem);
+        return;
+    }
+    for (const QString& notice : opened.notices) dialogs_.showWarning(this, notice);
+    if (!opened.warnings.isEmpty()) {
+        dialogs_.showWarning(this, opened.warnings.join(QStringLiteral("\n")));
     }
 }
 
@@ -542,9 +524,7 @@ void TForm1::SaveClick() {
         // Built before the dialog: the file holds the settings as they were when asked for.
         const QByteArray content = config::configurationBytes(settings());
         if (const std::optional<QString> path = dialogs_.chooseFile(this, SaveConfDialog)) {
-            // The file holds the access password in the clear.
-            if (const auto error =
-                    config::writeFileAtomically(*path, content, config::FileAccess::OwnerOnly)) {
+            if (const auto error = config::saveConfigurationFile(*path, content)) {
                 dialogs_.showError(this, *error);
                 return;
             }
@@ -556,8 +536,7 @@ void TForm1::SaveClick() {
 void TForm1::SaveLogClick() {
     const std::optional<QString> path = dialogs_.chooseFile(this, SaveLogDialog);
     if (!path) return;
-    if (const auto error =
-            config::writeFileAtomically(*path, transfer::eventLogFileBytes(eventLines()))) {
+    if (const auto error = transfer::saveEventLogFile(*path, eventLines())) {
         dialogs_.showError(this, *error);
     }
 }
@@ -566,13 +545,10 @@ void TForm1::SaveReportClick() {
     const std::optional<QString> path = dialogs_.chooseFile(this, SaveReportDialog);
     if (!path) return;
     report::ReportFacts facts;
-    facts.madeAt = QDateTime::currentDateTime();
+    facts.madeAt = clock_->wallTime();
     facts.languageCode = translations::languageCode(language());
-    const report::ReportFormat format =
-        report::reportFormatOf(*path).value_or(report::ReportFormat::Pdf);
     const BusyWindow busy(*this, input_);
-    const QByteArray document = report::reportBytes(report::reportXhtml(settings(), facts), format);
-    if (const auto error = config::writeFileAtomically(*path, document)) {
+    if (const auto error = report::saveReportFile(*path, settings(), facts)) {
         dialogs_.showError(this, *error);
     }
 }
@@ -704,6 +680,10 @@ void TForm1::beginTransfer(int maximum) {
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
+    // Drawn disabled once, then held: a read changes settings on every block, and painting
+    // them as they come would hold up the device between its frames. The end paints them all.
+    centralWidget()->repaint();
+    centralWidget()->setUpdatesEnabled(false);
 }
 
 void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
@@ -712,6 +692,7 @@ void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::endTransfer() {
     Form3->hide();
+    centralWidget()->setUpdatesEnabled(true);
     input_.unlock();
 }
 

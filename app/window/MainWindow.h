@@ -9,12 +9,14 @@
 
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
+#include "connection/Connection.h"
 #include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
 #include "transfer/StateFlags.h"
 #include "translations/Language.h"
 
 class QAction;
+class QIODevice;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -50,7 +52,7 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     Q_OBJECT
 
   public:
-    static constexpr int kConnectionTickMs = 2000;
+    static constexpr int kConnectionTickMs = connection::kTickMs;
 
     // Builds the window in the language of the program settings file and runs FormCreate, then
     // creates the password and progress windows.
@@ -65,8 +67,9 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
 
     // The device behind the connection timer: from now on every tick runs one connection
     // step on `link`, the password dialog sends on it, and the exit closes it. A tick that
-    // cannot open it tells why the link refused it.
-    void attachDevice(device::PortLink& link, device::Clock& clock);
+    // cannot open it tells why the link refused it. `trace`, when given, takes a line for
+    // every byte on the link, as trq61ctl's --trace does; it must outlive the window.
+    void attachDevice(device::PortLink& link, device::Clock& clock, QIODevice* trace = nullptr);
 
     // The handler of TimerUSBcomm. A tick that falls due while one is running (inside its
     // message boxes or pending events) is dropped, so no step runs inside another.
@@ -206,8 +209,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     transfer::StateFlags flags_;
     TForm2* Form2 = nullptr;
     bool diagnosticsHintsOn_ = false;
-    // The time of the status frames in the signal history: the connection's clock once a
-    // device is attached.
+    // The time of the status frames in the signal history and of the report: the connection's clock
+    // once a device is attached.
     std::unique_ptr<device::Clock> ownClock_;
     device::Clock* clock_;
     std::unique_ptr<connection::Session> session_;

@@ -20,6 +20,7 @@
 #include "app/editor/EditorTabs.h"
 #include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
+#include "bench/support/AnsweringDialogs.h"
 #include "bench/support/FullConfiguration.h"
 #include "bench/support/Timing.h"
 #include "config/AtomicFile.h"
@@ -30,32 +31,8 @@
 namespace {
 
 using namespace trq;
-using app::window::FileDialog;
 
 constexpr int kRuns = 20;
-
-// Every file dialog chooses `path`; no box is expected, and one that shows is kept as a failure.
-class AnsweringDialogs final : public app::window::Dialogs {
-  public:
-    explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
-
-    QStringList failures;
-
-    void showError(QWidget*, const QString& text) override { failures.append(text); }
-    void showWarning(QWidget*, const QString& text) override { failures.append(text); }
-    bool confirm(QWidget*, const QString& question) override {
-        failures.append(question);
-        return false;
-    }
-    std::optional<QString> chooseFile(QWidget*, FileDialog& dialog) override {
-        dialog.lastName = path_;
-        return path_;
-    }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
-
-  private:
-    QString path_;
-};
 
 // The pages that TForm1 gives the editor, and the password field of its header row.
 struct EditorPages {
@@ -101,7 +78,7 @@ int main(int argc, char* argv[]) {
         runs, [&] { made = std::make_unique<settings::SettingsStore>(); }, [&] { made.reset(); },
         "FormCreate, store");
 
-    AnsweringDialogs dialogs(windowFile);
+    bench::AnsweringDialogs dialogs(QString(), windowFile);
     app::window::TForm1 form(dialogs);
     form.show();
     bench::fillFullConfiguration(form.settings());

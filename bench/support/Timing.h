@@ -34,9 +34,7 @@ struct Timings {
 
     Duration best() const { return *std::min_element(runs.begin(), runs.end()); }
     // How far the slowest run lies above the best, as a fraction of the best.
-    double spread() const {
-        return *std::max_element(runs.begin(), runs.end()) / best() - 1.0;
-    }
+    double spread() const { return *std::max_element(runs.begin(), runs.end()) / best() - 1.0; }
     Duration median() const {
         std::vector<Duration> sorted = runs;
         std::sort(sorted.begin(), sorted.end());

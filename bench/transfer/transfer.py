@@ -2,16 +2,18 @@
 """How close a read and a write come to the ideal client and to the wire at 115200 baud.
 
 Starts trq61-sim pacing its bytes as the wire does and, a few times in turn against it, runs
-`trq61ctl read`, `trq61ctl write` of what was read, and the ideal client (IdealClient.cpp: the
-least a program must do for the same read and write). It prints the best time of each against
-the ideal client's and against the wire limit:
+`trq61ctl read`, `trq61ctl write` of what was read, the ideal client (IdealClient.cpp: the
+least a program must do for the same read and write) and the programmer's window given its read
+and send commands (WindowClient.cpp, offscreen unless QT_QPA_PLATFORM says otherwise). It
+prints the best time of each against the ideal client's and against the wire limit:
 
     read  = (16 + 513 x 34) bytes x 10 bits / 115200 + 50 ms after the read command
     write = (32 + 239 x 34) bytes x 10 bits / 115200 + 239 x 5 ms after each echo
 
-The time of a transfer is taken from trq61ctl's --trace, so that opening the port and the login
-are left out: a read from its read command to its last acknowledgement, a write from its write
-command to its last echo. The ideal client times itself the same way. Run it pinned, for
+The time of a transfer is taken from the trace of the link (trq61ctl's --trace, the window
+client's trace file), so that opening the port and the login are left out: a read from its read
+command to its last acknowledgement, a write from its write command to its last echo. The ideal
+client times itself the same way. Run it pinned, for
 instance `taskset -c 2,3 ninja -C build bench_transfer`.
 """
 
@@ -27,7 +29,8 @@ FRAME, BLOCK_FRAME = 16, 18
 READ_BLOCKS, WRITE_BLOCKS = 513, 239
 READ_PAUSE_S = 0.050
 ECHO_PAUSE_S = 0.005
-GOAL_RATIO = 1.02  # trq61ctl against the ideal client
+GOAL_RATIO = 1.02  # trq61ctl and the window against the ideal client
+CLIENTS = ("ideal", "trq61ctl", "window")
 REPETITIONS = 5
 # Far beyond a transfer that works.
 RUN_TIMEOUT_S = 60
@@ -98,6 +101,7 @@ def main():
     parser.add_argument("--sim", required=True)
     parser.add_argument("--trq61ctl", required=True)
     parser.add_argument("--ideal-client", required=True)
+    parser.add_argument("--window-client", required=True)
     parser.add_argument("--password", required=True,
                         help="the password of the simulator's sample image")
     parser.add_argument("--repetitions", type=int, default=REPETITIONS)
@@ -119,7 +123,9 @@ def main():
                 run(options.trq61ctl, *arguments, "--port", sim.port,
                     "--password-file", path("password"), "--trace", path("trace"))
 
-            times = {(who, way): [] for who in ("trq61ctl", "ideal") for way in ("read", "write")}
+            times = {(who, way): [] for who in CLIENTS for way in ("read", "write")}
+            window_environment = dict(os.environ)
+            window_environment.setdefault("QT_QPA_PLATFORM", "offscreen")
             for _ in range(options.repetitions):
                 transfer("read", "-o", path("device.cfg"))
                 times["trq61ctl", "read"].append(read_time(path("trace")))
@@ -133,20 +139,29 @@ def main():
                     timeout=RUN_TIMEOUT_S).stdout.split()
                 for way, seconds in zip(ideal[0::2], ideal[1::2]):
                     times["ideal", way].append(float(seconds))
+                subprocess.run([options.window_client, sim.port, path("password"), path("trace")],
+                               check=True, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               env=window_environment, timeout=RUN_TIMEOUT_S)
+                times["window", "read"].append(read_time(path("trace")))
+                times["window", "write"].append(write_time(path("trace")))
         finally:
             sim.stop()
 
     print("Against trq61-sim --baud %d, best of %d; a transfer's time runs from its command to "
           "its last answer, the login left out" % (BAUD, options.repetitions))
-    print("%-5s %8s %8s %8s   %-27s %13s %10s" % ("", "wire", "ideal", "trq61ctl",
-                                                  "trq61ctl/ideal", "trq61ctl/wire",
-                                                  "ideal/wire"))
+    print("%-5s %8s %8s %8s %8s   %-27s %-27s %10s" % ("", "wire", "ideal", "trq61ctl", "window",
+                                                     "trq61ctl/ideal", "window/ideal",
+                                                     "ideal/wire"))
+
+    def against_goal(ratio):
+        return "%.3f (goal %.2f: %-8s" % (ratio, GOAL_RATIO,
+                                          "met)" if ratio <= GOAL_RATIO else "NOT met)")
+
     for way, limit in (("read", READ_LIMIT_S), ("write", WRITE_LIMIT_S)):
-        ideal, ours = min(times["ideal", way]), min(times["trq61ctl", way])
-        ratio = ours / ideal
-        print("%-5s %6.3f s %6.3f s %6.3f s   %.3f (goal %.2f: %-8s %13.3f %10.3f" %
-              (way, limit, ideal, ours, ratio, GOAL_RATIO,
-               "met)" if ratio <= GOAL_RATIO else "NOT met)", ours / limit, ideal / limit))
+        ideal, ours, window = (min(times[who, way]) for who in CLIENTS)
+        print("%-5s %6.3f s %6.3f s %6.3f s %6.3f s   %-27s %-27s %10.3f" %
+              (way, limit, ideal, ours, window, against_goal(ours / ideal),
+               against_goal(window / ideal), ideal / limit))
     for (who, way), runs in sorted(times.items()):
         print("  %-8s %-5s runs (s): %s; spread %.1f %%" %
               (who, way, " ".join("%.3f" % t for t in runs),

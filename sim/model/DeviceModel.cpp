@@ -117,13 +117,13 @@ void DeviceModel::receive(QByteArrayView bytes, qint64 nowMs) {
     advance(nowMs);
     if (!pending_.isEmpty() && nowMs - lastByteMs_ > kFrameGapMs) pending_.clear();
     lastByteMs_ = nowMs;
-    if (faults_.silent) return;
+    if (faults_.silent || fallenSilent_) return;
     pending_.append(bytes);
     process(nowMs);
 }
 
 void DeviceModel::advance(qint64 nowMs) {
-    if (hungUp_ || !resendDueMs_ || nowMs < *resendDueMs_) return;
+    if (hungUp_ || fallenSilent_ || !resendDueMs_ || nowMs < *resendDueMs_) return;
     output_.append(readFrame());
     resendDueMs_ = --resendsLeft_ > 0 ? std::optional(nowMs + kResendPauseMs) : std::nullopt;
 }
@@ -315,6 +315,8 @@ void DeviceModel::countTransferBlock() {
     if (faults_.hangupAfter > 0 && !hangupSpent_ && transferBlocks_ >= faults_.hangupAfter) {
         hungUp_ = true;
     }
+    fallenSilent_ =
+        fallenSilent_ || (faults_.silentAfter > 0 && transferBlocks_ >= faults_.silentAfter);
 }
 
 void DeviceModel::logEvent(quint8 code, qint64 nowMs) {

@@ -93,6 +93,7 @@ class DeviceModel {
     int resendsLeft_ = 0;
     bool hungUp_ = false;
     bool hangupSpent_ = false;
+    bool fallenSilent_ = false;  // by the silent-after fault, for good
 };
 
 }  // namespace trq::sim

@@ -13,6 +13,7 @@ struct Faults {
     bool noStatus = false;              // the status poll gets no answer
     int badEchoEvery = 0;      // every Nth block frame of a write: a wrong echo, not stored
     int hangupAfter = 0;       // the line drops after N blocks of a transfer
+    int silentAfter = 0;       // after N blocks of a transfer it answers nothing, the line up
     int shortFrameEvery = 0;   // every Nth block of a read first goes out one byte short
     int longFrameEvery = 0;    // every Nth block of a read first goes out one byte long
     bool endlessRead = false;  // a read starts over at address 0 instead of sending its last block

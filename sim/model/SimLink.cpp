@@ -10,8 +10,9 @@
 namespace trq::sim {
 
 namespace {
-constexpr int kDefaultReadTimeoutMs = 75;
-}
+// Until setTimeouts: as the connection sets them.
+constexpr int kDefaultReadTimeoutMs = device::kLinkTimeoutMs;
+}  // namespace
 
 SimLink::SimLink(DeviceModel& device, device::Clock& clock, QString portPath, QString serialNumber)
     : device_(device),

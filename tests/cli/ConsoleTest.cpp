@@ -31,6 +31,21 @@ TEST(ListedPort, ShowsTheUsbTextsOfAPortWithoutControlCharacters) {
                              "  /tmp/ports/S1\\x1b]2;owned\\x07"));
 }
 
+// Standard output keeps a value whole for a pipe or a file, and spells out on a terminal what
+// would steer it; the program's entry says which it is.
+TEST(PrintOut, SpellsOutOnlyOnATerminal) {
+    const QString value = QStringLiteral("SMS_O1_2=Vypni\x1b[2J");
+    for (const bool terminal : {false, true}) {
+        setOutputIsTerminal(terminal);
+        ::testing::internal::CaptureStdout();
+        printOut(value);
+        const QString shown = QString::fromStdString(::testing::internal::GetCapturedStdout());
+        EXPECT_EQ(shown, (terminal ? QStringLiteral("SMS_O1_2=Vypni\\x1b[2J") : value) + u'\n')
+            << terminal;
+    }
+    setOutputIsTerminal(false);
+}
+
 // Texts keep their letters and signs; whatever does not show is spelt out.
 TEST(EscapedText, LeavesNothingThatCanSteerATerminal) {
     const struct {

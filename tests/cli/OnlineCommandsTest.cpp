@@ -16,6 +16,7 @@
 #include "cli/Platform.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "connection/Connection.h"
 #include "device/Clock.h"
 #include "settings/SettingsCatalogue.h"
 #include "sim/model/DeviceModel.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr char kPortPath[] = "/dev/ttyUSB7";
 constexpr char kSerialNumber[] = "FT1234";
-constexpr int kStatusIntervalMs = 2000;
+constexpr int kStatusIntervalMs = connection::kTickMs;
 
 // Virtual time that, as a user at the terminal would, interrupts a watch after a number of its
 // polls: at the sleep that follows the poll.
@@ -48,9 +49,10 @@ class WatchedClock final : public device::Clock {
         if (++polls == interruptAfterPolls) ::raise(SIGINT);
     }
     qint64 nowMs() const override { return virtual_.nowMs(); }
+    QDateTime wallTime() const override { return virtual_.wallTime(); }
 
   private:
-    device::VirtualClock virtual_;
+    device::VirtualClock virtual_{QDateTime(QDate(2031, 7, 4), QTime(10, 20, 30))};
 };
 
 // The port list: the TRQ61-7N on a node everybody may open, and a port of another device.
@@ -132,7 +134,6 @@ class OnlineCommandsTest : public ::testing::Test {
     }
 
     const QDateTime kDeviceClock{QDate(2025, 3, 14), QTime(9, 5, 7)};
-    const QDateTime kWallClock{QDate(2031, 7, 4), QTime(10, 20, 30)};
     QTemporaryDir folder;
     WatchedClock clock;
     TwoPorts ports;
@@ -147,7 +148,6 @@ class OnlineCommandsTest : public ::testing::Test {
                                                   QString::fromLatin1(kSerialNumber));
         },
         clock,
-        [this] { return kWallClock; },
         QStringLiteral("/dev/from-environment"),
         false,
         [](InterruptScope& scope) { throw EndedBySignal{scope.firstSignal()}; }};

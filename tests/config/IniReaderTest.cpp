@@ -163,9 +163,35 @@ TEST(IniReader, ReadsEveryWrittenValueBackExactly) {
     for (int code = 1; code < 256; ++code) everyByte += static_cast<char>(code);
     const QString everyCharacter = settings::cp1250::decode(everyByte);
     const QString texts[] = {
-        {},       "v",    " v",           "v\t",  "\"v\"", "'v'",    "\"",      "''",    "\r\n",
-        "\r",     "a\nb", "\\",           "\\\\", "\\n",   "\\\r\n", "\"\\n\"", "'\\r'", "a\\",
-        "\\\\\\", "=v=",  everyCharacter, "v\v",  "\fv",   "v\x1A",  "[v]",     "v\x1C",
+        {},
+        "v",
+        " v",
+        "v\t",
+        "\"v\"",
+        "'v'",
+        "\"",
+        "''",
+        "\r\n",
+        "\r",
+        "a\nb",
+        "\\",
+        "\\\\",
+        "\\n",
+        "\\\r\n",
+        "\"\\n\"",
+        "'\\r'",
+        "a\\",
+        "\\\\\\",
+        "=v=",
+        everyCharacter,
+        "v\v",
+        "\fv",
+        "v\x1A",
+        "[v]",
+        "v\x1C",
+        // Quoted, its body would fill the profile reader's buffer: its backslash becomes an
+        // escape, so that nothing is lost.
+        QString(IniReader::kValueLength - 2, u'x') + "\\ ",
     };
     for (const QString& text : texts) {
         const QString value = iniValue(text);

@@ -1,8 +1,10 @@
 #include <QBuffer>
+#include <algorithm>
 
 #include "connection/TraceLink.h"
 #include "support/EngineFixture.h"
 #include "transfer/MemoryMap.h"
+#include "transfer/WriteFrames.h"
 
 namespace trq::engine_test {
 namespace {
@@ -72,6 +74,52 @@ TEST_F(TraceTest, TraceEndsWithItsLastLine) {
     // Before it, the read's last acknowledgement.
     EXPECT_TRUE(lines[lines.size() - 2].contains(" > 06 06 "))
         << lines[lines.size() - 2].constData();
+}
+
+// The device waits for the answer to each of its frames and then sends the next one, and it
+// echoes a written block at once: the window does its share of each block, the user
+// interface's pending work included, while the device's next bytes are on their way, right
+// after the acknowledgement of a block read or the frame of a block written, once per block.
+TEST_F(TraceTest, TheUserInterfaceRunsOncePerBlockWhileTheDeviceSends) {
+    connectTraced();
+    ui->onProcessEvents = [this] {
+        traced->flush();
+        trace.write("pump\n");
+    };
+    const struct {
+        const char* command;
+        quint8* request;
+        int blocks;
+        bool (*answersBlock)(const QByteArray& line);
+    } transfers[] = {
+        {" > 0f 0f ", &flags.readRequest, transfer::kReadBlockCount,
+         [](const QByteArray& line) { return line.contains(" > 06 06 "); }},
+        {" > 0e 0e ", &flags.writeRequest, transfer::kWriteFrameCount,
+         [](const QByteArray& line) {
+             return line.split(' ').size() == 2 + transfer::kFrameSize ||
+                    line.contains(" > (password block) ");
+         }},
+    };
+    for (const auto& t : transfers) {
+        trace.buffer().clear();
+        trace.seek(0);
+        *t.request = 1;
+        tick();
+        ASSERT_EQ(connection->lastTransfer(), transfer::TransferOutcome::Completed);
+        traced->flush();
+        const QList<QByteArray> lines = trace.data().split('\n');
+        const auto command = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return line.contains(t.command);
+        });
+        ASSERT_NE(command, lines.end()) << t.command;
+        int pumps = 0;
+        for (auto line = command + 1; line != lines.end(); ++line) {
+            if (*line != "pump") continue;
+            ++pumps;
+            EXPECT_TRUE(t.answersBlock(*(line - 1))) << t.command << (line - 1)->constData();
+        }
+        EXPECT_EQ(pumps, t.blocks) << t.command;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <deque>
 
 #include "connection/Connection.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/Protocol.h"
 #include "device/UsbSerial.h"
@@ -176,9 +177,7 @@ class ShownState final : public transfer::EngineUi {
     void runPasswordDialog() override {
         require(!timerRunning, "the password dialog opens with the timer stopped");
         if (script_.byte() & 1) return;
-        const QByteArray frame = device::passwordFrame(QStringLiteral("4321"));
-        quint32 written = 0;
-        link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        connection::sendPassword(link_, QStringLiteral("4321"));
     }
     void showPasswordRefused() override {}
     void showConnected() override {

@@ -158,7 +158,20 @@ def ini_value(text):
     if _read_back_whole(text):
         return text
     body = _BACKSLASH_BEFORE_ESCAPE.sub(r"\\\\", text)
-    return '"' + body.replace("\r", "\\r").replace("\n", "\\n") + '"'
+    body = body.replace("\r", "\\r").replace("\n", "\\n")
+    if len(body) == INI_VALUE_LIMIT:
+        # A body that fills the reader's buffer loses its last character unless it holds an
+        # escape: a backslash that starts none is written as one.
+        at = 0
+        while at < len(body):
+            if body[at] == "\\" and at + 1 < len(body) and body[at + 1] in "rn\\":
+                at += 2
+            elif body[at] == "\\":
+                body = body[:at] + "\\" + body[at:]
+                break
+            else:
+                at += 1
+    return '"' + body + '"'
 
 
 def _flag_line(settings, name):
@@ -241,12 +254,14 @@ def profile_value(value):
     inside double quotes \\r, \\n and \\\\ stand for CR, LF and a backslash."""
     value = value.strip(INI_BLANKS)
     text = _unquote(value)
-    if text != value and value[0] == '"' and "\\" in text:
-        return _ESCAPE.sub(lambda match: _ESCAPED[match.group(1)], text)[:INI_VALUE_LIMIT]
-    if text != value and len(text) == INI_VALUE_LIMIT:
-        # The Windows reader's buffer: a quoted body that fills it loses its last character.
-        return text[:INI_VALUE_LIMIT - 1]
-    return text[:INI_VALUE_LIMIT]
+    quoted = text != value
+    # The Windows reader's buffer: a quoted body that fills it loses its last character, and so
+    # does one whose backslashes start no escape, which reads as the Windows reader reads it.
+    limit = INI_VALUE_LIMIT - 1 if quoted and len(text) == INI_VALUE_LIMIT else INI_VALUE_LIMIT
+    if quoted and value[0] == '"' and "\\" in text:
+        unescaped = _ESCAPE.sub(lambda match: _ESCAPED[match.group(1)], text)
+        return unescaped[:limit if len(unescaped) == len(text) else INI_VALUE_LIMIT]
+    return text[:limit]
 
 
 _MARKS = ((b"\xef\xbb\xbf", "utf-8"), (b"\xff\xfe", "utf-16-le"), (b"\xfe\xff", "utf-16-be"))

@@ -29,15 +29,18 @@ TEST(Cp1250, EveryByteSurvivesDecodeAndEncode) {
     EXPECT_EQ(cp1250::encode(text), all);
 }
 
-// The table of our own (the Windows build's Qt has no ICU) reads every byte as ICU does.
-TEST(Cp1250, TableReadsEveryByteAsTheSystemConverter) {
+// The table is our own; the platform's converter is the reference for every byte.
+TEST(Cp1250, EveryByteDecodesAsThePlatformsConverterDecodesIt) {
     QByteArray all;
     for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
-    QStringDecoder system("windows-1250");
-    ASSERT_TRUE(system.isValid());
-    const QString expected = system.decode(all);
-    const QString ours = cp1250::decode(all);
-    for (int b = 0; b < 256; ++b) EXPECT_EQ(ours.at(b), expected.at(b)) << b;
+    QStringDecoder platform("windows-1250");
+    ASSERT_TRUE(platform.isValid());
+    const QString expected = platform.decode(all);
+    const QString decoded = cp1250::decode(all);
+    ASSERT_EQ(decoded.size(), expected.size());
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(decoded[b].unicode(), expected[b].unicode()) << "byte " << b;
+    }
 }
 
 TEST(Cp1250, CharactersOutsideTheCodePageAreRefused) {

@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "connection/Connection.h"
+#include "connection/Session.h"
 #include "device/Clock.h"
 #include "device/Protocol.h"
 #include "settings/SettingsStore.h"
@@ -37,6 +39,8 @@ class RecordingUi final : public transfer::EngineUi {
     std::vector<device::Frame> statusFrames;
     int progressMaximum = -1;
     std::vector<int> progress;
+    // Called where the engine lets the user interface handle what is pending.
+    std::function<void()> onProcessEvents;
 
     void stopTimer() override { calls << "stopTimer"; }
     void startTimer() override { calls << "startTimer"; }
@@ -44,10 +48,7 @@ class RecordingUi final : public transfer::EngineUi {
     void showLoggingIn() override { calls << "loggingIn"; }
     void runPasswordDialog() override {
         calls << "passwordDialog";
-        if (!typedPassword) return;
-        const QByteArray frame = device::passwordFrame(*typedPassword);
-        quint32 written = 0;
-        link_.write(reinterpret_cast<const quint8*>(frame.constData()), frame.size(), &written);
+        if (typedPassword) connection::sendPassword(link_, *typedPassword);
     }
     void showPasswordRefused() override { calls << "passwordRefused"; }
     void showConnected() override { calls << "connected"; }
@@ -64,7 +65,9 @@ class RecordingUi final : public transfer::EngineUi {
         progressMaximum = maximum;
     }
     void setProgress(int position) override { progress.push_back(position); }
-    void processEvents() override {}
+    void processEvents() override {
+        if (onProcessEvents) onProcessEvents();
+    }
     void endTransfer() override { calls << "endTransfer"; }
 
   private:

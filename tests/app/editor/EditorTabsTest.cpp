@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -493,12 +494,21 @@ TEST_F(EditorTabsTest, TabMovesBetweenANumberAndTheBoxesOfItsRow) {
     }
 }
 
-TEST_F(EditorTabsTest, TheSecondTabIsFilledByItsSilverPanel) {
+// The second tab, made when first shown, is silver to its edges: its panel covers the page and
+// paints its background, inside the panel's bevel.
+TEST_F(EditorTabsTest, TheSecondTabIsPaintedSilverToItsEdges) {
+    constexpr int kBevel = 2;
     showActive();
     pages->setCurrentIndex(1);
-    QWidget* panel25 = control<QWidget>("Panel25");
-    EXPECT_EQ(panel25->geometry(), tabSheet2->rect());
-    EXPECT_EQ(panel25->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    const QImage shown = tabSheet2->grab().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const int right = shown.width() - 1 - kBevel;
+    const int bottom = shown.height() - 1 - kBevel;
+    for (const QPoint corner : {QPoint(kBevel, kBevel), QPoint(right, kBevel),
+                                QPoint(kBevel, bottom), QPoint(right, bottom)}) {
+        EXPECT_EQ(shown.pixelColor(corner), QColor(0xC0, 0xC0, 0xC0))
+            << corner.x() << ',' << corner.y();
+    }
 }
 
 TEST_F(EditorTabsTest, ATimerTypedBeyondItsLimitIsReadAsTypedUntilTheFocusLeaves) {

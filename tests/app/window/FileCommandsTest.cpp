@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "RecordingLink.h"
 #include "ScriptedDialogs.h"
 #include "app/editor/MultiLineField.h"
 #include "app/window/MainWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "device/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -148,7 +150,7 @@ TEST_F(FileCommandsTest, EveryEndOfSaveButAFailedWriteSetsTheSavedFlag) {
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
-TEST_F(FileCommandsTest, OpenDialog) {
+TEST_F(FileCommandsTest, OpenAsksForACfgFileAndCancelChangesNothing) {
     dialogs.fileAnswers = {std::nullopt};
     settings().setText(id("PN1"), "0900");
     form.OpenClick();
@@ -254,6 +256,27 @@ TEST_F(FileCommandsTest, OpenReadsUnicodeFilesAsTheyWereSaved) {
         << dialogs.errors()[0].toStdString();
     EXPECT_EQ(settings().text(id("EditPassword")), QStringLiteral("\u010Daj1"));
     EXPECT_TRUE(form.isEnabled());
+}
+
+// A NUL byte would cut the value where the device stores it: the text takes its value after
+// New, and the window names the keys it dropped, as trq61ctl does.
+TEST_F(FileCommandsTest, OpenNamesTheTextsItDroppedForANulByte) {
+    QByteArray file = "[GENERAL]\r\nType=TRQ61-7N\r\nPWD=73@957395\r\n[SMS]\r\nSMS_O1_2=V@YP\r\n";
+    file.replace('@', '\0');
+    writeAll(path("nul.cfg"), file);
+    settings().setText(id("SMS_O1_2"), "Zapni");
+    dialogs.fileAnswers = {path("nul.cfg")};
+    form.OpenClick();
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, ScriptedDialogs::BoxKind::Warning);
+    for (const char* key : {"SMS_O1_2", "PWD"}) {
+        EXPECT_TRUE(dialogs.boxes[0].text.contains(
+            QStringLiteral("%1: %2 obsahuje bajt NUL").arg(path("nul.cfg"), QLatin1String(key))))
+            << dialogs.boxes[0].text.toStdString();
+    }
+    EXPECT_EQ(settings().text(id("SMS_O1_2")), QString());
+    EXPECT_EQ(settings().text(id("EditPassword")), settings::defaultPassword());
 }
 
 TEST_F(FileCommandsTest, OpenLeavesTheSavedFlagAndTheLog) {
@@ -366,6 +389,17 @@ TEST_F(FileCommandsTest, SaveReportWritesTheSettingsAsAPdfOrAPageWithoutThePassw
         EXPECT_FALSE(document.contains(QStringLiteral("8642")));
     }
     EXPECT_TRUE(html.startsWith(QStringLiteral("<?xml")));
+}
+
+// The report is stamped by the clock the window is given, as the signal history is.
+TEST_F(FileCommandsTest, SaveReportIsStampedByTheWindowsClock) {
+    RecordingLink link;
+    device::VirtualClock clock(QDateTime(QDate(2031, 7, 4), QTime(10, 20, 30)));
+    form.attachDevice(link, clock);
+    dialogs.fileAnswers = {path("report.html")};
+    form.SaveReportClick();
+    EXPECT_TRUE(QString::fromUtf8(readAll(path("report.html"))).contains(u"04.07.2031"))
+        << readAll(path("report.html")).toStdString();
 }
 
 TEST_F(FileCommandsTest, SaveLogOfAnEmptyLogGivesAnEmptyFile) {

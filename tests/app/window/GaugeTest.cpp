@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include "app/window/Gauge.h"
@@ -43,6 +45,39 @@ TEST(Gauge, FillsItsShareOfTheBar) {
     EXPECT_EQ(picture.pixelColor(10, 3), QColor(0, 0, 128));
     EXPECT_EQ(picture.pixelColor(80, 3), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(270, 3), QColor(Qt::white));
+}
+
+// A read moves the gauge 513 times across 279 pixels: it is painted again only when what it
+// shows changes.
+TEST(Gauge, PaintsAgainOnlyWhenItsPictureChanges) {
+    struct PaintCount final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    Gauge gauge;
+    gauge.resize(281, 25);
+    gauge.setMaximum(8192);
+    gauge.show();
+    QCoreApplication::processEvents();
+    gauge.installEventFilter(&count);
+    const struct {
+        int maximum, progress, paints;
+    } steps[] = {
+        {8192, 16, 0},                     // less than a pixel and a percent
+        {8192, 32, 1},                     // a pixel more of the bar
+        {8192, 4096, 1},                   // half
+        {8192, 4100, 0}, {4096, 4100, 1},  // a new range: full
+    };
+    for (const auto& step : steps) {
+        count.paints = 0;
+        gauge.setMaximum(step.maximum);
+        gauge.setProgress(step.progress);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(count.paints, step.paints) << step.maximum << " " << step.progress;
+    }
 }
 
 // A screen reader reads the gauge as a progress bar of the percentage drawn on it.

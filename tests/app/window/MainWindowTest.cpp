@@ -42,7 +42,7 @@ class MainWindowTest : public ::testing::Test {
     TForm1 form{dialogs};
 };
 
-TEST_F(MainWindowTest, Frame) {
+TEST_F(MainWindowTest, OpensCentredAtItsSizeWithTheTimerRunningAndItsDialogsHidden) {
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Programátor TRQ61-7N v1.1"));
     EXPECT_EQ(form.font().pixelSize(), 11);
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, TabsInOrder) {
     EXPECT_TRUE(form.TabSheet4->isAncestorOf(form.diagnostics().EditSIM));
 }
 
-TEST_F(MainWindowTest, Menus) {
+TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrderWithDataOffUntilConnected) {
     const QList<QAction*> menus = form.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0], form.File1->menuAction());
@@ -173,7 +173,9 @@ TEST_F(MainWindowTest, SlovenskyDoesNothing) {
     EXPECT_TRUE(form.isEnabled());
 }
 
-TEST_F(MainWindowTest, DiagnosticsHints) {
+// The diagnostics tab is made when first used, after the window put its hints on: it gets them
+// then.
+TEST_F(MainWindowTest, TheDiagnosticsTabMadeWhenFirstUsedHasItsHints) {
     EXPECT_EQ(form.diagnostics().EditSIM->toolTip(), QStringLiteral("Stav SIM-karty"));
     EXPECT_EQ(form.diagnostics().CGaugeSignal->toolTip(), QStringLiteral("Úroveň 4G/LTE signálu"));
     EXPECT_EQ(form.diagnostics().EditVoltage->toolTip(),
@@ -209,14 +211,6 @@ TEST_F(MainWindowTest, MessagesOfTheConnection) {
     EXPECT_EQ(dialogs.errors(), QStringList({QStringLiteral("Nesprávne heslo!"),
                                              QStringLiteral("TRQ61-7N neodpovedá.")}));
     EXPECT_EQ(form.diagnostics().EditVoltage->text(), QString());
-}
-
-TEST_F(MainWindowTest, TimerIsStoppedAndStartedForTheEngine) {
-    form.stopTimer();
-    EXPECT_FALSE(form.TimerUSBcomm->isActive());
-    form.startTimer();
-    EXPECT_TRUE(form.TimerUSBcomm->isActive());
-    EXPECT_EQ(form.TimerUSBcomm->interval(), 2000);
 }
 
 TEST_F(MainWindowTest, PasswordDialogRunsModallyAndSendsOnTheLink) {

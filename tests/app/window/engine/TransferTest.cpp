@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QEvent>
+
 #include "WindowOnDevice.h"
 
 namespace trq::app::window::engine_test {
@@ -91,6 +94,49 @@ TEST(WindowTransfer, ReadFillsTheSettingsAndTheLogBehindTheProgressWindow) {
     desk.tick();
     EXPECT_FALSE(desk.form.diagnostics().EditDatetime->text().isEmpty());
     EXPECT_EQ(desk.form.flags().saved, 0);
+}
+
+// Counts the paintings of the main window's client area, where the settings are shown.
+class ClientPaints final : public QObject {
+  public:
+    explicit ClientPaints(TForm1& form) : form_(form) { qApp->installEventFilter(this); }
+    ~ClientPaints() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            form_.centralWidget()->isAncestorOf(static_cast<QWidget*>(watched))) {
+            ++count;
+        }
+        return false;
+    }
+
+  private:
+    TForm1& form_;
+};
+
+// Painting the settings as each block brings them would hold the device up between its frames:
+// the client area is held while the read runs and painted, with what was read, once it ends.
+TEST(WindowTransfer, TheSettingsReadArePaintedWhenTheReadEnds) {
+    WindowOnDevice desk;
+    desk.connect();
+    desk.form.settings().setText(setting("PN1"), QStringLiteral("0999"));
+    QCoreApplication::processEvents();
+    desk.form.Read->trigger();
+    ClientPaints paints(desk.form);
+    // From the first time the read lets events run, after the window was drawn disabled.
+    QTimer::singleShot(0, [&paints] { paints.count = 0; });
+    const TransferWatch watch(desk.form);
+    desk.tick();
+    const int paintsWhileReading = paints.count;
+    EXPECT_EQ(paintsWhileReading, 0);
+    EXPECT_GT(watch.looks.size(), 500u);
+    ImageContent expected(desk.device.image());
+    EXPECT_EQ(desk.form.settings().text(setting("PN1")), expected.settings.text(setting("PN1")));
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, paintsWhileReading);
 }
 
 TEST(WindowTransfer, AReadThenASendOfTheUnchangedTextsLeaveTheDevicesTextsAsTheyWere) {
