@@ -445,6 +445,29 @@ def check_window(bench):
         print("the window: Open of a file named with diacritics and a write: the device holds it")
 
 
+def check_bench(bench):
+    """Read and write as each trq61ctl times them itself (durationMs of --json, the transfer
+    without the program's start), taking turns on one simulator paced at the wire's speed."""
+    ours = bench.file("bench.cfg")
+    with bench.simulator("--baud", "115200") as sim:
+        expect(bench.linux_ctl(sim.terminal, "read", "-o", ours), 0, "Linux read")
+        times = {(side, command): [] for side in ("wine", "linux") for command in
+                 ("read", "write")}
+        for _ in range(bench.args.runs):
+            for command, argument in (("read", ["-o", ours]), ("write", [ours])):
+                wine = bench.ctl(command, *[windows_path(a) if a == ours else a
+                                            for a in argument], "--json")
+                expect(wine, 0, f"{command} under Wine")
+                linux = bench.linux_ctl(sim.terminal, command, *argument, "--json")
+                expect(linux, 0, f"Linux {command}")
+                times["wine", command].append(json_outcome(wine, command)["durationMs"])
+                times["linux", command].append(json_outcome(linux, command)["durationMs"])
+    for command in ("read", "write"):
+        wine, linux = min(times["wine", command]), min(times["linux", command])
+        print(f"{command}: trq61ctl.exe under Wine {wine} ms, Linux trq61ctl {linux} ms, "
+              f"ratio {wine / linux:.3f} (goal at most 1.05; best of {bench.args.runs})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -454,6 +477,7 @@ def main():
     parser.add_argument("--ctl", required=True, help="the Linux trq61ctl")
     parser.add_argument("--what", choices=("cli", "setup", "window", "bench"), required=True)
     parser.add_argument("--screenshot", help="where the window's picture goes")
+    parser.add_argument("--runs", type=int, default=5, help="turns of the bench")
     args = parser.parse_args()
     if not os.path.exists(os.path.join(args.windows, "trq61ctl.exe")):
         print(f"SKIP: no Windows build in {args.windows} (scripts/windows makes it)")
@@ -461,7 +485,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="trq61-wine-") as folder, display() as screen:
         bench = Bench(args, folder, screen)
         try:
-            {"cli": check_cli, "setup": check_setup, "window": check_window}[args.what](bench)
+            {"cli": check_cli, "setup": check_setup, "window": check_window,
+         "bench": check_bench}[args.what](bench)
         finally:
             bench.wine.stop()
 
