@@ -95,40 +95,15 @@ void requestLowLatency(int fd) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
-    : ports_(ports),
-      request_(std::move(request)),
-      readTimeoutMs_(kDefaultTimeoutMs),
-      writeTimeoutMs_(kDefaultTimeoutMs) {}
-
-SerialPortLink::~SerialPortLink() { close(); }
-
 int SerialPortLink::fail(int result) {
     ::close(fd_);
     fd_ = -1;
     return result;
 }
 
-int SerialPortLink::openEx(const QByteArray& description) {
-    const int result = openPort(description);
-    openRefused_ = result == status::kDeviceNotOpened;
-    return result;
-}
-
 int SerialPortLink::openPort(const QByteArray& description) {
-    close();
-    openProblem_.clear();
-    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
-                                   ports_, QString::fromLatin1(description));
-    severalFound_ = std::move(choice.several);
-    portPath_ = choice.path.value_or(QString());
-    serialNumber_ = choice.serialNumber;
-    if (!severalFound_.empty() || !choice.path) {
-        openProblem_ =
-            noPortText(request_.filter, severalFound_.size(), QString::fromLatin1(description));
-        return status::kDeviceNotFound;
-    }
-    const QString& portPath = *choice.path;
+    if (!choosePath(description)) return status::kDeviceNotFound;
+    const QString& portPath = portPath_;
     fd_ =
         ::open(QFile::encodeName(portPath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "device/PortDiscovery.h"
+#include "device/Protocol.h"
 #include "device/SerialPortLink.h"
 #include "translations/English.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr quint32 kOpeningBaud = 115200;
-constexpr int kDefaultTimeoutMs = 75;
+constexpr quint32 kOpeningBaud = kBaudRate;
+// Until setTimeouts: as the connection sets them.
+constexpr int kDefaultTimeoutMs = kLinkTimeoutMs;
 // 8N1: a start bit, eight data bits and a stop bit.
 constexpr int kBitsPerByte = 10;
 // The look at the receive queue while a frame is awaited; a sleep of Windows lasts at least
@@ -59,39 +61,14 @@ bool applyTimeouts(HANDLE port, quint32 readMs, quint32 writeMs) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
-    : ports_(ports),
-      request_(std::move(request)),
-      readTimeoutMs_(kDefaultTimeoutMs),
-      writeTimeoutMs_(kDefaultTimeoutMs) {}
-
-SerialPortLink::~SerialPortLink() { close(); }
-
 int SerialPortLink::fail(int result) {
     _close(fd_);
     fd_ = -1;
     return result;
 }
 
-int SerialPortLink::openEx(const QByteArray& description) {
-    const int result = openPort(description);
-    openRefused_ = result == status::kDeviceNotOpened;
-    return result;
-}
-
 int SerialPortLink::openPort(const QByteArray& description) {
-    close();
-    openProblem_.clear();
-    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
-                                   ports_, QString::fromLatin1(description));
-    severalFound_ = std::move(choice.several);
-    portPath_ = choice.path.value_or(QString());
-    serialNumber_ = choice.serialNumber;
-    if (!severalFound_.empty() || !choice.path) {
-        openProblem_ =
-            noPortText(request_.filter, severalFound_.size(), QString::fromLatin1(description));
-        return status::kDeviceNotFound;
-    }
+    if (!choosePath(description)) return status::kDeviceNotFound;
     const HANDLE port = CreateFileW(devicePathOf(portPath_).c_str(), GENERIC_READ | GENERIC_WRITE,
                                     0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (port == INVALID_HANDLE_VALUE) {

@@ -376,7 +376,8 @@ class Screen:
                     None)
 
     def menu(self, place, downs):
-        self.xdotool("mousemove", "--window", self.main_window(), *map(str, place), "click", "1")
+        window = self.wait_for("main window", self.main_window)
+        self.xdotool("mousemove", "--window", window, *map(str, place), "click", "1")
         time.sleep(0.5)
         self.xdotool("key", "--delay", "80", *["Down"] * downs, "Return")
 
@@ -389,7 +390,8 @@ class Screen:
         time.sleep(2)
 
     def shot(self, path):
-        subprocess.run(["import", "-window", self.main_window(), path], env=self.env,
+        subprocess.run(["import", "-window", self.wait_for("main window", self.main_window), path],
+                       env=self.env,
                        timeout=30, check=False)
 
 
