@@ -32,16 +32,18 @@ ConsoleUi::ConsoleUi(std::function<void(const QString&)> send,
       clock_(clock),
       terminal_(terminal) {}
 
-void ConsoleUi::runPasswordDialog() {
+bool ConsoleUi::runPasswordDialog() {
     if (!password_) password_ = askPassword_();
     if (!password_) {
-        // Like closing the dialog without OK: nothing is sent, the device's answer is missed.
+        // Nothing is sent and the device's answer is missed, which ends the command with its
+        // own message.
         passwordMissing_ = true;
-        return;
+        return true;
     }
     send_(*password_);
     wipe(*password_);
     password_.reset();
+    return true;
 }
 
 void ConsoleUi::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {

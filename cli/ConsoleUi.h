@@ -48,7 +48,7 @@ class ConsoleUi final : public transfer::EngineUi {
     void startTimer() override {}
     void showLinkOpened() override;
     void showLoggingIn() override;
-    void runPasswordDialog() override;
+    bool runPasswordDialog() override;
     void showPasswordRefused() override { passwordRefused_ = true; }
     void showConnected() override;
     void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;

@@ -95,12 +95,8 @@ int runReport(const Platform& platform, const QStringList& arguments,
     return withSession(platform, options, [&](Session& session) {
         int blocks = 0;
         if (const int code = readEveryBlock(session, &blocks); code != kExitSuccess) return code;
-        const DeviceName device = session.deviceName();
         facts.madeAt = platform.clock.wallTime();
-        // The identification is the device's own bytes.
-        facts.device = report::DeviceIdentity{
-            escapedBytes(session.connection().lastIdentification()),
-            escapedBytes(device.serialNumber.toUtf8()), device.path, facts.madeAt};
+        facts.device = session.deviceIdentity(facts.madeAt);
         return writeReport(session.settings(), facts, output, *format, options);
     });
 }

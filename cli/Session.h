@@ -46,6 +46,9 @@ class Session {
     device::Clock& clock() { return session_.clock(); }
     const WriteGuardLink& guard() const { return *guard_; }
     DeviceName deviceName() const { return {port_->portPath(), port_->serialNumber()}; }
+    device::DeviceIdentity deviceIdentity(const QDateTime& readAt) const {
+        return session_.deviceIdentity(readAt);
+    }
 
     // Opens, identifies and logs in, trying again as the timer would while --wait allows.
     int connect();

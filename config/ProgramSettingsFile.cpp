@@ -9,6 +9,7 @@
 #include "config/AtomicFile.h"
 #include "config/IniReader.h"
 #include "config/InputFile.h"
+#include "config/ProfileText.h"
 #include "settings/Cp1250.h"
 
 namespace trq::config {
@@ -24,6 +25,9 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray kLanguageSection = QByteArrayLiteral("Lang");
 const QByteArray kLanguageKey = QByteArrayLiteral("Lang");
+const QByteArray kRecentSection = QByteArrayLiteral("Recent");
+
+QByteArray recentKey(int index) { return "File" + QByteArray::number(index + 1); }
 
 // Views of the file or of the lines that the rewrite adds, both of which outlive the list.
 struct Line {
@@ -147,7 +151,28 @@ int readLanguageIndex(const QString& path) {
                                                          QString::fromLatin1(kLanguageKey), 0);
 }
 
-std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex) {
+QStringList readRecentFiles(const QString& path) {
+    const config::IniReader file = config::IniReader::fromFile(path);
+    QStringList recent;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString name = file.readText(QString::fromLatin1(kRecentSection),
+                                           QString::fromLatin1(recentKey(i)), QString());
+        if (!name.isEmpty() && !recent.contains(name)) recent.append(name);
+    }
+    return recent;
+}
+
+QStringList withRecentFile(const QStringList& recent, const QString& file) {
+    if (!settings::cp1250::canEncode(file)) return recent;
+    QStringList result{file};
+    for (const QString& name : recent) {
+        if (name != file && result.size() < kRecentFileCount) result.append(name);
+    }
+    return result;
+}
+
+std::optional<QString> writeProgramSettings(const QString& path, int languageIndex,
+                                            const QStringList& recentFiles) {
     // The toolkit's words, kept in the Slovak program as it has always shown them.
     const QString failure =
         QCoreApplication::translate("ToolkitErrors", "Unable to write to %1").arg(path);
@@ -159,8 +184,19 @@ std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex
         content = std::move(existing.content);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray updated = withProfileValue(content, kLanguageSection, kLanguageKey,
-                                                QByteArray::number(languageIndex));
+    QByteArray updated = withProfileValue(content, kLanguageSection, kLanguageKey,
+                                          QByteArray::number(languageIndex));
+    // Written as the file's own text is: UTF-8 where the reader takes it so, else code page
+    // 1250. The list never shrinks, so every key it held is written again.
+    const bool utf8 =
+        updated.startsWith(kUtf8Mark) ||
+        config::profileText(updated).encoding == config::ProfileText::Encoding::UnmarkedUtf8;
+    for (int i = 0; i < std::min<int>(kRecentFileCount, recentFiles.size()); ++i) {
+        const QString value = config::iniValue(recentFiles[i]);
+        updated = withProfileValue(
+            updated, kRecentSection, recentKey(i),
+            utf8 ? value.toUtf8() : settings::cp1250::encode(value).value_or(QByteArray()));
+    }
     if (config::writeFileAtomically(path, updated)) return failure;
     return std::nullopt;
 }

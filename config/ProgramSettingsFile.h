@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The program settings file: a Windows profile (INI) file that keeps the language index, read
@@ -41,8 +42,20 @@ QByteArray withProfileValue(const QByteArray& file, const QByteArray& section,
 // holds none.
 int readLanguageIndex(const QString& path);
 
-// Writes section "Lang", key "Lang" = the language index into the file at `path`, keeping the
-// rest of it. The error text "Unable to write to <path>", or nullopt.
-std::optional<QString> writeLanguageIndex(const QString& path, int languageIndex);
+// How many files opened or saved last the "Súbor" menu offers.
+inline constexpr int kRecentFileCount = 5;
+
+// The files opened or saved last, the newest first: section "Recent", keys "File1" to "File5",
+// empty ones left out.
+QStringList readRecentFiles(const QString& path);
+
+// `recent` with `file` first and no other copy of it, at most kRecentFileCount long. A name
+// that the file's code page 1250 cannot spell is not remembered.
+QStringList withRecentFile(const QStringList& recent, const QString& file);
+
+// Writes section "Lang", key "Lang" = the language index, and the recent files into the file at
+// `path`, keeping the rest of it. The error text "Unable to write to <path>", or nullopt.
+std::optional<QString> writeProgramSettings(const QString& path, int languageIndex,
+                                            const QStringList& recentFiles);
 
 }  // namespace trq::config

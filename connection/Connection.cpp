@@ -72,7 +72,15 @@ void Connection::TimerUSBcommTimer() {
 }
 
 Connection::Step Connection::openLink() {
-    if (link_.openEx(QByteArray(kUsbDescription)) != status::kOk) return Step::OpenFailed;
+    if (link_.openEx(QByteArray(kUsbDescription)) != status::kOk) {
+        // Unplugged: the login given up was that device's; the next one plugged in is asked.
+        loginGivenUp_ = false;
+        return Step::OpenFailed;
+    }
+    if (loginGivenUp_) {
+        link_.close();
+        return Step::LoginGivenUp;
+    }
     link_.setBaudRate(kBaudRate);
     link_.setDataCharacteristics(kWordLength8, kStopBits1, kParityNone);
     link_.setTimeouts(kLinkTimeoutMs, kLinkTimeoutMs);
@@ -143,7 +151,14 @@ void Connection::letLineGoQuiet() {
 }
 
 Connection::Step Connection::logIn(Frame& frame) {
-    ui_.runPasswordDialog();
+    if (!ui_.runPasswordDialog()) {
+        flags_.connectionState = kClosed;
+        link_.close();
+        loginGivenUp_ = true;
+        ui_.showDisconnected();
+        ui_.startTimer();
+        return Step::LoginGivenUp;
+    }
     const quint32 waiting = WaitResp(link_, clock_, kFrameLength, kPasswordAnswerTries);
     quint32 received = 0;
     // A missing answer, a failed read, a partial answer and one that is neither ACK nor NAK

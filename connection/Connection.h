@@ -29,6 +29,9 @@ class Connection {
         StatusShown,
         Transferred,  // a transfer ran; see lastTransfer()
         LinkFailed,   // ConnFail ran
+        // The password dialog was closed without OK: the link is closed and stays so until
+        // the device is plugged in again or connectAgain() is called.
+        LoginGivenUp,
     };
 
     Connection(device::UsbSerial& link, device::Clock& clock, transfer::StateFlags& flags,
@@ -37,6 +40,10 @@ class Connection {
 
     void TimerUSBcommTimer();
     void ConnFail();
+
+    // The user asks to connect after giving up a login: the next tick opens the device.
+    void connectAgain() { loginGivenUp_ = false; }
+    bool loginGivenUp() const { return loginGivenUp_; }
 
     void setBlockObserver(std::function<void(const transfer::BlockFrame&)> observer) {
         transferContext_.blockReceived = std::move(observer);
@@ -71,6 +78,7 @@ class Connection {
     Step lastStep_ = Step::Idle;
     transfer::TransferOutcome lastTransfer_ = transfer::TransferOutcome::Completed;
     QByteArray lastIdentification_;
+    bool loginGivenUp_ = false;
 };
 
 }  // namespace trq::connection

@@ -34,6 +34,11 @@ Session::Step Session::tick() {
     return connection_.lastStep();
 }
 
+device::DeviceIdentity Session::deviceIdentity(const QDateTime& readAt) const {
+    return {QString::fromLatin1(connection_.lastIdentification()), port_.serialNumber(),
+            port_.portPath(), readAt};
+}
+
 void Session::sendPassword(const QString& password) {
     if (trace_) trace_->hideNextWrite();
     connection::sendPassword(link_, password);

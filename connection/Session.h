@@ -7,6 +7,7 @@
 
 #include "connection/Connection.h"
 #include "connection/TraceLink.h"
+#include "device/DeviceIdentity.h"
 
 namespace trq::device {
 class Clock;
@@ -40,6 +41,9 @@ class Session {
 
     // Runs one connection step, as a tick of the connection timer does.
     Step tick();
+
+    // The device logged into, as the report names it, read at `readAt`.
+    device::DeviceIdentity deviceIdentity(const QDateTime& readAt) const;
 
     // The login's password frame, kept out of the trace.
     void sendPassword(const QString& password);

@@ -16,6 +16,8 @@ SignalHistory::SignalHistory(qint64 spanMs) : spanMs_(std::max<qint64>(spanMs, 0
 void SignalHistory::add(const SignalSample& sample) {
     if (!samples_.empty() && sample.atMs < samples_.back().atMs) clear();
     samples_.push_back(sample);
+    samples_.back().afterGap = sample.afterGap || gapPending_;
+    gapPending_ = false;
     while (samples_.front().atMs < sample.atMs - spanMs_) samples_.pop_front();
     minimum_ = count_ == 0 ? sample.signal : std::min(minimum_, sample.signal);
     maximum_ = count_ == 0 ? sample.signal : std::max(maximum_, sample.signal);
@@ -25,6 +27,7 @@ void SignalHistory::add(const SignalSample& sample) {
 
 void SignalHistory::clear() {
     samples_.clear();
+    gapPending_ = false;
     count_ = 0;
     minimum_ = maximum_ = 0;
     total_ = 0;

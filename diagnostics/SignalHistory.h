@@ -15,6 +15,8 @@ struct SignalSample {
     qint64 atMs = 0;
     int signal = 0;                    // 0 to kSignalMaximum
     std::optional<int> voltageTenths;  // none while the device runs from the USB port
+    // The link was lost between the sample before and this one.
+    bool afterGap = false;
 };
 
 // The sample of a decoded status frame.
@@ -50,6 +52,8 @@ class SignalHistory {
     // A sample older than the newest by more than the span is dropped; one that comes before
     // the newest (a clock that went back) starts the history again.
     void add(const SignalSample& sample);
+    // The link is lost: the samples stay, and the next one is marked as coming after a gap.
+    void markGap() { gapPending_ = !samples_.empty(); }
     void clear();
 
     // Oldest first, none older than the span before the newest.
@@ -68,6 +72,7 @@ class SignalHistory {
     int minimum_ = 0;
     int maximum_ = 0;
     qint64 total_ = 0;
+    bool gapPending_ = false;
 };
 
 }  // namespace trq::diagnostics

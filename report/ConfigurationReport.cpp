@@ -43,12 +43,30 @@ QString outsideXhtml(const QString& value) {
     return escapedXml(settings::spelt(value, settings::kReportSpelling));
 }
 
-// A quoted text, or the word for an empty one.
-QString quoted(const QString& value) {
+// A text in the cell of a table, whose frame shows where it begins and ends, a quotation mark
+// within it being only itself; each line break (CR LF) ends a line with "↵". The word for an
+// empty text.
+QString framed(const QString& value) {
     if (value.isEmpty())
         return QStringLiteral("<em>%1</em>")
             .arg(escapedXml(text(QT_TRANSLATE_NOOP("Report", "(prázdny)"))));
-    return QStringLiteral("<span class=\"text\">\"%1\"</span>").arg(outsideXhtml(value));
+    QStringList lines;
+    for (const QString& line : value.split(QStringLiteral("\r\n"))) lines << outsideXhtml(line);
+    return QStringLiteral("<span class=\"text\">%1</span>")
+        .arg(lines.join(QStringLiteral("\u21B5<br />")));
+}
+
+// Texts with what each is, one row each.
+QString textTable(const QString& rows) {
+    return QStringLiteral(
+               "<table class=\"texts\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n%1"
+               "</table>\n")
+        .arg(rows);
+}
+
+QString textRow(const QString& label, const QString& value) {
+    return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+        .arg(escapedXml(label), framed(value));
 }
 
 QString item(const QString& label, const QString& valueXhtml) {
@@ -116,14 +134,14 @@ QString facts(settings::Settings& settings, const ReportFacts& facts) {
     } else if (!facts.sourceFile.isEmpty()) {
         items += item(text(QT_TRANSLATE_NOOP("Report", "Súbor")), outsideXhtml(facts.sourceFile));
     }
+    if (!facts.includePassword) {
+        return list(items + QStringLiteral("<li>%1</li>\n")
+                                .arg(escapedXml(text(QT_TRANSLATE_NOOP(
+                                    "Report", "Prístupové heslo v tomto dokumente nie je.")))));
+    }
     const QString password = settings.text(id(FamilyId::Password));
-    items += facts.includePassword
-                 ? item(text(QT_TRANSLATE_NOOP("Report", "Prístupové heslo")),
-                        quoted(storedText(password, transfer::kShortTextWritten)))
-                 : QStringLiteral("<li>%1</li>\n")
-                       .arg(escapedXml(text(QT_TRANSLATE_NOOP(
-                           "Report", "Prístupové heslo v tomto dokumente nie je."))));
-    return list(items);
+    return list(items) + textTable(textRow(text(QT_TRANSLATE_NOOP("Report", "Prístupové heslo")),
+                                           storedText(password, transfer::kShortTextWritten)));
 }
 
 QString numbers(settings::Settings& settings) {
@@ -161,22 +179,21 @@ QString texts(settings::Settings& settings) {
         QT_TRANSLATE_NOOP("Report", "Výstup %1, zapnutie"),
         QT_TRANSLATE_NOOP("Report", "Výstup %1, vypnutie")};
     const auto area = [&](FamilyId family, int first, int event) {
-        return quoted(
-            storedText(settings.text(id(family, first, event)), transfer::kTextBytesWritten));
+        return storedText(settings.text(id(family, first, event)), transfer::kTextBytesWritten);
     };
     QString inputs;
     for (int i = 1; i <= kInputs; ++i) {
         for (int j = 1; j <= kEvents; ++j)
-            inputs += item(text(kInputEvents[j - 1]).arg(i), area(FamilyId::SMS_IN, i, j));
+            inputs += textRow(text(kInputEvents[j - 1]).arg(i), area(FamilyId::SMS_IN, i, j));
     }
     QString codes;
     QString dtmf;
     for (int k = 1; k <= kOutputs; ++k) {
         for (int j = 1; j <= kEvents; ++j) {
-            codes += item(text(kOutputEvents[j - 1]).arg(k), area(FamilyId::SMS_O, k, j));
-            dtmf += item(text(kOutputEvents[j - 1]).arg(k),
-                         quoted(storedText(settings.text(id(FamilyId::DTMF_O, k, j)),
-                                           transfer::kShortTextWritten)));
+            codes += textRow(text(kOutputEvents[j - 1]).arg(k), area(FamilyId::SMS_O, k, j));
+            dtmf += textRow(
+                text(kOutputEvents[j - 1]).arg(k),
+                storedText(settings.text(id(FamilyId::DTMF_O, k, j)), transfer::kShortTextWritten));
         }
     }
     return heading(2, text(QT_TRANSLATE_NOOP("Report", "Texty SMS"))) +
@@ -185,9 +202,13 @@ QString texts(settings::Settings& settings) {
                    "Report",
                    "Texty sú uvedené tak, ako ich zariadenie uloží; riadiace "
                    "znaky ako \\r, \\n, \\t alebo \\xNN a spätná lomka ako \\\\.")))) +
-           heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS pri zmene vstupov"))) + list(inputs) +
-           heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS kódy výstupov"))) + list(codes) +
-           heading(2, text(QT_TRANSLATE_NOOP("Report", "Kódy DTMF"))) + list(dtmf);
+           QStringLiteral("<p>%1</p>\n")
+               .arg(escapedXml(text(QT_TRANSLATE_NOOP(
+                   "Report", "Každý text stojí vo svojom rámčeku; znak ↵ končí riadok.")))) +
+           heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS pri zmene vstupov"))) +
+           textTable(inputs) + heading(3, text(QT_TRANSLATE_NOOP("Report", "SMS kódy výstupov"))) +
+           textTable(codes) + heading(2, text(QT_TRANSLATE_NOOP("Report", "Kódy DTMF"))) +
+           textTable(dtmf);
 }
 
 QString timers(settings::Settings& settings) {
@@ -221,7 +242,8 @@ constexpr char kStyle[] =
     "h2 { font-size: 13pt; margin-top: 14pt; }\n"
     "h3 { font-size: 11pt; }\n"
     "p.number { margin-top: 6pt; margin-bottom: 0; }\n"
-    "span.text { font-family: monospace; }\n";
+    "span.text { font-family: monospace; }\n"
+    "table.texts { margin-top: 4pt; margin-bottom: 4pt; }\n";
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "device/DeviceIdentity.h"
+
 namespace trq::settings {
 class Settings;
 }
@@ -11,13 +13,7 @@ class Settings;
 // The record of a configuration that an installer leaves the customer.
 namespace trq::report {
 
-// The device a configuration was read from.
-struct DeviceIdentity {
-    QString model;         // as it names itself in its identification answer
-    QString serialNumber;  // of its USB bridge; empty when the port was named by path
-    QString port;
-    QDateTime readAt;
-};
+using device::DeviceIdentity;
 
 struct ReportFacts {
     // Where the settings come from: a device, or else the file named here (none: the window's).

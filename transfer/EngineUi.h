@@ -18,8 +18,9 @@ class EngineUi {
     virtual void showLinkOpened() = 0;
     // Good identification: "Pripájam sa k TRQ61-7N - zadajte heslo".
     virtual void showLoggingIn() = 0;
-    // Modal until closed; the dialog itself sends the password frame when confirmed.
-    virtual void runPasswordDialog() = 0;
+    // Modal until closed; the dialog itself sends the password frame when confirmed. False:
+    // the user gave up this login, and nothing was sent.
+    virtual bool runPasswordDialog() = 0;
     // "Nesprávne heslo!", modal.
     virtual void showPasswordRefused() = 0;
     // "Dáta" enabled, "Komunikujem s TRQ61-7N".

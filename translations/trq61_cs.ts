@@ -79,10 +79,6 @@
         <translation>Historie signálu: zatím žádné údaje</translation>
     </message>
     <message>
-        <source>História signálu: teraz %1, minimum %2, maximum %3 z %4</source>
-        <translation>Historie signálu: nyní %1, minimum %2, maximum %3 z %4</translation>
-    </message>
-    <message>
         <source>Priemer %1 za posledných %2 min</source>
         <translation>Průměr %1 za posledních %2 min</translation>
     </message>
@@ -121,6 +117,30 @@
     <message>
         <source>Napätie (V)</source>
         <translation>Napětí (V)</translation>
+    </message>
+    <message>
+        <source>Vymazať históriu</source>
+        <translation>Vymazat historii</translation>
+    </message>
+    <message>
+        <source>slabý</source>
+        <translation>slabý</translation>
+    </message>
+    <message>
+        <source>stredný</source>
+        <translation>střední</translation>
+    </message>
+    <message>
+        <source>dobrý</source>
+        <translation>dobrý</translation>
+    </message>
+    <message>
+        <source>−%1 s</source>
+        <translation>−%1 s</translation>
+    </message>
+    <message>
+        <source>História signálu: teraz %1 (%2), minimum %3, maximum %4</source>
+        <translation>Historie signálu: nyní %1 (%2), minimum %3, maximum %4</translation>
     </message>
 </context>
 <context>
@@ -852,6 +872,10 @@
         <source>%1, vodorovný posuvník</source>
         <translation>%1, vodorovný posuvník</translation>
     </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Připojit</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1107,6 +1131,10 @@
     <message>
         <source>Konfigurácia TRQ61-7N</source>
         <translation>Konfigurace TRQ61-7N</translation>
+    </message>
+    <message>
+        <source>Každý text stojí vo svojom rámčeku; znak ↵ končí riadok.</source>
+        <translation>Každý text stojí ve svém rámečku; znak ↵ končí řádek.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
         <translation>Signal history: no data yet</translation>
     </message>
     <message>
-        <source>História signálu: teraz %1, minimum %2, maximum %3 z %4</source>
-        <translation>Signal history: now %1, minimum %2, maximum %3 of %4</translation>
-    </message>
-    <message>
         <source>Priemer %1 za posledných %2 min</source>
         <translation>Mean %1 over the last %2 min</translation>
     </message>
@@ -121,6 +117,30 @@
     <message>
         <source>Napätie (V)</source>
         <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>Vymazať históriu</source>
+        <translation>Clear the history</translation>
+    </message>
+    <message>
+        <source>slabý</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stredný</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>dobrý</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>−%1 s</source>
+        <translation>−%1 s</translation>
+    </message>
+    <message>
+        <source>História signálu: teraz %1 (%2), minimum %3, maximum %4</source>
+        <translation>Signal history: now %1 (%2), minimum %3, maximum %4</translation>
     </message>
 </context>
 <context>
@@ -798,6 +818,10 @@
         <source>%1, vodorovný posuvník</source>
         <translation>%1, horizontal scroll bar</translation>
     </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -986,6 +1010,10 @@
     <message>
         <source>Konfigurácia TRQ61-7N</source>
         <translation>TRQ61-7N configuration</translation>
+    </message>
+    <message>
+        <source>Každý text stojí vo svojom rámčeku; znak ↵ končí riadok.</source>
+        <translation>Each text stands in a frame of its own; ↵ ends a line.</translation>
     </message>
 </context>
 <context>

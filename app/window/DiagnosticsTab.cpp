@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/editor/FixedBackground.h"
@@ -22,7 +23,8 @@ constexpr QRect kSupplyBox(24, 136, 300, 64);
 constexpr QRect kDateTimeBox(24, 216, 300, 64);
 constexpr QRect kLampsBox(348, 24, 284, 256);
 // The history takes the free area below the boxes, at their distance from each other.
-constexpr int kHistoryTop = kLampsBox.bottom() + 1 + 16;
+constexpr int kBoxGap = 16;
+constexpr int kHistoryTop = kLampsBox.bottom() + 1 + kBoxGap;
 
 constexpr int kCaptionX = 16;
 constexpr int kFieldX = 72;
@@ -76,6 +78,12 @@ QLineEdit* readOnlyField(const char* name, const QRect& place, QWidget* parent) 
     field->setGeometry(place);
     field->setReadOnly(true);
     field->setFont(look::pixelFont(field->font(), look::kDefaultFontPixels, false));
+    // White, as the panels keep their colours: the green and red of the SIM state read on it
+    // under a dark palette too.
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, QColor(look::kWhite));
+    colours.setColor(QPalette::Text, QColor(look::kBlack));
+    field->setPalette(colours);
     return field;
 }
 
@@ -117,6 +125,10 @@ DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
     buildDateTime(panel);
     buildLamps(panel);
     SignalHistoryPlot = new SignalPlot(history_, kHistoryTop, panel);
+    // Beside the lamps, level with the foot of the boxes, just above the history.
+    ClearHistory = new QPushButton(panel);
+    ClearHistory->setObjectName(QStringLiteral("ClearHistory"));
+    QObject::connect(ClearHistory, &QPushButton::clicked, [this] { clearHistory(); });
     nameFields();
 }
 
@@ -206,8 +218,19 @@ void DiagnosticsTab::record(const diagnostics::SignalSample& sample) {
     SignalHistoryPlot->refresh();
 }
 
-void DiagnosticsTab::clear() {
+void DiagnosticsTab::historyOf(const QString& identity) {
+    if (identity != historyDevice_) clearHistory();
+    historyDevice_ = identity;
+}
+
+void DiagnosticsTab::clearHistory() {
     history_.clear();
+    SignalHistoryPlot->refresh();
+}
+
+void DiagnosticsTab::clear() {
+    // A cable that slipped must not lose the minutes measured before.
+    history_.markGap();
     SignalHistoryPlot->refresh();
     EditSIM->clear();
     CGaugeSignal->setProgress(0);
@@ -239,6 +262,10 @@ void DiagnosticsTab::nameFields() {
         QCoreApplication::translate("Diagnostics", "Hodnota napájacieho napätia na svorkách TRQ"));
     EditDatetime->setAccessibleName(
         QCoreApplication::translate("Diagnostics", "Systémový dátum a čas"));
+    ClearHistory->setText(QCoreApplication::translate("Diagnostics", "Vymazať históriu"));
+    ClearHistory->adjustSize();
+    ClearHistory->move(kLampsBox.right() + 1 + kBoxGap,
+                       kLampsBox.bottom() + 1 - ClearHistory->height());
 }
 
 void DiagnosticsTab::retranslate() {

@@ -6,6 +6,7 @@
 #include "diagnostics/SignalHistory.h"
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace trq::device {
@@ -27,9 +28,15 @@ class DiagnosticsTab {
     void show(const device::StatusView& status);
     // Adds a status frame's signal and voltage to the history below the panels.
     void record(const diagnostics::SignalSample& sample);
-    // Empties the fields and the history, sets the gauge to 0 and puts out every lit lamp. The
-    // colours of the SIM text and of the gauge stay as they were.
+    // Empties the fields, sets the gauge to 0 and puts out every lit lamp; the history keeps
+    // its samples and marks the gap. The colours of the SIM text and of the gauge stay as they
+    // were.
     void clear();
+    // The history belongs to the device `identity` (its serial number, else its port): another
+    // device's, it starts anew.
+    void historyOf(const QString& identity);
+    // The user's command: the history starts anew.
+    void clearHistory();
     const diagnostics::SignalHistory& history() const { return history_; }
     void putHintsOn();
     // Captions and hints in the current language.
@@ -41,6 +48,7 @@ class DiagnosticsTab {
     QLineEdit* EditDatetime;
     // In the free area below the group boxes.
     SignalPlot* SignalHistoryPlot;
+    QPushButton* ClearHistory;
 
     // Input n is at [n - 1], output k at [k - 1]. The grey lamps always show; a lit lamp lies
     // on top of its grey one.
@@ -58,6 +66,7 @@ class DiagnosticsTab {
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
     diagnostics::SignalHistory history_;
+    QString historyDevice_;
     editor::TranslatedTexts texts_;
     bool hintsOn_ = false;
 };

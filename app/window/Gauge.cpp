@@ -24,7 +24,7 @@ class AccessibleGauge final : public QAccessibleWidget, public QAccessibleValueI
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return QStringLiteral("%1%").arg(gauge()->percentDone());
+        if (kind == QAccessible::Value) return percentText(gauge()->percentDone());
         return QAccessibleWidget::text(kind);
     }
 
@@ -81,10 +81,14 @@ void Gauge::setForeColor(const QColor& colour) {
     update();
 }
 
-int Gauge::percentDone() const {
-    if (maximum_ == 0) return 0;
-    return static_cast<int>(static_cast<qint64>(progress_) * kPercent / maximum_);
+int wholePercent(int value, int maximum) {
+    if (maximum == 0) return 0;
+    return static_cast<int>(static_cast<qint64>(value) * kPercent / maximum);
 }
+
+QString percentText(int percent) { return QStringLiteral("%1%").arg(percent); }
+
+int Gauge::percentDone() const { return wholePercent(progress_, maximum_); }
 
 QRect Gauge::inside() const { return rect().adjusted(1, 1, -1, -1); }
 
@@ -103,7 +107,7 @@ void Gauge::paintEvent(QPaintEvent*) {
     painter.fillRect(filled, foreColor_);
 
     // The text is drawn twice so that it reads on both the filled and the empty part.
-    const QString text = QStringLiteral("%1%").arg(percentDone());
+    const QString text = percentText(percentDone());
     const bool darkFill = foreColor_.lightness() < 128;
     painter.setClipRect(filled);
     painter.setPen(QColor(darkFill ? look::kWhite : look::kBlack));

@@ -5,6 +5,11 @@
 
 namespace trq::app::window {
 
+// Whole percent of 0 to `maximum`, rounded down, as a gauge writes it.
+int wholePercent(int value, int maximum);
+// "64%", as a gauge writes a percentage.
+QString percentText(int percent);
+
 // A horizontal bar gauge with its percentage of the range written on it.
 class Gauge final : public QWidget {
     Q_OBJECT

@@ -3,10 +3,17 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +34,7 @@
 #include "app/window/HiddenPagesDisabled.h"
 #include "app/window/InputLock.h"
 #include "app/window/Look.h"
+#include "app/window/Mnemonics.h"
 #include "app/window/NameChanges.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/PlugIcons.h"
@@ -42,6 +50,7 @@
 #include "report/ConfigurationReport.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFile.h"
+#include "settings/SettingsStore.h"
 
 namespace trq::app::window {
 
@@ -58,6 +67,8 @@ constexpr int kCaptionGap = 4;
 constexpr QRect kImageDisconnPlace(704, 2, 21, 21);
 constexpr QRect kImageConnPlace(704, 2, 25, 25);
 constexpr QPoint kLabelConnPlace(752, 5);
+constexpr int kConnectButtonHeight = 24;
+constexpr int kConnectButtonY = 2;
 constexpr int kMemoMargin = 8;
 
 constexpr char kContext[] = "MainWindow";
@@ -67,10 +78,32 @@ const char* const kLoggingIn =
     QT_TRANSLATE_NOOP("MainWindow", "Pripájam sa k TRQ61-7N - zadajte heslo");
 const char* const kConnected = QT_TRANSLATE_NOOP("MainWindow", "Komunikujem s TRQ61-7N");
 const char* const kDisconnected = QT_TRANSLATE_NOOP("MainWindow", "Nepripojený TRQ61-7N");
+const char* const kConnect = QT_TRANSLATE_NOOP("MainWindow", "Pripojiť");
 const char* const kNotAnswering = QT_TRANSLATE_NOOP("MainWindow", "TRQ61-7N neodpovedá.");
 const char* const kPasswordRefused = QT_TRANSLATE_NOOP("MainWindow", "Nesprávne heslo!");
 const char* const kUnsavedQuestion =
     QT_TRANSLATE_NOOP("MainWindow", "Konfiguračné dáta boli zmenené. Chcete ich uložiť ?");
+
+// The keys of the menu commands, the same on every platform. Sending writes the device without
+// a question, so it is Read's key with two modifiers, which no slip of a finger gives (Ctrl+F6
+// switches tabs, Ctrl+Shift+S is a Save elsewhere).
+const QKeySequence kNewKey(Qt::CTRL | Qt::Key_N);
+const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence kSaveKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kExitKey(Qt::CTRL | Qt::Key_Q);
+const QKeySequence kReadKey(Qt::Key_F5);
+const QKeySequence kSendKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F5);
+const QKeySequence kMenuBarKey(Qt::Key_F10);
+
+// The one local configuration file that a drag carries, if it carries just that.
+std::optional<QString> draggedConfiguration(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;
+    const QUrl& url = mime->urls().constFirst();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
 
 // The tab bar's scroll buttons by object name, with the words Qt's translation holds for them.
 constexpr char kQtTabBar[] = "QTabBar";
@@ -78,6 +111,10 @@ constexpr std::pair<const char*, const char*> kTabScrollButtons[] = {
     {"ScrollLeftButton", "Scroll Left"}, {"ScrollRightButton", "Scroll Right"}};
 
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
+
+QByteArray digestOf(const QByteArray& configuration) {
+    return QCryptographicHash::hash(configuration, QCryptographicHash::Sha256);
+}
 
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
@@ -130,6 +167,12 @@ void nameScrollBars(QWidget* root) {
         area->horizontalScrollBar()->setAccessibleName(
             QCoreApplication::translate("MainWindow", "%1, vodorovný posuvník").arg(scrolled));
     }
+}
+
+// The items of one menu (or the menus of the bar) with `texts` and a mnemonic each.
+void giveMnemonics(const QList<QAction*>& items, const QStringList& texts) {
+    const QStringList marked = withMnemonics(texts);
+    for (int i = 0; i < items.size(); ++i) items[i]->setText(marked[i]);
 }
 
 void setMenuTitle(QMenu* menu, const QString& title) {
@@ -194,6 +237,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     buildMenu();
+    buildMenuKeys();
+    recentFiles_ = config::readRecentFiles(programSettingsFile_);
+    showRecentFiles();
+    // Drops reach the window through its filter, whichever control lies under them.
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
 
     TimerUSBcomm = new QTimer(this);
     TimerUSBcomm->setObjectName(QStringLiteral("TimerUSBcomm"));
@@ -227,6 +276,11 @@ void TForm1::buildHeader(QWidget* client) {
     Label_Conn = titleLabel(QString(), kLabelConnPlace, client);
     Label_Conn->setObjectName(QStringLiteral("Label_Conn"));
     connectionText_ = kAtStart;
+
+    ConnectButton = new QPushButton(client);
+    ConnectButton->setObjectName(QStringLiteral("ConnectButton"));
+    ConnectButton->hide();
+    connect(ConnectButton, &QPushButton::clicked, this, &TForm1::connectAgain);
 }
 
 void TForm1::buildPages(QWidget* client) {
@@ -301,6 +355,8 @@ void TForm1::buildMenu() {
     Save = menuItem(File1, "Save");
     SaveLog = menuItem(File1, "SaveLog");
     SaveReport = menuItem(File1, "SaveReport");
+    recentSeparator = File1->addSeparator();
+    recentEnd_ = File1->addSeparator();
     Exit = menuItem(File1, "Exit");
 
     Data1 = menuBar()->addMenu(QString());
@@ -322,12 +378,16 @@ void TForm1::buildMenu() {
     QAction* const items[] = {Slovensky1, Cesky1, English1};
     for (const translations::Language language : translations::kLanguages) {
         QAction* item = items[translations::languageIndex(language)];
-        item->setText(translations::languageName(language));
         item->setCheckable(true);
         item->setChecked(language == translations_.language());
         languageItems->addAction(item);
         connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
     }
+    QStringList names;
+    for (const translations::Language language : translations::kLanguages) {
+        names.append(translations::languageName(language));
+    }
+    giveMnemonics({Slovensky1, Cesky1, English1}, names);
 
     connect(New, &QAction::triggered, this, &TForm1::NewClick);
     connect(Open, &QAction::triggered, this, &TForm1::OpenClick);
@@ -337,6 +397,68 @@ void TForm1::buildMenu() {
     connect(Exit, &QAction::triggered, this, &TForm1::ExitClick);
     connect(Read, &QAction::triggered, this, &TForm1::ReadClick);
     connect(Odosla1, &QAction::triggered, this, &TForm1::WriteClick);
+}
+
+void TForm1::buildMenuKeys() {
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {New, kNewKey},   {Open, kOpenKey}, {Save, kSaveKey},
+        {Exit, kExitKey}, {Read, kReadKey}, {Odosla1, kSendKey},
+    };
+    for (const auto& [item, key] : keys) item->setShortcut(key);
+    // As on other desktops: the first menu opens, and the arrow keys go on from there.
+    connect(new QShortcut(kMenuBarKey, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(File1->menuAction()); });
+}
+
+void TForm1::setProgramSettingsFile(const QString& path) {
+    programSettingsFile_ = path;
+    recentFiles_ = config::readRecentFiles(path);
+    showRecentFiles();
+}
+
+void TForm1::rememberFile(const QString& path) {
+    recentFiles_ = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    showRecentFiles();
+}
+
+void TForm1::showRecentFiles() {
+    // Made anew each time: a screen reader finds a hidden item too, without a name. One that
+    // is triggered goes once its command is done.
+    for (QAction* item : std::as_const(recentItems)) {
+        File1->removeAction(item);
+        item->deleteLater();
+    }
+    recentItems.clear();
+    recentSeparator->setVisible(!recentFiles_.isEmpty());
+    for (int i = 0; i < recentFiles_.size(); ++i) {
+        const QString file = recentFiles_[i];
+        const QString shown = QDir::toNativeSeparators(file);
+        // The number is the item's mnemonic; the name is shown as it is.
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(
+                                     QLatin1Char('&'), QStringLiteral("&&"))),
+                                 File1);
+        item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        item->setToolTip(shown);
+        connect(item, &QAction::triggered, this, [this, file] { openFile(file); });
+        File1->insertAction(recentEnd_, item);
+        recentItems.append(item);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<QString> file = draggedConfiguration(drop->mimeData());
+    if (widget == nullptr || widget->window() != this || !file || !isEnabled())
+        return QMainWindow::eventFilter(watched, event);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Out of the drag's own handling, whose source waits meanwhile.
+    if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path = *file] { openFile(path); });
+    return true;
 }
 
 void TForm1::FormCreate() {
@@ -378,22 +500,28 @@ void TForm1::retranslate() {
                          kLabelPasswordPlace.y());
     EditPassword->setToolTip(QCoreApplication::translate("MainWindow", "Prístupové heslo"));
     setConnectionText(connectionText_);
+    ConnectButton->setText(text(kConnect));
+    ConnectButton->adjustSize();
+    ConnectButton->setFixedHeight(kConnectButtonHeight);
     PageControl1->setTabText(
         0, QCoreApplication::translate("MainWindow", " Tel. čísla a oprávnenia "));
     PageControl1->setTabText(1, QCoreApplication::translate("MainWindow", "Vstupy a výstupy"));
     PageControl1->setTabText(2, QCoreApplication::translate("MainWindow", " Denník "));
     PageControl1->setTabText(3, QCoreApplication::translate("MainWindow", " Diagnostika "));
     setMenuTitle(File1, QCoreApplication::translate("MainWindow", "Súbor"));
-    New->setText(QCoreApplication::translate("MainWindow", "Nový"));
-    Open->setText(QCoreApplication::translate("MainWindow", "Otvoriť"));
-    Save->setText(QCoreApplication::translate("MainWindow", "Uložiť nastavenia"));
-    SaveLog->setText(QCoreApplication::translate("MainWindow", "Uložiť denník"));
-    SaveReport->setText(QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"));
-    Exit->setText(QCoreApplication::translate("MainWindow", "Koniec"));
     setMenuTitle(Data1, QCoreApplication::translate("MainWindow", "Dáta"));
-    Read->setText(QCoreApplication::translate("MainWindow", "Načítať"));
-    Odosla1->setText(QCoreApplication::translate("MainWindow", "Odoslať"));
     setMenuTitle(Lang1, QCoreApplication::translate("MainWindow", "Jazyk"));
+    giveMnemonics({File1->menuAction(), Data1->menuAction(), Lang1->menuAction()},
+                  {File1->title(), Data1->title(), Lang1->title()});
+    giveMnemonics({New, Open, Save, SaveLog, SaveReport, Exit},
+                  {QCoreApplication::translate("MainWindow", "Nový"),
+                   QCoreApplication::translate("MainWindow", "Otvoriť"),
+                   QCoreApplication::translate("MainWindow", "Uložiť nastavenia"),
+                   QCoreApplication::translate("MainWindow", "Uložiť denník"),
+                   QCoreApplication::translate("MainWindow", "Uložiť prehľad konfigurácie"),
+                   QCoreApplication::translate("MainWindow", "Koniec")});
+    giveMnemonics({Read, Odosla1}, {QCoreApplication::translate("MainWindow", "Načítať"),
+                                    QCoreApplication::translate("MainWindow", "Odoslať")});
     SaveConfDialog.filters.back() = OpenConfDialog.filters.back() = SaveLogDialog.filters.back() =
         SaveReportDialog.filters.back() = QCoreApplication::translate("MainWindow", "All (*.*)");
 
@@ -443,9 +571,28 @@ std::function<void(const QString&)> TForm1::passwordSender() {
 void TForm1::TimerUSBcommTimer() {
     if (!session_ || inTick_) return;
     inTick_ = true;
-    session_->tick();
+    if (session_->tick() == connection::Session::Step::Transferred && transferIsRead_ &&
+        session_->connection().lastTransfer() == transfer::TransferOutcome::Completed) {
+        readDevice_ = session_->deviceIdentity(clock_->wallTime());
+        openedFile_.clear();
+    }
     explainOpenFailure();
+    showConnectButton();
     inTick_ = false;
+}
+
+void TForm1::showConnectButton() {
+    const bool wanted = session_ && session_->connection().loginGivenUp();
+    if (wanted == ConnectButton->isVisible()) return;
+    if (!wanted && ConnectButton->hasFocus()) focusAfterCommand()->setFocus(Qt::OtherFocusReason);
+    ConnectButton->setVisible(wanted);
+}
+
+void TForm1::connectAgain() {
+    if (!session_) return;
+    session_->connection().connectAgain();
+    // At once rather than at the next tick: the user is waiting for the password dialog.
+    TimerUSBcommTimer();
 }
 
 void TForm1::explainOpenFailure() {
@@ -496,22 +643,31 @@ void TForm1::placeOnScreen() {
 }
 
 void TForm1::NewClick() {
+    readDevice_.reset();
+    openedFile_.clear();
     editor_->newClick();
     clearLog();
 }
 
 void TForm1::OpenClick() {
-    const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog);
-    if (!path) return;
+    if (const std::optional<QString> path = dialogs_.chooseFile(this, OpenConfDialog)) {
+        openFile(*path);
+    }
+}
+
+void TForm1::openFile(const QString& path) {
     config::OpenOutcome opened;
     {
         const BusyWindow busy(*this, input_);
-        opened = config::openConfigurationFile(*path, settings());
+        opened = config::openConfigurationFile(path, settings());
     }
     if (opened.problem) {
         dialogs_.showError(this, *opened.problem);
         return;
     }
+    rememberFile(path);
+    readDevice_.reset();
+    openedFile_ = QFileInfo(path).absoluteFilePath();
     for (const QString& notice : opened.notices) dialogs_.showWarning(this, notice);
     if (!opened.warnings.isEmpty()) {
         dialogs_.showWarning(this, opened.warnings.join(QStringLiteral("\n")));
@@ -528,6 +684,8 @@ void TForm1::SaveClick() {
                 dialogs_.showError(this, *error);
                 return;
             }
+            keepConfiguration(content);
+            rememberFile(*path);
         }
     }
     flags_.saved = 1;
@@ -546,6 +704,8 @@ void TForm1::SaveReportClick() {
     if (!path) return;
     report::ReportFacts facts;
     facts.madeAt = clock_->wallTime();
+    facts.device = readDevice_;
+    facts.sourceFile = openedFile_;
     facts.languageCode = translations::languageCode(language());
     const BusyWindow busy(*this, input_);
     if (const auto error = report::saveReportFile(*path, settings(), facts)) {
@@ -571,11 +731,26 @@ void TForm1::ExitClick() {
     if (session_ && state >= transfer::kIdentifying && state <= transfer::kConnected) {
         session_->link().close();
     }
-    if (flags_.saved == 0 && dialogs_.confirm(this, text(kUnsavedQuestion))) SaveClick();
-    if (const auto error = config::writeLanguageIndex(programSettingsFile_, flags_.languageIndex)) {
+    if ((flags_.saved == 0 || configurationChanged()) &&
+        dialogs_.confirm(this, text(kUnsavedQuestion)))
+        SaveClick();
+    if (const auto error = config::writeProgramSettings(programSettingsFile_, flags_.languageIndex,
+                                                        recentFiles_)) {
         dialogs_.showError(this, *error);
     }
     QCoreApplication::quit();
+}
+
+void TForm1::keepConfiguration(const QByteArray& content) {
+    keptConfiguration_ = digestOf(content);
+}
+
+bool TForm1::configurationChanged() {
+    if (!keptConfiguration_) {
+        settings::SettingsStore atStart;
+        keptConfiguration_ = digestOf(config::configurationBytes(atStart));
+    }
+    return digestOf(config::configurationBytes(settings())) != *keptConfiguration_;
 }
 
 void TForm1::FormCloseQuery() { ExitClick(); }
@@ -613,6 +788,7 @@ void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
+    ConnectButton->move(Label_Conn->geometry().right() + 1 + 2 * kCaptionGap, kConnectButtonY);
 }
 
 void TForm1::stopTimer() { TimerUSBcomm->stop(); }
@@ -644,13 +820,21 @@ TForm2& TForm1::passwordDialog() {
     return *Form2;
 }
 
-void TForm1::runPasswordDialog() { dialogs_.runModal(passwordDialog()); }
+bool TForm1::runPasswordDialog() {
+    // Escape or closing the dialog gives up this login.
+    return dialogs_.runModal(passwordDialog()) == QDialog::Accepted;
+}
 
 void TForm1::showPasswordRefused() { dialogs_.showError(this, text(kPasswordRefused)); }
 
 void TForm1::showConnected() {
     Data1->setEnabled(true);
     setConnectionText(kConnected);
+    if (session_) {
+        const device::PortLink& port = session_->port();
+        diagnostics().historyOf(port.serialNumber().isEmpty() ? port.portPath()
+                                                              : port.serialNumber());
+    }
 }
 
 void TForm1::showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) {
@@ -673,8 +857,9 @@ void TForm1::beginTransfer(int maximum) {
     Form3->CGauge1->setMaximum(maximum);
     Form3->CGauge1->setProgress(0);
     // A transfer with the write request set is the write.
-    Form3->showReportWordsLanguage(flags_.writeRequest != 0 ? translations::languageName(language())
-                                                            : QString());
+    transferIsRead_ = flags_.writeRequest == 0;
+    Form3->showReportWordsLanguage(transferIsRead_ ? QString()
+                                                   : translations::languageName(language()));
     Form3->show();
     input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
@@ -694,6 +879,9 @@ void TForm1::endTransfer() {
     Form3->hide();
     centralWidget()->setUpdatesEnabled(true);
     input_.unlock();
+    // A read leaves the saved flag clear until Save; a Save cancelled later sets it, and the
+    // configuration read is then the one the exit compares with.
+    if (transferIsRead_) keepConfiguration(config::configurationBytes(settings()));
 }
 
 QWidget* TForm1::focusAfterCommand() const {

@@ -10,6 +10,7 @@
 #include "app/window/Dialogs.h"
 #include "app/window/InputLock.h"
 #include "connection/Connection.h"
+#include "device/DeviceIdentity.h"
 #include "transfer/EngineUi.h"
 #include "transfer/EventLog.h"
 #include "transfer/StateFlags.h"
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 
@@ -78,7 +80,9 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     // The program settings file that the exit writes: beside the program, or in the user's
     // configuration folder when the program's folder is not writable.
     const QString& programSettingsFile() const { return programSettingsFile_; }
-    void setProgramSettingsFile(const QString& path) { programSettingsFile_ = path; }
+    // The file, and the recent files it holds.
+    void setProgramSettingsFile(const QString& path);
+    const QStringList& recentFiles() const { return recentFiles_; }
 
     // Reads the language index from the program settings file and switches to its language.
     void readProgramSettings();
@@ -89,6 +93,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     // Menu commands.
     void NewClick();
     void OpenClick();
+    // The Open command on a file already chosen: a recent one, or one dropped on the window.
+    void openFile(const QString& path);
     void SaveClick();
     void SaveLogClick();
     // Writes a readable record of the settings, for the customer, as a PDF or XHTML document.
@@ -110,7 +116,7 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     void startTimer() override;
     void showLinkOpened() override;
     void showLoggingIn() override;
-    void runPasswordDialog() override;
+    bool runPasswordDialog() override;
     void showPasswordRefused() override;
     void showConnected() override;
     void showDiagnostics(std::span<const quint8, device::kFrameLength> statusFrame) override;
@@ -132,6 +138,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     QLabel* Image_Disconn;
     QLabel* Image_Conn;
     QLabel* Label_Conn;
+    // Shown once a login was given up, until the device is plugged in again: connects anew.
+    QPushButton* ConnectButton;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -146,6 +154,10 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     QAction* Save;
     QAction* SaveLog;
     QAction* SaveReport;
+    // The files opened or saved last, newest first, before "Koniec"; the separator above them
+    // hidden while there are none.
+    QAction* recentSeparator;
+    QList<QAction*> recentItems;
     QAction* Exit;
     QMenu* Data1;
     QAction* Read;
@@ -169,6 +181,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
 
   protected:
     bool event(QEvent* event) override;
+    // A configuration file dragged over any control of the window is taken by the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -178,13 +192,23 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     void buildPages(QWidget* client);
     void buildTabKeys();
     void buildMenu();
+    void buildMenuKeys();
+    void rememberFile(const QString& path);
+    void showRecentFiles();
     void FormCreate();
     void FormCloseQuery();
     void setConnectionText(const char* text);
+    // The connect button beside the connection text, while the connection waits for it.
+    void showConnectButton();
+    void connectAgain();
     // Every text of the window in the current language; the editor and the diagnostics
     // follow their own LanguageChange.
     void retranslate();
     QString eventLogLine(int entry) const;
+    // The configuration from now on counts as kept: it is what the last start, read or Save
+    // left, and the exit asks about saving once the settings differ from it.
+    void keepConfiguration(const QByteArray& content);
+    bool configurationChanged();
     // After a tick: the reason the device could not be opened on the connection icon, and in
     // a box the first time it comes up in this run.
     void explainOpenFailure();
@@ -219,11 +243,20 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;
     QString programSettingsFile_;
+    QStringList recentFiles_;
+    QAction* recentEnd_ = nullptr;
     std::unique_ptr<editor::EditorTabs> editor_;
     std::unique_ptr<DiagnosticsTab> diagnostics_;
     bool placed_ = false;
     bool framePlaced_ = false;
     bool exitStarted_ = false;
+    // A digest of the configuration kept last; none: the start values.
+    std::optional<QByteArray> keptConfiguration_;
+    bool transferIsRead_ = false;
+    // Where the settings in the editor come from, for the report: the device of the last read
+    // that completed, or else the file opened last.
+    std::optional<device::DeviceIdentity> readDevice_;
+    QString openedFile_;
 };
 
 }  // namespace trq::app::window

@@ -1,7 +1,6 @@
 #include "app/window/PasswordDialog.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,16 +72,6 @@ void TForm2::showEvent(QShowEvent* event) {
         BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BareDialog::showEvent(event);
     FormShow();
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Escape leaves the dialog open, as a login with nothing sent would
-    // only end in "TRQ61-7N neodpovedá.".
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm2::FormShow() {

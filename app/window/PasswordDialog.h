@@ -28,7 +28,6 @@ class TForm2 final : public BareDialog {
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void retranslate();

@@ -2,15 +2,20 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace trq::diagnostics {
 class SignalHistory;
 }
 
 namespace trq::app::window {
 
-// The signal level and supply voltage of a SignalHistory over its span, on the gauge's colour
-// bands, with the minimum, maximum and mean of what it shows marked. It fills its parent below
-// `top`, and draws in colours of its own, as the panel it lies on does, whatever the palette.
+// The signal level and supply voltage of a SignalHistory over the time its samples cover (at
+// most its span), on the gauge's colour bands and in the gauge's percent, with the newest level
+// written beside it and the minimum, maximum and mean of what it shows marked; a lost link shows
+// as a gap. It fills its parent below `top`, but no further than the window shows the parent
+// unscrolled, so the newest samples are in view on a small screen too; it draws in colours of
+// its own, as the panel it lies on does, whatever the palette.
 class SignalPlot final : public QWidget {
     Q_OBJECT
 
@@ -19,6 +24,14 @@ class SignalPlot final : public QWidget {
 
     // Draws the history again and names it anew for a screen reader: call after it changed.
     void refresh();
+    // The labels of the time axis, oldest first, "teraz" last.
+    QStringList timeAxis() const;
+
+    // The span the time axis shows and the step of its labels.
+    struct TimeScale {
+        qint64 spanMs;
+        qint64 stepMs;
+    };
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,9 +40,13 @@ class SignalPlot final : public QWidget {
 
   private:
     void fillParent();
+    // The part of the parent that the window's scroll area shows while scrolled to its start.
+    QRect shownPartOfParent() const;
+    TimeScale timeScale() const;
 
     const diagnostics::SignalHistory& history_;
     int top_;
+    QScrollArea* clientArea_ = nullptr;
 };
 
 }  // namespace trq::app::window

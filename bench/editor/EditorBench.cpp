@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
 
     bench::printHeading("The window's work against a SettingsStore's, full configuration", runs);
     bench::printRatio("FormCreate (editor tabs + formCreate)", editorCreate, storeCreate);
-    bench::printRatio("Save (SaveClick; goal 1.5)", windowSave, storeSave);
-    bench::printRatio("Open (OpenClick; goal 1.5)", windowOpen, storeOpen);
+    bench::printRatio("Save (SaveClick; goal 1.2)", windowSave, storeSave);
+    bench::printRatio("Open (OpenClick; goal 1.2)", windowOpen, storeOpen);
     return 0;
 }

@@ -91,7 +91,7 @@ TEST(ProgramSettingsFile, AHugeFileIsNotReadNorReplaced) {
     file.close();
 
     EXPECT_EQ(readLanguageIndex(path), 0);
-    EXPECT_TRUE(writeLanguageIndex(path, 1).has_value());
+    EXPECT_TRUE(writeProgramSettings(path, 1, {}).has_value());
     EXPECT_EQ(QFileInfo(path).size(), kGigabyte);
 }
 
@@ -178,18 +178,18 @@ TEST(ProgramSettingsFile, ReadOnlyProgramFolderFallsBackToTheUserFolder) {
 TEST(ProgramSettingsFile, WritesTheLanguageIndexKeepingTheRest) {
     QTemporaryDir folder;
     const QString path = folder.filePath("trq61-programmer.INI");
-    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(writeProgramSettings(path, 0, {}), std::nullopt);
     EXPECT_EQ(readAll(path), "[Lang]\r\nLang=0\r\n");
 
     writeAll(path, "[Window]\r\nLeft=10\r\n[Lang]\r\nLang=2\r\n");
-    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(writeProgramSettings(path, 0, {}), std::nullopt);
     EXPECT_EQ(readAll(path), "[Window]\r\nLeft=10\r\n[Lang]\r\nLang=0\r\n");
 }
 
 TEST(ProgramSettingsFile, CreatesTheUserFolderWhenMissing) {
     QTemporaryDir folder;
     const QString path = folder.filePath("config/trq61-programmer/trq61-programmer.INI");
-    EXPECT_EQ(writeLanguageIndex(path, 0), std::nullopt);
+    EXPECT_EQ(writeProgramSettings(path, 0, {}), std::nullopt);
     EXPECT_EQ(readAll(path), "[Lang]\r\nLang=0\r\n");
 }
 
@@ -197,7 +197,7 @@ TEST(ProgramSettingsFile, FileThatCannotBeWrittenGivesTheError) {
     QTemporaryDir folder;
     const QString path = folder.filePath("trq61-programmer.INI");
     ASSERT_TRUE(QDir(folder.path()).mkdir("trq61-programmer.INI"));
-    EXPECT_EQ(writeLanguageIndex(path, 0), QStringLiteral("Unable to write to %1").arg(path));
+    EXPECT_EQ(writeProgramSettings(path, 0, {}), QStringLiteral("Unable to write to %1").arg(path));
 }
 
 }  // namespace

@@ -123,6 +123,48 @@ TEST_F(EngineTest, DialogClosedWithoutOkEndsInConnFailWithTheTimerRunning) {
     EXPECT_LE(clock.nowMs() - before, 1600);
 }
 
+TEST_F(EngineTest, AGivenUpLoginLeavesTheDeviceClosedUntilReplugOrConnectAgain) {
+    const struct {
+        const char* what;
+        bool replug;  // else the user asks to connect
+    } cases[] = {{"plugged in again", true}, {"asked to connect", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startDevice();
+        ui->givesUpLogin = true;
+        tick();
+        tick();
+        EXPECT_EQ(connection->lastStep(), Step::LoginGivenUp);
+        EXPECT_TRUE(connection->loginGivenUp());
+        EXPECT_EQ(flags.connectionState, transfer::kClosed);
+        EXPECT_FALSE(link->isOpen());
+        // No message: the user chose it.
+        EXPECT_EQ(ui->calls.mid(1), calls({"stopTimer", "loggingIn", "passwordDialog",
+                                           "disconnected", "startTimer"}));
+        ui->calls.clear();
+        for (int i = 0; i < 3; ++i) {
+            tick();
+            EXPECT_EQ(connection->lastStep(), Step::LoginGivenUp);
+            EXPECT_FALSE(link->isOpen());
+        }
+        EXPECT_TRUE(ui->calls.isEmpty()) << ui->calls.join(' ').toStdString();
+
+        ui->givesUpLogin = false;
+        if (c.replug) {
+            link->unplug();
+            tick();
+            EXPECT_EQ(connection->lastStep(), Step::OpenFailed);
+            link->plugIn();
+        } else {
+            connection->connectAgain();
+        }
+        EXPECT_FALSE(connection->loginGivenUp());
+        tick();
+        tick();
+        EXPECT_EQ(connection->lastStep(), Step::LoggedIn);
+    }
+}
+
 TEST_F(EngineTest, ConnectedTicksPollTheStatus) {
     startDevice();
     connect();

@@ -105,6 +105,28 @@ TEST(SignalHistory, ClearingForgetsEverything) {
     EXPECT_EQ(history.sinceCleared()->samples, 1);
 }
 
+TEST(SignalHistory, ALostLinkKeepsTheSamplesAndMarksTheNextAsAfterAGap) {
+    SignalHistory history = historyOf({3, 20, 25});
+    history.markGap();
+    ASSERT_EQ(history.samples().size(), 3u);
+    history.add({30'000, 12, 118});
+    history.add({32'000, 14, 118});
+    ASSERT_EQ(history.samples().size(), 5u);
+    std::vector<bool> gaps;
+    for (const SignalSample& sample : history.samples()) gaps.push_back(sample.afterGap);
+    EXPECT_EQ(gaps, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(history.shown()->minimum, 3);
+    // A gap before any sample, or one cleared, marks nothing.
+    history.markGap();
+    history.clear();
+    history.add({70'000, 9, 118});
+    EXPECT_FALSE(history.samples().front().afterGap);
+    SignalHistory empty;
+    empty.markGap();
+    empty.add({0, 9, 118});
+    EXPECT_FALSE(empty.samples().front().afterGap);
+}
+
 TEST(SignalHistory, AClockThatGoesBackStartsAgain) {
     SignalHistory history = historyOf({3, 20, 25});
     history.add({1000, 12, 118});

@@ -134,10 +134,11 @@ TEST_F(EndToEndReport, APdfOfTheSampleConfigurationNamesEveryNumberWithItsPermis
         runTrq61ctl({QStringLiteral("report"), path("sample.cfg"), path("private.pdf"),
                      QStringLiteral("--include-password")});
     ASSERT_EQ(withPassword.exitCode, 0) << withPassword.error.toStdString();
+    // In a frame of its own, beside its name.
     EXPECT_TRUE(
         pdfText(path("private.pdf"))
-            .contains(
-                QStringLiteral("Prístupové heslo: \"%1\"").arg(keys.at(QStringLiteral("PWD")))));
+            .contains(QRegularExpression(
+                QStringLiteral("Prístupové heslo\\s+%1\\n").arg(keys.at(QStringLiteral("PWD"))))));
     EXPECT_EQ(QFile::permissions(path("private.pdf")) & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
@@ -177,10 +178,14 @@ TEST_F(EndToEndReport, HtmlIsValidXhtmlWithTheTextsEscaped) {
 
     const QString html = QString::fromUtf8(contentOf("report.html"));
     EXPECT_TRUE(html.contains(QStringLiteral("xml:lang=\"sk\""))) << html.left(400).toStdString();
-    EXPECT_TRUE(html.contains(
-        QStringLiteral("\"Dvere &lt;A&amp;B&gt;\\r\\nTel. &quot;hlavny&quot; C:\\\\x\"")))
+    // Each text in a cell of its own, a quotation mark within it only itself, a line break a
+    // line break after its mark.
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<td><span class=\"text\">Dvere &lt;A&amp;B&gt;\u21B5<br />Tel. &quot;hlavny&quot; "
+        "C:\\\\x</span></td>")))
         << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("\"&lt;/ul&gt;&lt;script&gt;\"")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<span class=\"text\">&lt;/ul&gt;&lt;script&gt;</span>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<script")));
     EXPECT_FALSE(html.contains(QStringLiteral("1234")));
     EXPECT_TRUE(html.contains(QStringLiteral("Číslo 5: +421900&lt;5&gt;"))) << html.toStdString();

@@ -174,10 +174,12 @@ class ShownState final : public transfer::EngineUi {
         require(!timerRunning, "the login runs with the timer stopped");
         plug = Plug::LoggingIn;
     }
-    void runPasswordDialog() override {
+    bool runPasswordDialog() override {
         require(!timerRunning, "the password dialog opens with the timer stopped");
-        if (script_.byte() & 1) return;
-        connection::sendPassword(link_, QStringLiteral("4321"));
+        const quint8 choice = script_.byte();
+        if (choice & 2) return false;
+        if (!(choice & 1)) connection::sendPassword(link_, QStringLiteral("4321"));
+        return true;
     }
     void showPasswordRefused() override {}
     void showConnected() override {

@@ -35,6 +35,8 @@ class RecordingUi final : public transfer::EngineUi {
 
     // nullopt: the dialog is closed without OK, so nothing is sent.
     std::optional<QString> typedPassword = QString::fromLatin1(kDevicePassword);
+    // The password dialog is closed without OK.
+    bool givesUpLogin = false;
     QStringList calls;
     std::vector<device::Frame> statusFrames;
     int progressMaximum = -1;
@@ -46,9 +48,11 @@ class RecordingUi final : public transfer::EngineUi {
     void startTimer() override { calls << "startTimer"; }
     void showLinkOpened() override { calls << "linkOpened"; }
     void showLoggingIn() override { calls << "loggingIn"; }
-    void runPasswordDialog() override {
+    bool runPasswordDialog() override {
         calls << "passwordDialog";
+        if (givesUpLogin) return false;
         if (typedPassword) connection::sendPassword(link_, *typedPassword);
+        return true;
     }
     void showPasswordRefused() override { calls << "passwordRefused"; }
     void showConnected() override { calls << "connected"; }

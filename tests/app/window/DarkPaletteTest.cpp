@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <array>
 
 #include "ScriptedDialogs.h"
 #include "app/editor/ColumnHeader.h"
+#include "app/window/DiagnosticsTab.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
@@ -89,6 +92,26 @@ TEST_F(DarkPalette, EveryCaptionReadsOnItsBackground) {
         }
     }
     EXPECT_GT(captions, 100);
+}
+
+// The SIM state in its green (or red) and the other fields of the diagnostics read on their
+// ground, which stays white as the panels keep their colours.
+TEST_F(DarkPalette, TheDiagnosticsFieldsReadOnTheirGround) {
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    std::array<quint8, device::kFrameLength> frame{0x25, 0x03, 0x14, 0x09, 0x05,
+                                                   0x07, 0,    70,   0x20, 0};
+    form.Show_Diag(frame);
+    const DiagnosticsTab& tab = form.diagnostics();
+    ASSERT_EQ(tab.EditSIM->text(), "OK");
+    for (const QLineEdit* field : {tab.EditSIM, tab.EditVoltage, tab.EditDatetime}) {
+        const QPalette& colours = field->palette();
+        EXPECT_GE(contrast(colours.color(QPalette::Active, QPalette::Text),
+                           colours.color(QPalette::Active, QPalette::Base)),
+                  4.5)
+            << field->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -11,11 +17,14 @@
 
 #include "RecordingLink.h"
 #include "ScriptedDialogs.h"
+#include "app/editor/EditorTabs.h"
 #include "app/editor/MultiLineField.h"
+#include "app/editor/NumberColumn.h"
 #include "app/window/MainWindow.h"
 #include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "config/IniReader.h"
+#include "config/ProgramSettingsFile.h"
 #include "device/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
@@ -421,6 +430,111 @@ TEST_F(FileCommandsTest, SaveLogFailureIsReportedAndCancelWritesNothing) {
     EXPECT_EQ(form.eventLines(), QStringList("a line"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList());
+}
+
+}  // namespace
+}  // namespace trq::app::window
+
+namespace trq::app::window {
+namespace {
+
+QStringList shownRecentItems(const TForm1& window) {
+    QStringList shown;
+    for (QAction* item : window.File1->actions()) {
+        if (window.recentItems.contains(item)) shown.append(item->text());
+    }
+    return shown;
+}
+
+TEST_F(FileCommandsTest, FilesOpenedOrSavedLastAreOfferedNewestFirstAndKeptForTheNextRun) {
+    const QString settingsFile = path("trq61-programmer.INI");
+    form.setProgramSettingsFile(settingsFile);
+    EXPECT_FALSE(form.recentSeparator->isVisible());
+    for (const char* name : {"a.cfg", "b.cfg", "c.cfg", "d.cfg", "e.cfg", "f.cfg"}) {
+        dialogs.fileAnswers = {path(name)};
+        form.SaveClick();
+    }
+    dialogs.fileAnswers = {path("d.cfg")};
+    form.OpenClick();
+    // A file that is no configuration is not remembered, nor a Save that failed.
+    writeAll(path("text.txt"), "PN1=555\r\n");
+    dialogs.fileAnswers = {path("text.txt"), path("none/g.cfg")};
+    form.OpenClick();
+    form.SaveClick();
+    dialogs.boxes.clear();
+    const QStringList expected = {path("d.cfg"), path("f.cfg"), path("e.cfg"), path("c.cfg"),
+                                  path("b.cfg")};
+    EXPECT_EQ(form.recentFiles(), expected);
+    EXPECT_TRUE(form.recentSeparator->isVisible());
+    EXPECT_EQ(shownRecentItems(form).value(1), "&2 " + QDir::toNativeSeparators(path("f.cfg")));
+
+    // The item opens the file as Open does, with its checks.
+    settings().setText(id("PN4"), "0904");
+    writeAll(path("f.cfg"), "[GENERAL]\r\nType=trq61-7n\r\n");
+    form.recentItems[1]->trigger();
+    EXPECT_EQ(dialogs.errors(),
+              QStringList(QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!")));
+    EXPECT_EQ(settings().text(id("PN4")), "0904");
+    form.recentItems[0]->trigger();
+    EXPECT_EQ(settings().text(id("PN4")), QString());
+
+    dialogs.confirmAnswers = {false};
+    form.ExitClick();
+    ScriptedDialogs answers;
+    TForm1 next(answers);
+    next.setProgramSettingsFile(settingsFile);
+    EXPECT_EQ(next.recentFiles(), expected);
+    EXPECT_EQ(shownRecentItems(next), shownRecentItems(form));
+}
+
+TEST_F(FileCommandsTest, RecentFilesKeepTheSettingsFileReadableAndItsOtherLines) {
+    const struct {
+        const char* what;
+        QByteArray before;
+        QString file;
+        QByteArray after;
+    } cases[] = {
+        {"code page 1250", "[Lang]\r\nLang=1\r\n[Okno]\r\nX=5\r\n", u"/home/jož/a&b.cfg"_qs,
+         "[Lang]\r\nLang=0\r\n[Okno]\r\nX=5\r\n[Recent]\r\nFile1=/home/jo\x9E/a&b.cfg\r\n"},
+        {"UTF-8 after its mark", "\xEF\xBB\xBF[Lang]\r\nLang=0\r\n", u"/home/jož/c.cfg "_qs,
+         "\xEF\xBB\xBF[Lang]\r\nLang=0\r\n[Recent]\r\nFile1=\"/home/jo\xC5\xBE/c.cfg \"\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString file = path("settings.INI");
+        writeAll(file, c.before);
+        EXPECT_EQ(config::writeProgramSettings(file, 0, {c.file}), std::nullopt) << c.what;
+        EXPECT_EQ(readAll(file), c.after) << c.what;
+        EXPECT_EQ(config::readRecentFiles(file), QStringList(c.file)) << c.what;
+    }
+    // A name that the file's code page cannot spell is not remembered.
+    EXPECT_EQ(config::withRecentFile({"/a.cfg"}, u"/路/b.cfg"_qs), QStringList("/a.cfg"));
+}
+
+TEST_F(FileCommandsTest, AConfigurationDroppedOnAnyControlOpensAsOpenDoes) {
+    form.show();
+    writeAll(path("dropped.cfg"), "[GENERAL]\r\nType=TRQ61-7N\r\n[PN]\r\nPN2=0902\r\n");
+    writeAll(path("other.cfg"), "[GENERAL]\r\nType=trq61-7n\r\n");
+    const auto drop = [this](QWidget* target, const QString& file) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        mime.setText(QUrl::fromLocalFile(file).toString());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        QCoreApplication::processEvents();
+    };
+    QLineEdit* number = form.editorTabs().numberColumn()->editor();
+    drop(number, path("dropped.cfg"));
+    EXPECT_EQ(settings().text(id("PN2")), "0902");
+    EXPECT_EQ(settings().text(id("PN1")), QString());
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_EQ(form.recentFiles().value(0), path("dropped.cfg"));
+    drop(form.PageControl1, path("other.cfg"));
+    EXPECT_EQ(dialogs.errors(),
+              QStringList(QStringLiteral("Súbor neobsahuje konfiguráciu TRQ61-7N!")));
 }
 
 }  // namespace

@@ -124,16 +124,15 @@ TEST_F(LanguageSwitch, TheWholeWindowFollowsTheChosenItem) {
         EXPECT_EQ(form.flags().languageIndex, translations::languageIndex(c.language));
         EXPECT_TRUE(c.item->isChecked());
         EXPECT_EQ(form.languageItems->checkedAction(), c.item);
-        const QString shown[] = {form.File1->title(),
-                                 form.Data1->title(),
-                                 form.Lang1->title(),
-                                 form.PageControl1->tabText(0),
-                                 form.PageControl1->tabText(2),
-                                 form.Label_Conn->text(),
-                                 form.passwordDialog().Label1->text()};
+        // What the menus say: their mnemonics only underline a letter.
+        const QString shown[] = {
+            form.File1->menuAction()->iconText(), form.Data1->menuAction()->iconText(),
+            form.Lang1->menuAction()->iconText(), form.PageControl1->tabText(0),
+            form.PageControl1->tabText(2),        form.Label_Conn->text(),
+            form.passwordDialog().Label1->text()};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(c.texts[i])) << i;
         // The language items keep their own names.
-        EXPECT_EQ(form.Cesky1->text(), QStringLiteral("Česky"));
+        EXPECT_EQ(form.Cesky1->iconText(), QStringLiteral("Česky"));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
                   QString::fromUtf8(c.qtLookIn));
         // The message box's button, which the program adds where Qt's translation lacks it.

@@ -18,6 +18,7 @@
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/MainWindow.h"
+#include "app/window/Mnemonics.h"
 #include "app/window/PasswordDialog.h"
 #include "app/window/ProgressWindow.h"
 #include "device/Clock.h"
@@ -126,9 +127,11 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrderWithDataOffUntilConnected) {
     EXPECT_EQ(menus[0], form.File1->menuAction());
     EXPECT_EQ(menus[1], form.Data1->menuAction());
     EXPECT_EQ(menus[2], form.Lang1->menuAction());
-    EXPECT_EQ(form.File1->title(), QStringLiteral("Súbor"));
-    EXPECT_EQ(form.Data1->title(), QStringLiteral("Dáta"));
-    EXPECT_EQ(form.Lang1->title(), QStringLiteral("Jazyk"));
+    // What the menus say; a mnemonic underlines one letter of it.
+    EXPECT_EQ(form.File1->title(), QStringLiteral("&Súbor"));
+    EXPECT_EQ(form.Data1->title(), QStringLiteral("&Dáta"));
+    EXPECT_EQ(form.Lang1->title(), QStringLiteral("&Jazyk"));
+    EXPECT_EQ(form.File1->accessibleName(), QStringLiteral("Súbor"));
     EXPECT_EQ(form.File1->objectName(), "File1");
     EXPECT_EQ(form.Data1->objectName(), "Data1");
     EXPECT_EQ(form.Lang1->objectName(), "Lang1");
@@ -137,31 +140,82 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrderWithDataOffUntilConnected) {
         QMenu* menu;
         QStringList captions;
         QStringList names;
+        QStringList keys;
     } items[] = {
         {form.File1,
-         {QStringLiteral("Nový"), QStringLiteral("Otvoriť"), QStringLiteral("Uložiť nastavenia"),
-          QStringLiteral("Uložiť denník"), QStringLiteral("Uložiť prehľad konfigurácie"),
-          QStringLiteral("Koniec")},
-         {"New", "Open", "Save", "SaveLog", "SaveReport", "Exit"}},
-        {form.Data1, {QStringLiteral("Načítať"), QStringLiteral("Odoslať")}, {"Read", "Odosla1"}},
+         {QStringLiteral("&Nový"), QStringLiteral("&Otvoriť"), QStringLiteral("&Uložiť nastavenia"),
+          QStringLiteral("Uložiť &denník"), QStringLiteral("Uložiť &prehľad konfigurácie"),
+          QStringLiteral("&Koniec")},
+         {"New", "Open", "Save", "SaveLog", "SaveReport", "Exit"},
+         {"Ctrl+N", "Ctrl+O", "Ctrl+S", "", "", "Ctrl+Q"}},
+        {form.Data1,
+         {QStringLiteral("&Načítať"), QStringLiteral("&Odoslať")},
+         {"Read", "Odosla1"},
+         {"F5", "Ctrl+Shift+F5"}},
         {form.Lang1,
-         {QStringLiteral("Slovensky"), QStringLiteral("Česky"), QStringLiteral("English")},
-         {"Slovensky1", "Cesky1", "English1"}},
+         {QStringLiteral("&Slovensky"), QStringLiteral("&Česky"), QStringLiteral("&English")},
+         {"Slovensky1", "Cesky1", "English1"},
+         {"", "", ""}},
     };
     for (const auto& menu : items) {
-        const QList<QAction*> actions = menu.menu->actions();
+        QList<QAction*> actions;
+        // Without the separators and the recent files, of which there are none yet.
+        for (QAction* action : menu.menu->actions()) {
+            if (!action->isSeparator() && action->isVisible()) actions.append(action);
+        }
         ASSERT_EQ(actions.size(), menu.captions.size());
         for (int i = 0; i < actions.size(); ++i) {
             EXPECT_EQ(actions[i]->text(), menu.captions[i]);
             EXPECT_EQ(actions[i]->objectName(), menu.names[i]);
-            EXPECT_TRUE(actions[i]->shortcut().isEmpty());
+            EXPECT_EQ(actions[i]->shortcut(), QKeySequence(menu.keys[i]))
+                << menu.names[i].toStdString();
             EXPECT_TRUE(actions[i]->isEnabled());
         }
-        EXPECT_FALSE(menu.menu->title().contains('&'));
     }
     EXPECT_TRUE(form.File1->menuAction()->isEnabled());
     EXPECT_FALSE(form.Data1->menuAction()->isEnabled());
     EXPECT_TRUE(form.Lang1->menuAction()->isEnabled());
+}
+
+TEST(Mnemonics, EachTextTakesTheFirstFreeLetterAWordBeginsWithElseAnyFreeOne) {
+    const struct {
+        QStringList texts;
+        QStringList marked;
+    } cases[] = {
+        {{"Soubor", "Data", "Jazyk"}, {"&Soubor", "&Data", "&Jazyk"}},
+        {{"Save log", "Save report", "Salt"}, {"&Save log", "Save &report", "S&alt"}},
+        {{"Uložiť nastavenia", "Uložiť denník"}, {"&Uložiť nastavenia", "Uložiť &denník"}},
+        {{"A & B", "ab"}, {"&A && B", "a&b"}},
+        {{"ab", "ba", "ab"}, {"&ab", "&ba", "ab"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withMnemonics(c.texts), c.marked) << c.texts.join('|').toStdString();
+}
+
+TEST_F(MainWindowTest, KeysRunTheMenuCommandsAndF10OpensTheFirstMenu) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.flags().connectionState = kConnected;
+    form.showConnected();
+    dialogs.fileAnswers = {std::nullopt, std::nullopt};
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[0].dialog.kind, FileDialog::Kind::Open);
+    EXPECT_EQ(dialogs.fileRequests[1].dialog.kind, FileDialog::Kind::Save);
+    QTest::keyClick(&form, Qt::Key_F5);
+    EXPECT_EQ(form.flags().readRequest, 1);
+    EXPECT_EQ(form.flags().writeRequest, 0);
+    QTest::keyClick(&form, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.flags().writeRequest, 1);
+    form.editorTabs().settings().setText(*settings::catalogue::find(u"PN3"), "0903");
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form.editorTabs().settings().text(*settings::catalogue::find(u"PN3")), QString());
+
+    QTest::keyClick(&form, Qt::Key_F10);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.File1->menuAction());
+    EXPECT_TRUE(form.File1->isVisible());
+    form.File1->hide();
 }
 
 TEST_F(MainWindowTest, SlovenskyDoesNothing) {

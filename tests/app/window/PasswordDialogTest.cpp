@@ -95,20 +95,19 @@ TEST_F(PasswordDialogTest, EnterPressesOk) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(PasswordDialogTest, EscapeDoesNotCloseIt) {
-    dialog.show();
-    QTest::keyClick(dialog.EditPass, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(link.writes.empty());
-}
-
-TEST_F(PasswordDialogTest, ClosingWithoutOkSendsNothing) {
-    dialog.show();
-    dialog.EditPass->setText("7395");
-    dialog.close();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(link.writes.empty());
+TEST_F(PasswordDialogTest, EscapeOrClosingGivesUpAndSendsNothing) {
+    for (const bool escape : {true, false}) {
+        dialog.show();
+        dialog.EditPass->setText("7395");
+        if (escape) {
+            QTest::keyClick(dialog.EditPass, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+        EXPECT_FALSE(dialog.isVisible()) << escape;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << escape;
+        EXPECT_TRUE(link.writes.empty()) << escape;
+    }
 }
 
 }  // namespace

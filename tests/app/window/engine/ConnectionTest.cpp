@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "WindowOnDevice.h"
 
 namespace trq::app::window::engine_test {
@@ -125,8 +127,7 @@ TEST(WindowConnection, AnswerToTheLoginDecidesWhatTheWindowShows) {
          kLabelConnected, true, true},
         {"refused", QStringLiteral("1111"), kIdentifying, {kPasswordRefused},
          kLabelLoggingIn, true, false},
-        {"nothing sent", std::nullopt, kClosed, {kNotAnswering},
-         kLabelDisconnected, false, false},
+        {"given up", std::nullopt, kClosed, {}, kLabelDisconnected, false, false},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -146,6 +147,58 @@ TEST(WindowConnection, AnswerToTheLoginDecidesWhatTheWindowShows) {
         EXPECT_TRUE(desk.form.TimerUSBcomm->isActive());
         EXPECT_EQ(desk.link.isOpen(), c.state != kClosed);
     }
+}
+
+// Escape in the password dialog, or closing it, gives up this login: the window works
+// offline, can be closed, and connects again when asked or once the device is plugged in anew.
+TEST(WindowConnection, AGivenUpLoginLeavesTheWindowOfflineUntilAskedOrReplugged) {
+    for (const bool replug : {false, true}) {
+        SCOPED_TRACE(replug ? "plugged in again" : "asked to connect");
+        WindowOnDevice desk;
+        desk.dialogs.modalScripts.push_back([](QDialog& dialog) {
+            QTest::keyClick(dynamic_cast<TForm2&>(dialog).EditPass, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        desk.tick();
+        desk.tick();
+        EXPECT_TRUE(desk.dialogs.modalScripts.empty());
+        EXPECT_TRUE(desk.dialogs.boxes.empty()) << desk.errors();
+        EXPECT_FALSE(desk.link.isOpen());
+        EXPECT_TRUE(desk.form.ConnectButton->isVisible());
+        EXPECT_TRUE(desk.form.isEnabled());
+        // No dialog comes back by itself (one would fail the test: none is scripted).
+        for (int i = 0; i < 3; ++i) desk.tick();
+        EXPECT_EQ(desk.form.flags().connectionState, kClosed);
+        EXPECT_FALSE(desk.link.isOpen());
+
+        desk.answerPassword(QString::fromLatin1(kDevicePassword));
+        if (replug) {
+            desk.link.unplug();
+            desk.tick();
+            EXPECT_FALSE(desk.form.ConnectButton->isVisible());
+            desk.link.plugIn();
+            desk.tick();
+            desk.tick();
+        } else {
+            desk.form.ConnectButton->click();
+            EXPECT_FALSE(desk.form.ConnectButton->isVisible());
+            desk.tick();
+        }
+        EXPECT_TRUE(desk.dialogs.modalScripts.empty());
+        EXPECT_EQ(desk.form.flags().connectionState, kConnected);
+        EXPECT_TRUE(desk.device.loggedIn());
+    }
+}
+
+TEST(WindowConnection, AWindowWhoseLoginWasGivenUpCanBeClosed) {
+    WindowOnDevice desk;
+    desk.dialogs.modalScripts.push_back([](QDialog& dialog) { dialog.close(); });
+    desk.tick();
+    desk.tick();
+    ASSERT_EQ(desk.form.flags().connectionState, kClosed);
+    EXPECT_TRUE(desk.form.close());
+    EXPECT_FALSE(desk.form.isVisible());
+    EXPECT_TRUE(desk.dialogs.boxes.empty()) << desk.errors();
 }
 
 TEST(WindowConnection, RefusedPasswordIsReportedWithTheTimerStoppedAndAskedForAgain) {

@@ -72,7 +72,11 @@ TEST(WindowExit, AsksToSaveOnlyAfterAnUnsavedReadAndClosesTheLink) {
         EXPECT_FALSE(desk.link.isOpen());
         EXPECT_FALSE(desk.form.TimerUSBcomm->isActive());
         EXPECT_EQ(desk.form.flags().connectionState, transfer::kConnected);
-        EXPECT_EQ(readAll(desk.form.programSettingsFile()), kProgramSettings);
+        // The file saved is the newest of the recent files.
+        EXPECT_EQ(readAll(desk.form.programSettingsFile()),
+                  c.nameChosen == true
+                      ? kProgramSettings + "[Recent]\r\nFile1=" + savedFile.toUtf8() + "\r\n"
+                      : kProgramSettings);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
 
 #include "WindowOnDevice.h"
 
@@ -283,6 +285,44 @@ TEST(WindowTransfer, LostLinkDuringATransferWindsUpAndReportsOnce) {
         EXPECT_EQ(desk.form.flags().connectionState, kConnected);
         EXPECT_EQ(desk.dialogs.errors(), QStringList(kNotAnswering));
     }
+}
+
+// The window's report of a configuration read from the device names the device as trq61ctl's
+// does, from the same facts of the session; once New or Open replaced the settings, it names
+// what they come from then.
+TEST(WindowReport, NamesTheDeviceItWasReadFromAsTrq61ctlDoes) {
+    WindowOnDevice desk;
+    desk.connect();
+    desk.form.Read->trigger();
+    desk.tick();
+    ASSERT_EQ(desk.form.flags().saved, 0);
+    const auto report = [&desk](const char* name) {
+        const QString path = desk.folder.filePath(QLatin1String(name));
+        desk.dialogs.fileAnswers = {path};
+        desk.form.SaveReportClick();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString read = report("read.html");
+    EXPECT_TRUE(read.contains(QStringLiteral("<li>Zariadenie: TRQ61-7N</li>")))
+        << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("<li>Port: sim</li>")));
+    EXPECT_TRUE(read.contains(QRegularExpression(QStringLiteral(
+        "<li>Načítané zo zariadenia: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d</li>"))));
+    EXPECT_FALSE(read.contains(QStringLiteral("Súbor:")));
+
+    desk.form.NewClick();
+    const QString afterNew = report("new.html");
+    EXPECT_FALSE(afterNew.contains(QStringLiteral("Zariadenie:")));
+    const QString saved = desk.folder.filePath(QStringLiteral("saved.cfg"));
+    desk.dialogs.fileAnswers = {saved, saved};
+    desk.form.SaveClick();
+    desk.form.OpenClick();
+    const QString opened = report("opened.html");
+    EXPECT_TRUE(opened.contains(QStringLiteral("<li>Súbor: %1</li>").arg(saved)))
+        << opened.toStdString();
+    EXPECT_FALSE(opened.contains(QStringLiteral("Zariadenie:")));
 }
 
 }  // namespace
