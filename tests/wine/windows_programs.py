@@ -338,6 +338,27 @@ def check_setup(bench):
         fail("the uninstall left its registry entry")
     print("silent uninstall: no file, menu entry or registry entry of it left")
 
+    # For the current user only: into the user's own programs folder, and out again by the
+    # uninstaller alone, as Windows' list of programs starts it.
+    expect(bench.wine.run([setup, "/S", "/CurrentUser"]), 0, "silent install for the user")
+    bench.wine.wait()
+    own = [os.path.join(root, name) for root, _, names in os.walk(bench.wine.drive_c("users"))
+           for name in names if name == "trq61ctl.exe"]
+    if len(own) != 1 or os.sep.join(("AppData", "Local", "Programs")) not in own[0]:
+        fail(f"the install for the user is not in the user's programs folder: {own}")
+    expect(bench.wine.run([own[0], "--version"]), 0, "the user's trq61ctl.exe --version")
+    expect(bench.wine.run([os.path.join(os.path.dirname(own[0]), "uninstall.exe"), "/S"]), 0,
+           "silent uninstall for the user")
+    bench.wine.wait()
+    left = [os.path.join(root, name) for root, folders, names in
+            os.walk(bench.wine.drive_c("users")) for name in names + folders if "TRQ61" in root
+            or "TRQ61" in name]
+    key = bench.wine.run(["reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion"
+                          r"\Uninstall\TRQ61-7N Programmer"])
+    if left or key.returncode == 0:
+        fail(f"the user's uninstall left {left} (registry entry: {key.returncode == 0})")
+    print("install for the current user and its silent uninstall: nothing of it left")
+
 
 class Screen:
     """The window on the run's X server, driven by xdotool as a user drives it."""
