@@ -35,6 +35,7 @@ struct Worker {
     QByteArray pendingError;
     QJsonObject summary;  // the worker's own --json summary
     int exitCode = -1;
+    QElapsedTimer clock;  // from its start, for a summary that tells no duration (status, diff)
 };
 
 QString labelOf(const device::PortInfo& port) {
@@ -57,6 +58,7 @@ void forwardLines(Worker& worker, bool flush) {
 
 void start(Worker& worker, const WriteAllJob& job, const QStringList& target) {
     worker.process = std::make_unique<QProcess>();
+    worker.clock.start();
     InterruptScope::receiveOnlyPassedOn(*worker.process);
     worker.process->start(QCoreApplication::applicationFilePath(),
                           job.command + target +
@@ -158,6 +160,10 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
                                                        worker.serialNumber.isEmpty()
                                                            ? QJsonValue(QJsonValue::Null)
                                                            : QJsonValue(worker.serialNumber)}});
+                }
+                if (!worker.summary.isEmpty() &&
+                    !worker.summary.contains(QStringLiteral("durationMs"))) {
+                    worker.summary.insert(QStringLiteral("durationMs"), worker.clock.elapsed());
                 }
                 // A write that an interrupt let finish ends by the signal, having
                 // told its outcome.

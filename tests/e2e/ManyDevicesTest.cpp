@@ -237,6 +237,10 @@ TEST_F(EndToEndManyDevices, DiffAllAndStatusAllCheckEveryDeviceAtOnce) {
     EXPECT_EQ(devices[1][QStringLiteral("equal")], false);
     EXPECT_EQ(devices[1][QStringLiteral("device")][QStringLiteral("serialNumber")],
               QStringLiteral("B2"));
+    // Each device's line ends with the time its check took, as a write's does.
+    for (const QJsonValue device : devices) {
+        EXPECT_GT(device[QStringLiteral("durationMs")].toInt(), 0) << json.out.toStdString();
+    }
 
     const ProgramRun status = run({QStringLiteral("status"), QStringLiteral("--all")});
     EXPECT_EQ(status.exitCode, 0) << status.error.toStdString();
@@ -253,6 +257,9 @@ TEST_F(EndToEndManyDevices, DiffAllAndStatusAllCheckEveryDeviceAtOnce) {
     EXPECT_EQ(statuses[QStringLiteral("command")], QStringLiteral("status --all"));
     EXPECT_EQ(statuses[QStringLiteral("written")], 2);
     EXPECT_EQ(statuses[QStringLiteral("devices")].toArray().size(), 2);
+    for (const QJsonValue device : statuses[QStringLiteral("devices")].toArray()) {
+        EXPECT_GT(device[QStringLiteral("durationMs")].toInt(), 0) << device.toObject().size();
+    }
     // Usage errors of the batch keep each command's own code.
     EXPECT_EQ(
         run({QStringLiteral("diff"), QStringLiteral("--all"), batch, QStringLiteral("device")})
