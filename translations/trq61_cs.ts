@@ -969,6 +969,14 @@
         <source>Priebeh prenosu</source>
         <translation>Průběh přenosu</translation>
     </message>
+    <message>
+        <source>Načítané bloky: %1</source>
+        <translation>Načtené bloky: %1</translation>
+    </message>
+    <message>
+        <source>Odoslané bloky: %1</source>
+        <translation>Odeslané bloky: %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

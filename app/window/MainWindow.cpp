@@ -27,8 +27,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/FirstShow.h"
+#include "app/editor/PasswordAccessibility.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -267,7 +269,7 @@ void TForm1::buildHeader(QWidget* client) {
     EditPassword = new QLineEdit(client);
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setGeometry(kEditPasswordPlace);
-    EditPassword->setEchoMode(QLineEdit::Password);
+    editor::makePasswordField(*EditPassword);
 
     Image_Disconn = picture("Image_Disconn", disconnectedPlug(), kImageDisconnPlace, client);
     Image_Conn = picture("Image_Conn", connectedPlug(), kImageConnPlace, client);
@@ -309,6 +311,9 @@ void TForm1::buildPages(QWidget* client) {
     MemoEvent = new QPlainTextEdit(TabSheet5);
     MemoEvent->setObjectName(QStringLiteral("MemoEvent"));
     MemoEvent->setReadOnly(true);
+    // Read line by line as any read-only text is: the caret moves with the keys, and a screen
+    // reader follows it.
+    MemoEvent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoEvent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoEvent->setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
     auto* fill = new QVBoxLayout(TabSheet5);
@@ -792,8 +797,11 @@ QStringList TForm1::eventLines() const {
 
 void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
+    const QString before = Label_Conn->text();
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
+    if (isVisible() && Label_Conn->text() != before)
+        editor::announce(*centralWidget(), Label_Conn->text());
     ConnectButton->move(Label_Conn->geometry().right() + 1 + 2 * kCaptionGap, kConnectButtonY);
 }
 
@@ -860,13 +868,12 @@ void TForm1::reportLinkFailure() {
 }
 
 void TForm1::beginTransfer(int maximum) {
-    Form3->CGauge1->setMaximum(maximum);
-    Form3->CGauge1->setProgress(0);
     // A transfer with the write request set is the write.
     transferIsRead_ = flags_.writeRequest == 0;
     Form3->showReportWordsLanguage(transferIsRead_ ? QString()
                                                    : translations::languageName(language()));
     Form3->show();
+    Form3->begin(maximum);
     input_.lock();
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
@@ -877,7 +884,7 @@ void TForm1::beginTransfer(int maximum) {
     centralWidget()->setUpdatesEnabled(false);
 }
 
-void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
+void TForm1::setProgress(int position) { Form3->setProgress(position); }
 
 void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
@@ -888,6 +895,7 @@ void TForm1::endTransfer() {
     // A read leaves the saved flag clear until Save; a Save cancelled later sets it, and the
     // configuration read is then the one the exit compares with.
     if (transferIsRead_) keepConfiguration(config::configurationBytes(settings()));
+    editor::announce(*centralWidget(), Form3->outcome());
 }
 
 QWidget* TForm1::focusAfterCommand() const {
