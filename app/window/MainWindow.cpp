@@ -217,7 +217,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // The stored language is installed first, so the window is built in it once instead of
     // built and then translated again.
     translations_.install(
-        translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsToRead())));
     // Installing it posted a language change to this window, which is built in it anyway.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     flags_.languageIndex =
@@ -240,7 +240,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setCentralWidget(clientArea);
     buildMenu();
     buildMenuKeys();
-    recentFiles_ = config::readRecentFiles(programSettingsFile_);
+    recentFiles_ = config::readRecentFiles(programSettingsToRead());
     showRecentFiles();
     // Drops reach the window through its filter, whichever control lies under them.
     setAcceptDrops(true);
@@ -474,7 +474,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::readProgramSettings() {
-    chooseLanguage(translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
+    chooseLanguage(
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsToRead())));
+}
+
+QString TForm1::programSettingsToRead() const {
+    return config::programSettingsToRead(programSettingsFile_,
+                                         QCoreApplication::applicationFilePath());
 }
 
 void TForm1::chooseLanguage(translations::Language language) {
