@@ -861,7 +861,7 @@ void TForm1::beginTransfer(int maximum) {
     Form3->showReportWordsLanguage(transferIsRead_ ? QString()
                                                    : translations::languageName(language()));
     Form3->show();
-    input_.lock();
+    input_.lock(InputLock::Disabling::AtOnce);
     // Disabling the main window disables its child windows too; the progress window stays
     // drawn as it is.
     Form3->setEnabled(true);
