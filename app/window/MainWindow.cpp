@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -111,10 +110,6 @@ constexpr std::pair<const char*, const char*> kTabScrollButtons[] = {
     {"ScrollLeftButton", "Scroll Left"}, {"ScrollRightButton", "Scroll Right"}};
 
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
-
-QByteArray digestOf(const QByteArray& configuration) {
-    return QCryptographicHash::hash(configuration, QCryptographicHash::Sha256);
-}
 
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
@@ -741,16 +736,14 @@ void TForm1::ExitClick() {
     QCoreApplication::quit();
 }
 
-void TForm1::keepConfiguration(const QByteArray& content) {
-    keptConfiguration_ = digestOf(content);
-}
+void TForm1::keepConfiguration(const QByteArray& content) { keptConfiguration_ = content; }
 
 bool TForm1::configurationChanged() {
     if (!keptConfiguration_) {
         settings::SettingsStore atStart;
-        keptConfiguration_ = digestOf(config::configurationBytes(atStart));
+        keptConfiguration_ = config::configurationBytes(atStart);
     }
-    return digestOf(config::configurationBytes(settings())) != *keptConfiguration_;
+    return config::configurationBytes(settings()) != *keptConfiguration_;
 }
 
 void TForm1::FormCloseQuery() { ExitClick(); }
