@@ -412,7 +412,9 @@ void TForm1::setProgramSettingsFile(const QString& path) {
 }
 
 void TForm1::rememberFile(const QString& path) {
-    recentFiles_ = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    QStringList files = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    if (files == recentFiles_) return;  // the menu shows them already
+    recentFiles_ = std::move(files);
     showRecentFiles();
 }
 
