@@ -211,6 +211,7 @@ QString commandTitle(const Command& command, const QStringList& arguments) {
 }
 
 int runCommand(const Command& command, const QStringList& arguments) {
+    forgetPrintedExitCode();
     const int code = answerCommand(command, arguments);
     const bool help =
         arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
@@ -223,6 +224,10 @@ int runCommand(const Command& command, const QStringList& arguments) {
             object.insert(key.key(), key.value());
         }
         printJson(object);
+        if (const auto end =
+                command.unknownJsonEnd ? command.unknownJsonEnd(arguments) : std::nullopt) {
+            printJson(*end);
+        }
     }
     return code;
 }

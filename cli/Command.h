@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace trq::cli {
@@ -34,6 +35,9 @@ struct Command {
     // more (a usage error, no device), for the title it runs under ("write --only --all").
     // With --json every end prints one object, this or the command's own.
     std::function<QJsonObject(const QString& title)> unknownJson = {};
+    // The object that ends every --json stream of the command, for its arguments, when it must
+    // follow that one too (status --watch: the signal so far, none), or nothing.
+    std::function<std::optional<QJsonObject>(const QStringList& arguments)> unknownJsonEnd = {};
 };
 
 // Picks the command named by the first argument and runs it; the exit code.

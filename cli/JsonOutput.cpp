@@ -150,4 +150,6 @@ void printJson(const QJsonObject& object) {
 
 std::optional<int> lastPrintedExitCode() { return lastExitCode; }
 
+void forgetPrintedExitCode() { lastExitCode.reset(); }
+
 }  // namespace trq::cli

@@ -60,7 +60,9 @@ QJsonObject unreachedTransferJson(const QString& title, bool confirms,
                                   const QJsonObject& more = {});
 
 void printJson(const QJsonObject& object);
-// The exit code of the last object printed that tells one.
+// The exit code of the last object printed that tells one, since the last forgetting.
 std::optional<int> lastPrintedExitCode();
+// At the start of a command: what an earlier one in the same process told is not its end.
+void forgetPrintedExitCode();
 
 }  // namespace trq::cli

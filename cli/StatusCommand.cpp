@@ -59,6 +59,8 @@ void printStatus(const device::Frame& frame) {
     printOut(text);
 }
 
+// A watch's JSON ends with the signal so far, after the object of the failure that ended it
+// (the command line's own usage errors end so in Command's unknownJsonEnd).
 void tellSignalSummary(const QCommandLineParser& options,
                        const diagnostics::SignalHistory& history) {
     if (options.isSet(jsonOption()) && options.isSet(QStringLiteral("watch"))) {
@@ -95,7 +97,6 @@ int pollStatus(Session& session, const QCommandLineParser& options,
     return 128 + interrupts.firstSignal();  // for a stand-in that returns
 }
 
-// A watch's JSON ends with the signal so far, after the object of the failure that ended it.
 const QCommandLineOption& statusAllOption() {
     static const QCommandLineOption option(
         QStringLiteral("all"),
@@ -145,6 +146,10 @@ Command statusCommand(const Platform& platform) {
             [](const QString& title) {
                 return title.endsWith(QStringLiteral(" --all")) ? unreachedAllJson()
                                                                 : statusFailureJson({}, kExitUsage);
+            },
+            [](const QStringList& arguments) -> std::optional<QJsonObject> {
+                if (!arguments.contains(QStringLiteral("--watch"))) return std::nullopt;
+                return signalSummaryJson(diagnostics::SignalHistory{});
             }};
 }
 

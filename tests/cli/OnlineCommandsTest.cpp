@@ -303,8 +303,8 @@ TEST_F(OnlineCommandsTest, WatchInJsonEndsWithTheSummaryOfItsPolls) {
     EXPECT_EQ(summary.value(QStringLiteral("recent")).toArray(), levels);
 }
 
-// A watch that fails ends its JSON with the failure's object, then the signal so far: null,
-// as no status came.
+// A watch that fails, however early, ends its JSON with the failure's object, then the signal
+// so far: null, as no status came.
 TEST_F(OnlineCommandsTest, WatchEndsWithTheSummaryAfterTheFailure) {
     const struct {
         const char* name;
@@ -321,6 +321,11 @@ TEST_F(OnlineCommandsTest, WatchEndsWithTheSummaryAfterTheFailure) {
          {QStringLiteral("--port"), QStringLiteral("X"), QStringLiteral("--serial"),
           QStringLiteral("S")},
          1},
+        // Refused before the watch began, by the command line's own checks.
+        {"unknown option", {}, {QStringLiteral("--bogus")}, 1},
+        {"unknown language", {}, {QStringLiteral("--lang"), QStringLiteral("xx")}, 1},
+        {"surplus argument", {}, {QStringLiteral("surplus")}, 1},
+        {"with --all", {}, {QStringLiteral("--all")}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

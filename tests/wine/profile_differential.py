@@ -8,7 +8,9 @@ the ANSI code page 1250) and once through our reader (profile_lookups), and comp
 The only differences allowed are the documented ones:
   - a text that holds a NUL, which our reader gives whole so that it is refused;
   - escapes inside double quotation marks, proven by reading the same file with every
-    backslash made another character: then the two must agree;
+    backslash made another character: then the two must agree. Only a value that the API gives
+    with an escape in it may differ so; a backslash that starts none reads alike in both, also
+    in the values in quotation marks at the edge of the API's buffer that every run adds;
   - a file saved as UTF-8 without a byte-order mark, which we read as UTF-8: the API must read
     the same bytes after a mark as we read them without one;
   - a file marked as UTF-8 or UTF-16 that is no such text or holds a character that code page
@@ -20,6 +22,7 @@ Any other difference, or Wine that cannot run or has another code page, fails th
 """
 
 import argparse
+import itertools
 import os
 import random
 import shutil
@@ -164,6 +167,28 @@ class FileGenerator:
         codec = "utf-16-le" if kind == "odd" else kind
         data = BOMS[codec] + text.encode(codec)
         return (data + b"x" if kind == "odd" else data), refused
+
+
+def buffer_edge_files():
+    """Double-quoted values about as long as the API's buffer, each with a backslash that starts
+    no escape: at the edge the API drops the body's last character, and so must we."""
+    for length in (2046, 2047, 2048):
+        for at in (0, length // 2, length - 1):
+            body = "x" * at + "\\" + "x" * (length - at - 1)
+            yield encode_cp1250("[GENERAL]\r\nType=TRQ61-7N\r\n[SMS]\r\n"
+                                f"SMS_IN1_1=\"{body}\"\r\n")
+
+
+def shown(value):
+    """A value for a message: a long one by its length, beginning and end."""
+    if value is None or len(value) <= 80:
+        return repr(value)
+    return f"{len(value)} bytes {value[:30]!r}…{value[-30:]!r}"
+
+
+def holds_escape(value):
+    """Whether a value as the API gives it holds one of the escapes of double quotation marks."""
+    return any(escape in value for escape in (b"\\r", b"\\n", b"\\\\"))
 
 
 def written_text(rng):
@@ -329,8 +354,9 @@ def main():
     try:
         rng = random.Random(args.seed)
         cases = []
-        for number in range(args.files):
-            data, refused = FileGenerator(rng).generate()
+        generated = (FileGenerator(rng).generate() for _ in range(args.files))
+        edges = ((data, False) for data in buffer_edge_files())
+        for number, (data, refused) in enumerate(itertools.chain(generated, edges)):
             path = os.path.join(folder, f"case{number:03}.cfg")
             with open(path, "wb") as file:
                 file.write(data)
@@ -408,12 +434,12 @@ def main():
                     counts["unmarked" if case["utf8"] else "agree"] += 1
                 elif own_bytes is not None and b"\0" in own_bytes:
                     counts["nul"] += 1
-                elif (twin and other_bytes is not None and
+                elif (twin and other_bytes is not None and holds_escape(other_bytes) and
                       value_bytes(twin["values"][at]) == other_bytes.replace(b"\\", b"\x01")):
                     counts["escapes"] += 1
                 else:
-                    problems.append(f"{name}: [{section}] {key}: here {own_bytes!r}, "
-                                    f"Wine {other_bytes!r}")
+                    problems.append(f"{name}: [{section}] {key}: here {shown(own_bytes)}, "
+                                    f"Wine {shown(other_bytes)}")
         saved_counts = {"texts": 0, "here": 0, "carried": 0, "there": 0}
         wine_saved = wine_answers[per_file * len(cases):]
         for number, (path, texts) in enumerate(saved):
@@ -436,7 +462,8 @@ def main():
                         problems.append(f"{os.path.basename(path)}: {setting} {text!r} reads "
                                         f"back through the API as {value_bytes(other)!r}")
         files_compared = len(cases) - counts["refused files"]
-        print(f"{len(cases)} files (seed {args.seed}), {files_compared} compared, "
+        print(f"{len(cases)} files ({args.files} of seed {args.seed}, "
+              f"{len(cases) - args.files} at the buffer's edge), {files_compared} compared, "
               f"{counts['refused files']} refused here as documented; type check agrees on "
               f"{counts['type checks']} of {files_compared}")
         print(f"{counts['keys']} keys compared ({counts['found']} with a value through the API): "

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "device/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCatalogue.h"
+#include "support/TestFiles.h"
 
 namespace trq::app::window {
 namespace {
@@ -216,6 +218,25 @@ TEST_F(MainWindowTest, KeysRunTheMenuCommandsAndF10OpensTheFirstMenu) {
     EXPECT_EQ(form.menuBar()->activeAction(), form.File1->menuAction());
     EXPECT_TRUE(form.File1->isVisible());
     form.File1->hide();
+}
+
+// The manual page and the window's guide name every key of the menus, and F10.
+TEST_F(MainWindowTest, TheManualPageAndTheGuideNameEveryKeyOfTheMenus) {
+    QStringList keys{QKeySequence(Qt::Key_F10).toString()};
+    for (const QMenu* menu : {form.File1, form.Data1, form.Lang1}) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->shortcut().isEmpty()) keys << action->shortcut().toString();
+        }
+    }
+    EXPECT_TRUE(keys.contains(QStringLiteral("Ctrl+Shift+F5"))) << keys.join(' ').toStdString();
+    for (const char* page : {"/packaging/man/trq61-programmer.1", "/docs/window.md"}) {
+        // The data folder need not exist, so the path is cleaned before the system walks it.
+        const QString text = QString::fromUtf8(
+            test::readAll(QDir::cleanPath(QStringLiteral(TRQ61_TEST_DATA "/../../../..") + page)));
+        for (const QString& key : keys) {
+            EXPECT_TRUE(text.contains(key)) << page << " lacks " << key.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SlovenskyDoesNothing) {
