@@ -1,5 +1,3 @@
-#include <sys/prctl.h>
-
 #include <QCommandLineParser>
 #include <cstdio>
 #include <exception>
@@ -13,6 +11,7 @@
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
+#include "device/Process.h"
 
 namespace {
 
@@ -55,9 +54,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    // The window holds the access password from start to end: no core dump may carry it, and
-    // no other process of the user may read this one's memory.
-    prctl(PR_SET_DUMPABLE, 0);
+    // The window holds the access password from start to end.
+    trq::device::keepMemoryPrivate();
     trq::config::provideRuntimeFolder();
     trq::app::window::QtDialogs dialogs;
     trq::config::Utf8LocaleStart locale;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "cli/Terminal.h"
 #include "settings/VisibleText.h"
 #include "translations/English.h"
 
@@ -19,8 +20,7 @@ bool outputIsTerminal = false;
 bool print(std::FILE* stream, QString text, bool escaped) {
     if (escaped) text = escapedText(text);
     if (!text.endsWith(u'\n')) text += u'\n';
-    const bool put = std::fputs(text.toUtf8().constData(), stream) >= 0;
-    return std::fflush(stream) == 0 && put;
+    return writeText(stream, text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "cli/Console.h"
 #include "cli/Secret.h"
+#include "cli/Terminal.h"
 #include "device/Clock.h"
 #include "translations/English.h"
 
@@ -70,8 +71,7 @@ void ConsoleUi::tell(const QString& message) {
     // A bar drawn on the terminal has no line end yet.
     if (terminal_ && barShown_) std::fputc('\n', stderr);
     barShown_ = false;
-    std::fputs((escapedText(message) + u'\n').toUtf8().constData(), stderr);
-    std::fflush(stderr);
+    writeText(stderr, escapedText(message) + u'\n');
 }
 
 void ConsoleUi::tellTransferDone(const QString& line) {
@@ -102,17 +102,19 @@ void ConsoleUi::drawProgress(int position, bool final) {
         if (!final && now - lastDrawMs_ < kBarRedrawMs) return;
         lastDrawMs_ = now;
         const int filled = percent * kBarWidth / 100;
-        const QByteArray seconds = secondsText(now).toUtf8();
-        std::fprintf(stderr, "\r[%-*s] %3d %%  %s s", kBarWidth, std::string(filled, '#').c_str(),
-                     percent, seconds.constData());
+        writeText(stderr, QStringLiteral("\r[%1] %2 %  %3 s")
+                              .arg(QString(filled, u'#'), -kBarWidth)
+                              .arg(percent, 3)
+                              .arg(secondsText(now)));
         barShown_ = true;
     } else {
         const int step = percent * kPlainSteps / 100;
         if (step == shownStep_) return;
         shownStep_ = step;
-        const QByteArray label = escapedText(progressLabel_).toUtf8();
-        std::fprintf(stderr, "%s%s%d %%\n", label.constData(), label.isEmpty() ? "" : ": ",
-                     step * 100 / kPlainSteps);
+        const QString label = escapedText(progressLabel_);
+        writeText(stderr, QStringLiteral("%1%2%3 %\n")
+                              .arg(label, label.isEmpty() ? QString() : QStringLiteral(": "),
+                                   QString::number(step * 100 / kPlainSteps)));
     }
     std::fflush(stderr);
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -39,7 +40,21 @@ void countSignal(int signal) {
 
 }  // namespace
 
-InterruptScope::InterruptScope(std::initializer_list<int> caught, bool restartCalls) {
+int signalOf(Interrupt interrupt) {
+    switch (interrupt) {
+        case Interrupt::Break:
+            return SIGINT;
+        case Interrupt::Terminate:
+            return SIGTERM;
+        case Interrupt::HangUp:
+            return SIGHUP;
+        case Interrupt::Quit:
+            return SIGQUIT;
+    }
+    return SIGINT;
+}
+
+InterruptScope::InterruptScope(std::initializer_list<Interrupt> caught, bool restartCalls) {
     signalCount = 0;
     firstSignalSeen = 0;
     heldCount = 0;
@@ -47,11 +62,11 @@ InterruptScope::InterruptScope(std::initializer_list<int> caught, bool restartCa
     action.sa_handler = countSignal;
     action.sa_flags = restartCalls ? SA_RESTART : 0;
     sigemptyset(&action.sa_mask);
-    for (const int signal : caught) sigaddset(&action.sa_mask, signal);
-    for (const int signal : caught) {
+    for (const Interrupt interrupt : caught) sigaddset(&action.sa_mask, signalOf(interrupt));
+    for (const Interrupt interrupt : caught) {
         if (heldCount == kMostSignals) break;
-        held[heldCount].signal = signal;
-        sigaction(signal, &action, &held[heldCount].former);
+        held[heldCount].signal = signalOf(interrupt);
+        sigaction(held[heldCount].signal, &action, &held[heldCount].former);
         ++heldCount;
     }
 }
@@ -64,6 +79,14 @@ InterruptScope::~InterruptScope() {
 int InterruptScope::count() const { return signalCount; }
 
 int InterruptScope::firstSignal() const { return firstSignalSeen; }
+
+void InterruptScope::receiveOnlyPassedOn(QProcess& child) {
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+void InterruptScope::passOn(qint64 processId) const {
+    if (firstSignalSeen != 0) ::kill(static_cast<pid_t>(processId), firstSignalSeen);
+}
 
 bool InterruptScope::awaitInput(int fd) const {
     // The signals stay blocked from the count's check until ppoll waits with them let through,

@@ -9,7 +9,13 @@ namespace trq::cli {
 // The first line of a password file.
 std::optional<QString> passwordFromFile(const QString& path);
 
-// Asked for on the controlling terminal.
+// The password if it fits the device, else nullopt, told.
+std::optional<QString> validPassword(QString password);
+
+// The prompt's text, in the user's language.
+QString passwordPrompt();
+
+// Asked for on the controlling terminal (the console on Windows), with the echo off.
 std::optional<QString> passwordFromTerminal();
 
 }  // namespace trq::cli

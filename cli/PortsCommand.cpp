@@ -1,6 +1,3 @@
-#include <unistd.h>
-
-#include <QFile>
 #include <QJsonArray>
 
 #include "cli/Console.h"
@@ -27,21 +24,20 @@ int runPorts(const Platform& platform, const QStringList&, const QCommandLinePar
     for (const device::PortInfo& port : list) {
         const bool isDevice = port.description == QLatin1String(device::kUsbDescription);
         found = found || isDevice;
-        const bool accessible =
-            ::access(QFile::encodeName(port.systemPath).constData(), R_OK | W_OK) == 0;
+        const std::optional<QString> problem = device::portAccessProblem(port, isDevice);
+        const bool accessible = !problem;
         if (json) {
             ports.append(portJson(port, isDevice, accessible));
             continue;
         }
         printOut(listedPort(port, isDevice) + u'\n');
-        if (!accessible) {
-            printOut(QStringLiteral("  ") +
-                     device::accessProblemText(device::accessFacts(port.systemPath, isDevice)) +
-                     u'\n');
-        }
+        if (problem) printOut(QStringLiteral("  ") + *problem + u'\n');
     }
     if (!found) {
-        printError(trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\"."));
+        QString told =
+            trEnglish("trq61ctl", "No serial port with the USB description \"TRQ61-7N\".");
+        if (const QString advice = device::noPortAdvice(); !advice.isEmpty()) told += u' ' + advice;
+        printError(told);
     }
     const int code = found ? kExitSuccess : kExitNoAnswer;
     if (json) {

@@ -1,7 +1,5 @@
 #include "cli/Session.h"
 
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,6 +10,7 @@
 #include "cli/LinkOptions.h"
 #include "cli/PasswordInput.h"
 #include "cli/Secret.h"
+#include "config/AtomicFile.h"
 #include "config/ConfigFile.h"
 #include "transfer/BlockFrame.h"
 #include "transfer/MemoryMap.h"
@@ -114,7 +113,7 @@ int Session::linkLost() {
 Session::Step Session::tick() { return session_.tick(); }
 
 int Session::write() {
-    InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP}, true);
+    InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate, Interrupt::HangUp}, true);
     bool told = false;
     guard_->setStopRequest([&] {
         if (interrupts.count() > 0 && !told) {
@@ -195,10 +194,8 @@ QIODevice* Session::openTrace(const QCommandLineParser& options) {
     if (!opened) return cannotTrace(traceFile_->errorString());
     // The blocks of a read or a write carry the access password. A FIFO or a terminal
     // keeps the permissions it has.
-    struct stat facts {};
-    if (::fstat(traceFile_->handle(), &facts) == 0 && S_ISREG(facts.st_mode) &&
-        ::fchmod(traceFile_->handle(), S_IRUSR | S_IWUSR) != 0) {
-        return cannotTrace(config::systemErrorText(errno));
+    if (const int error = config::restrictToOwner(traceFile_->handle())) {
+        return cannotTrace(config::systemErrorText(error));
     }
     return traceFile_.get();
 }

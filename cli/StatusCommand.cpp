@@ -1,4 +1,3 @@
-#include <signal.h>
 
 #include <QCoreApplication>
 
@@ -81,7 +80,7 @@ int pollStatus(Session& session, const QCommandLineParser& options,
         show();
         return int{kExitSuccess};
     }
-    InterruptScope interrupts({SIGINT, SIGTERM}, true);
+    InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate}, true);
     do {
         if (session.tick() != Step::StatusShown) return session.linkLost();
         show();

@@ -1,8 +1,5 @@
 #include "cli/WriteAll.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,8 +57,7 @@ void forwardLines(Worker& worker, bool flush) {
 
 void start(Worker& worker, const WriteAllJob& job, const QStringList& target) {
     worker.process = std::make_unique<QProcess>();
-    // Its own process group: a Ctrl-C reaches it once, passed on by this process.
-    worker.process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    InterruptScope::receiveOnlyPassedOn(*worker.process);
     worker.process->start(QCoreApplication::applicationFilePath(),
                           job.command + target +
                               QStringList{QStringLiteral("--password-file"), QStringLiteral("-"),
@@ -130,7 +126,7 @@ QString summaryLine(const Worker& worker) {
 int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& job) {
     QElapsedTimer clock;
     clock.start();
-    InterruptScope interrupts({SIGINT, SIGTERM, SIGHUP}, true);
+    InterruptScope interrupts({Interrupt::Break, Interrupt::Terminate, Interrupt::HangUp}, true);
     std::vector<Worker> workers(devices.size());
     QEventLoop loop;
     int running = static_cast<int>(devices.size());
@@ -185,8 +181,7 @@ int writeAll(const std::vector<device::PortInfo>& devices, const WriteAllJob& jo
         for (; passedOn < interrupts.count(); ++passedOn) {
             for (const Worker& worker : workers) {
                 if (worker.process->state() != QProcess::NotRunning) {
-                    ::kill(static_cast<pid_t>(worker.process->processId()),
-                           interrupts.firstSignal());
+                    interrupts.passOn(worker.process->processId());
                 }
             }
         }

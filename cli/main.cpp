@@ -1,6 +1,3 @@
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstring>
@@ -13,22 +10,24 @@
 #include "cli/OfflineCommands.h"
 #include "cli/OnlineCommands.h"
 #include "cli/Platform.h"
+#include "cli/Terminal.h"
 #include "config/RuntimeFolder.h"
 #include "config/Utf8Locale.h"
 #include "device/Clock.h"
 #include "device/PortDiscovery.h"
 #include "device/PortLink.h"
+#include "device/Process.h"
 
 int main(int argc, char* argv[]) {
     // Every command but ports holds the access password, from a password file, the terminal
-    // or a configuration: no core dump may carry it, and no other process of the user may
-    // read this one's memory.
-    prctl(PR_SET_DUMPABLE, 0);
+    // or a configuration.
+    trq::device::keepMemoryPrivate();
+    trq::cli::prepareStandardStreams();
     // The report lays out its PDF in QtGui's fonts, which need a QGuiApplication; it draws on
     // no screen, so it needs no display either.
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
     if (report) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", trq::cli::kReportPlatform);
         trq::config::provideRuntimeFolder();
     }
     trq::config::Utf8LocaleStart locale;
@@ -43,7 +42,7 @@ int main(int argc, char* argv[]) {
     const trq::device::SystemPortSource ports(
         qEnvironmentVariable(trq::device::kSimulatedPortsVariable));
     trq::device::SystemClock clock;
-    trq::cli::setOutputIsTerminal(isatty(STDOUT_FILENO) == 1);
+    trq::cli::setOutputIsTerminal(trq::cli::isTerminal(stdout));
     const trq::cli::Platform platform{
         ports,
         [&ports](trq::device::PortRequest request) {
@@ -51,7 +50,7 @@ int main(int argc, char* argv[]) {
         },
         clock,
         qEnvironmentVariable(trq::device::kPortEnvironmentVariable),
-        isatty(STDERR_FILENO) == 1,
+        trq::cli::isTerminal(stderr),
         [](trq::cli::InterruptScope& scope) { scope.endAsInterrupted(); }};
     std::vector<trq::cli::Command> commands = trq::cli::offlineCommands();
     for (trq::cli::Command& command : trq::cli::onlineCommands(platform))

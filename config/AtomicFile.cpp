@@ -122,20 +122,15 @@ int createTemporary(const QByteArray& path, mode_t mode, QByteArray* temporaryPa
 
 }  // namespace
 
-int writeWhole(int fd, QByteArrayView content) {
-    const char* next = content.data();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        next += written;
-        left -= written;
-    }
-    return 0;
+int openForReading(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
 }
 
-QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+int restrictToOwner(int fd) {
+    struct stat facts {};
+    if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) return 0;
+    return ::fchmod(fd, kOwnerOnlyMode) == 0 ? 0 : errno;
+}
 
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView content,
                                            FileAccess access) {

@@ -21,6 +21,13 @@ enum class FileAccess {
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView content,
                                            FileAccess access = FileAccess::Default);
 
+// Opens the file to read: a descriptor, or -1 with errno set.
+int openForReading(const QString& path);
+
+// A regular file opened for writing becomes readable by its owner only (a FIFO or a terminal
+// keeps what it has; on Windows the profile's folders are the user's already): 0, or errno.
+int restrictToOwner(int fd);
+
 // Writes all of `content` to `fd`: 0, or the errno of the failure.
 int writeWhole(int fd, QByteArrayView content);
 

@@ -1,11 +1,9 @@
 #include "config/InputFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 
 #include "config/AtomicFile.h"
@@ -65,7 +63,7 @@ InputFile readInputDescriptor(int fd, const QString& shownName, qint64 limitByte
 
 InputFile readInputFile(const QString& path, qint64 limitBytes) {
     const QString shownName = QDir::toNativeSeparators(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = openForReading(path);
     if (fd < 0) return unreadable(shownName, errno);
     InputFile input = readInputDescriptor(fd, shownName, limitBytes);
     ::close(fd);

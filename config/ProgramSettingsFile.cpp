@@ -85,6 +85,12 @@ QString programSettingsPath(const QString& programFilePath, const QString& userC
     return QDir(userConfigFolder).filePath(QFileInfo(besideProgram).fileName());
 }
 
+QString programSettingsToRead(const QString& writtenPath, const QString& programFilePath) {
+    if (QFileInfo::exists(writtenPath)) return writtenPath;
+    const QString besideProgram = programSettingsFileName(programFilePath);
+    return QFileInfo::exists(besideProgram) ? besideProgram : writtenPath;
+}
+
 QByteArray editableProfile(const QByteArray& file) {
     const config::ProfileText text = config::profileText(file);
     if (text.problem) return {};

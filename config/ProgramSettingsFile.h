@@ -26,6 +26,11 @@ bool isInstalledProgramFolder(const QString& folder, const QString& installFolde
 QString programSettingsPath(const QString& programFilePath, const QString& userConfigFolder,
                             const QString& installFolder = configuredInstallFolder());
 
+// The file to read the program settings from: `writtenPath` where it exists, else the one
+// beside the program where that exists (an installer may have put it there, or the program
+// wrote it before its folder became read-only), else `writtenPath`.
+QString programSettingsToRead(const QString& writtenPath, const QString& programFilePath);
+
 // The bytes of a profile file to edit line by line, in which the profile reader finds the lines
 // it finds in `file`: a file in UTF-16 becomes the same text in UTF-8 after its byte-order mark,
 // and a file that the reader cannot read at all (see config::profileText) becomes empty.

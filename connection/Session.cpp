@@ -1,8 +1,7 @@
 #include "connection/Session.h"
 
-#include <string.h>
-
 #include "device/PortLink.h"
+#include "device/Process.h"
 #include "device/Protocol.h"
 
 namespace trq::connection {
@@ -18,7 +17,7 @@ void sendPassword(device::UsbSerial& link, const QString& password) {
     quint32 written = 0;
     link.write(reinterpret_cast<const quint8*>(frame.data()), static_cast<quint32>(frame.size()),
                &written);
-    explicit_bzero(frame.data(), static_cast<size_t>(frame.size()));
+    device::wipeMemory(frame.data(), static_cast<std::size_t>(frame.size()));
 }
 
 Session::Session(device::PortLink& port, device::Clock& clock, transfer::StateFlags& flags,

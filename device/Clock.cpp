@@ -3,19 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
+#include "device/Process.h"
 
 namespace trq::device {
 
-SystemClock::SystemClock() {
-#ifdef __linux__
-    // A write pauses 5 ms after each of its 239 echoes: the default timer slack of 50 us would
-    // wake each pause that much later, 12 ms a write. 1 ns is the least.
-    prctl(PR_SET_TIMERSLACK, 1UL);
-#endif
-}
+SystemClock::SystemClock() { sharpenTimers(); }
 
 void SystemClock::sleepMs(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

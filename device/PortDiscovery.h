@@ -27,9 +27,9 @@ class PortSource {
     virtual std::vector<PortInfo> ports() const = 0;
 };
 
-// The serial ports of this machine (QSerialPortInfo). Pseudo-terminals are never listed. Given
-// a folder (TRQ61_SIM_PORTS, read by the program's entry), its simulated ports take the place of
-// the machine's.
+// The serial ports of this machine (on Linux QSerialPortInfo, on Windows the COM ports that
+// SetupAPI lists). Pseudo-terminals are never listed. Given a folder (TRQ61_SIM_PORTS, read by
+// the program's entry), its simulated ports take the place of the machine's.
 class SystemPortSource final : public PortSource {
   public:
     explicit SystemPortSource(QString simulatedFolder = {})
@@ -75,6 +75,18 @@ struct PortChoice {
 PortChoice choosePort(const QString& explicitPath, const PortFilter& filter,
                       const QString& environmentPath, const PortSource& source,
                       QStringView description);
+
+// Why the search chose no port, for the user: `severalFound` ports when it refused several,
+// else none found.
+QString noPortText(const PortFilter& filter, std::size_t severalFound, QStringView description);
+
+// Why this user may not open the listed port, with what to do; nullopt when nothing is known
+// to stand in the way.
+std::optional<QString> portAccessProblem(const PortInfo& port, bool isTrq61);
+
+// What to do when the system lists no port of the device: empty where the list is the whole
+// answer, else how to name the port.
+QString noPortAdvice();
 
 // What decides whether this user may open a device node.
 struct AccessFacts {

@@ -95,57 +95,15 @@ void requestLowLatency(int fd) {
 
 }  // namespace
 
-SerialPortLink::SerialPortLink(const PortSource& ports, PortRequest request)
-    : ports_(ports),
-      request_(std::move(request)),
-      readTimeoutMs_(kDefaultTimeoutMs),
-      writeTimeoutMs_(kDefaultTimeoutMs) {}
-
-SerialPortLink::~SerialPortLink() { close(); }
-
 int SerialPortLink::fail(int result) {
     ::close(fd_);
     fd_ = -1;
     return result;
 }
 
-int SerialPortLink::openEx(const QByteArray& description) {
-    const int result = openPort(description);
-    openRefused_ = result == status::kDeviceNotOpened;
-    return result;
-}
-
 int SerialPortLink::openPort(const QByteArray& description) {
-    close();
-    openProblem_.clear();
-    PortChoice choice = choosePort(request_.explicitPath, request_.filter, request_.environmentPath,
-                                   ports_, QString::fromLatin1(description));
-    severalFound_ = std::move(choice.several);
-    portPath_ = choice.path.value_or(QString());
-    serialNumber_ = choice.serialNumber;
-    if (!severalFound_.empty()) {
-        openProblem_ =
-            translations::trEnglish("Ports",
-                                    "%1 serial ports with the USB description \"%2\" are "
-                                    "connected.")
-                .arg(severalFound_.size())
-                .arg(QString::fromLatin1(description));
-        return status::kDeviceNotFound;
-    }
-    if (!choice.path) {
-        openProblem_ =
-            request_.filter.serialNumber.isEmpty()
-                ? translations::trEnglish(
-                      "Ports", "No serial port with the USB description \"%1\" is connected.")
-                      .arg(QString::fromLatin1(description))
-                : translations::trEnglish(
-                      "Ports",
-                      "No serial port with the USB description \"%1\" and the serial "
-                      "number \"%2\" is connected.")
-                      .arg(QString::fromLatin1(description), request_.filter.serialNumber);
-        return status::kDeviceNotFound;
-    }
-    const QString& portPath = *choice.path;
+    if (!choosePath(description)) return status::kDeviceNotFound;
+    const QString& portPath = portPath_;
     fd_ =
         ::open(QFile::encodeName(portPath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {

@@ -34,6 +34,9 @@ class SerialPortLink final : public PortLink {
     const std::vector<PortInfo>& severalFound() const override { return severalFound_; }
 
   private:
+    // Closes the port and chooses the next one: false, with the words why, when there is none.
+    bool choosePath(const QByteArray& description);
+    // The platform's open of the chosen port.
     int openPort(const QByteArray& description);
     int fail(int result);
     // 0 when the port is still there; a hang-up or an unplugged bridge gives kIoError.

@@ -35,6 +35,13 @@ trq61_packages=(
   # Windows console program that asks it.
   wine64 gcc-mingw-w64-x86-64
 )
+# The Windows programs (scripts/windows): a Windows Qt built from Debian's source with the
+# mingw-w64 compiler, the setup program and the portable archive, and Wine with an X server
+# to test them.
+trq61_windows_packages=(
+  cmake ninja-build dpkg-dev python3 qt6-base-dev qt6-base-dev-tools qt6-tools-dev
+  qt6-l10n-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth
+)
 # The programs the build makes; scripts/run builds only these.
 trq61_programs=(trq61-programmer trq61ctl trq61-sim)
 # scripts/fuzz builds with clang and links libFuzzer and the sanitizers' runtimes, those of

@@ -950,6 +950,10 @@
         <source>Cannot set up %1 as a serial line: %2.</source>
         <translation>Nelze nastavit %1 jako sériovou linku: %2.</translation>
     </message>
+    <message>
+        <source>Windows lists no such port here (under Wine it lists none): name the port with --port COM1, or in TRQ61_PORT.</source>
+        <translation>Windows zde žádný takový port neuvádí (pod Wine neuvádí žádný): zadejte port volbou --port COM1 nebo v TRQ61_PORT.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -964,6 +968,14 @@
     <message>
         <source>Priebeh prenosu</source>
         <translation>Průběh přenosu</translation>
+    </message>
+    <message>
+        <source>Načítané bloky: %1</source>
+        <translation>Načtené bloky: %1</translation>
+    </message>
+    <message>
+        <source>Odoslané bloky: %1</source>
+        <translation>Odeslané bloky: %1</translation>
     </message>
 </context>
 <context>

@@ -848,6 +848,14 @@
         <source>Priebeh prenosu</source>
         <translation>Transfer progress</translation>
     </message>
+    <message>
+        <source>Načítané bloky: %1</source>
+        <translation>Blocks read: %1</translation>
+    </message>
+    <message>
+        <source>Odoslané bloky: %1</source>
+        <translation>Blocks sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -117,6 +117,10 @@
         <source>Cannot set up %1 as a serial line: %2.</source>
         <translation>Nemožno nastaviť %1 ako sériovú linku: %2.</translation>
     </message>
+    <message>
+        <source>Windows lists no such port here (under Wine it lists none): name the port with --port COM1, or in TRQ61_PORT.</source>
+        <translation>Windows tu taký port neuvádza (pod Wine neuvádza žiadny): zadajte port voľbou --port COM1 alebo v TRQ61_PORT.</translation>
+    </message>
 </context>
 <context>
     <name>trq61ctl</name>

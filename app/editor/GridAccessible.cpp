@@ -13,13 +13,15 @@ namespace {
 
 using Cell = PermissionGrid::Cell;
 
+const QString kToggle = QStringLiteral("toggle");
+
 GridAnnouncementListener announcementListener = nullptr;
 
 QString columnTitle(int column) {
     return PermissionGrid::cellName({0, column}).section(QStringLiteral(", "), 1);
 }
 
-// One box: a checkable cell of the table, named by its row and permission. It has no object of
+// One box: a check box in a cell of the table, named by its row and permission. It has no object of
 // its own; the grid answers for it.
 class AccessibleCell final : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
@@ -53,7 +55,10 @@ class AccessibleCell final : public QAccessibleInterface,
         const QRect inGrid = grid_->cellRect(cell_);
         return {grid_->mapToGlobal(inGrid.topLeft()), inGrid.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A check box in a table: a screen reader then says the box's name and state on every move
+    // and when Space ticks it. As a table cell it would read the row's 27 boxes at each move up
+    // or down, burying the one moved to.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) return state;
@@ -87,11 +92,21 @@ class AccessibleCell final : public QAccessibleInterface,
         return QAccessible::queryAccessibleInterface(grid_.data());
     }
 
-    // QAccessibleActionInterface
-    QStringList actionNames() const override { return {toggleAction(), setFocusAction()}; }
+    // QAccessibleActionInterface. Qt's bridge drops the checkable state and names Qt's toggle
+    // action "Toggle"; a screen reader takes a cell for a check box by an action named
+    // "toggle", and then speaks whether it is ticked.
+    QStringList actionNames() const override { return {kToggle, setFocusAction()}; }
+    QString localizedActionName(const QString& action) const override {
+        return QAccessibleActionInterface::localizedActionName(action == kToggle ? toggleAction()
+                                                                                 : action);
+    }
+    QString localizedActionDescription(const QString& action) const override {
+        return QAccessibleActionInterface::localizedActionDescription(
+            action == kToggle ? toggleAction() : action);
+    }
     void doAction(const QString& action) override {
         if (!isValid() || !grid_->isEnabled()) return;
-        if (action == toggleAction() || action == pressAction()) {
+        if (action == kToggle || action == toggleAction() || action == pressAction()) {
             grid_->toggle(cell_);
         } else if (action == setFocusAction()) {
             grid_->setCurrent(cell_);

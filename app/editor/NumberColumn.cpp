@@ -1,5 +1,6 @@
 #include "app/editor/NumberColumn.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "app/editor/AccessibleUpdates.h"
+#include "app/editor/Announcer.h"
 #include "app/editor/GridLayout.h"
 #include "app/editor/Hints.h"
 #include "app/editor/TextFieldInput.h"
@@ -23,12 +26,34 @@ constexpr QRect kFirstField{34, grid::kFirstEditTop, 105, 21};
 // The hidden field that draws the numbers not being edited; a screen reader lists it all the same.
 QString stampName() { return QCoreApplication::translate("Editor", "Tel. čísla"); }
 
+// The stamp is never shown, yet Qt tells a screen reader of every text it is given to draw a
+// row, a flood after each read. A field out of view is no place a reader can be: its text
+// changes go to no one.
+void quietHiddenFields(QAccessibleEvent* event, const UpdateChain& rest) {
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            if (const auto* field = qobject_cast<const QLineEdit*>(event->object());
+                field != nullptr && !field->isVisible()) {
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    rest.pass(event);
+}
+
 }  // namespace
 
 NumberColumn::NumberColumn(QWidget* parent, KeyFilter filter, int maxLength)
     : QFrame(parent), texts_(kRows) {
     setObjectName(QLatin1String(grid::kNumbersPanel.name));
     setGeometry(grid::kNumbersPanel.geometry());
+    addUpdateRule(quietHiddenFields);
     stamp_ = new QLineEdit(this);
     stamp_->hide();
     stamp_->setFocusPolicy(Qt::NoFocus);
@@ -183,7 +208,17 @@ bool NumberColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int before = current_;
             setCurrent(current_ + (key == Qt::Key_Up ? -1 : 1));
+            // The same field under a new name is no new focus to a screen reader, and Qt's bridge
+            // tells it of the name in a form it cannot speak: told as a notice, the row and its
+            // number, as a field of their own would be heard.
+            if (current_ != before) {
+                const QString number = input_->text();
+                announce(*this, number.isEmpty()
+                                    ? numberName(current_)
+                                    : QStringLiteral("%1: %2").arg(numberName(current_), number));
+            }
             return true;
         }
     }

@@ -301,8 +301,11 @@ void PermissionGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void PermissionGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
-    announceFocus();
     QWidget::focusInEvent(event);
+    // Qt tells a screen reader of the grid's focus after this handler; told after it, the
+    // current cell is where the reader stays.
+    QMetaObject::invokeMethod(
+        this, [this] { announceFocus(); }, Qt::QueuedConnection);
 }
 
 void PermissionGrid::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 #include "app/window/DiagnosticsTab.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/editor/AccessibleUpdates.h"
 #include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Lamp.h"
@@ -110,6 +112,30 @@ void lampPlace(const QString& greyName, Lamp*& grey, const QString& litName, Lam
     lit->hide();
 }
 
+// The field whose text a poll is setting without telling a screen reader.
+const QLineEdit* untoldField = nullptr;
+
+void keepUntold(QAccessibleEvent* event, const editor::UpdateChain& rest) {
+    if (untoldField == nullptr || event->object() != untoldField) rest.pass(event);
+}
+
+enum class Told { WhenChanged, Never };
+
+// A poll sets the fields every 2 s; a screen reader resting on one would read it out each time.
+// A value is told when it changes; the clock, which changes every poll, is read when the user
+// asks for it.
+void setPolledText(QLineEdit& field, const QString& text, Told told) {
+    if (field.text() == text) return;
+    if (told == Told::WhenChanged) {
+        field.setText(text);
+        return;
+    }
+    editor::addUpdateRule(keepUntold);
+    untoldField = &field;
+    field.setText(text);
+    untoldField = nullptr;
+}
+
 }  // namespace
 
 DiagnosticsTab::DiagnosticsTab(QWidget* tabSheet4) {
@@ -143,6 +169,8 @@ void DiagnosticsTab::buildLte(QWidget* panel) {
     CGaugeSignal->setGeometry(kFieldX, 60, 209, kFieldHeight);
     CGaugeSignal->setMaximum(device::kSignalMaximum);
     CGaugeSignal->setForeColor(QColor(look::kActiveCaptionGradient));
+    // Read from the keyboard as the fields beside it are.
+    CGaugeSignal->setFocusPolicy(Qt::TabFocus);
 }
 
 void DiagnosticsTab::buildSupply(QWidget* panel) {
@@ -171,8 +199,9 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
                   kInputHeadingsY, box);
     for (int n = 1; n <= 5; ++n) {
         const int y = kInputHeadingsY + n * kRowPitch;
-        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1,
-                box);
+        inputCaptions_[n - 1] = caption(
+            texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Vstup %1"), n}, kCaptionX, y + 1, box);
+        inputCaptions_[n - 1]->setFocusPolicy(Qt::TabFocus);
         lampPlace(QStringLiteral("INNR%1").arg(n), INNR[n - 1], QStringLiteral("INR%1").arg(n),
                   INR[n - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("INNZ%1").arg(n), INNZ[n - 1], QStringLiteral("INZ%1").arg(n),
@@ -185,8 +214,9 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
                   kOutputHeadingsY, box);
     for (int k = 1; k <= 2; ++k) {
         const int y = kOutputHeadingsY + k * kRowPitch;
-        caption(texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1,
-                box);
+        outputCaptions_[k - 1] = caption(
+            texts_, Text{QT_TRANSLATE_NOOP("Diagnostics", "Výstup %1"), k}, kCaptionX, y + 1, box);
+        outputCaptions_[k - 1]->setFocusPolicy(Qt::TabFocus);
         lampPlace(QStringLiteral("OUTNV%1").arg(k), OUTNV[k - 1], QStringLiteral("OUTV%1").arg(k),
                   OUTV[k - 1], litGreen, kLeftLampX, y, box);
         lampPlace(QStringLiteral("OUTNZ%1").arg(k), OUTNZ[k - 1], QStringLiteral("OUTZ%1").arg(k),
@@ -195,7 +225,7 @@ void DiagnosticsTab::buildLamps(QWidget* panel) {
 }
 
 void DiagnosticsTab::show(const device::StatusView& status) {
-    EditDatetime->setText(status.dateTime);
+    setPolledText(*EditDatetime, status.dateTime, Told::Never);
     for (int n = 0; n < device::kStatusInputs; ++n) {
         INZ[n]->setVisible(status.inputClosed[n]);
         INR[n]->setVisible(!status.inputClosed[n]);
@@ -204,13 +234,14 @@ void DiagnosticsTab::show(const device::StatusView& status) {
         OUTZ[k]->setVisible(status.outputOn[k]);
         OUTV[k]->setVisible(!status.outputOn[k]);
     }
-    EditVoltage->setText(status.voltage);
+    setPolledText(*EditVoltage, status.voltage, Told::WhenChanged);
     CGaugeSignal->setProgress(status.signal);
     CGaugeSignal->setForeColor(colourOf(status.signalColour));
     QPalette colours = EditSIM->palette();
     colours.setColor(QPalette::Text, colourOf(status.simColour));
     EditSIM->setPalette(colours);
-    if (status.simText) EditSIM->setText(*status.simText);
+    if (status.simText) setPolledText(*EditSIM, *status.simText, Told::WhenChanged);
+    nameStates();
 }
 
 void DiagnosticsTab::record(const diagnostics::SignalSample& sample) {
@@ -240,6 +271,7 @@ void DiagnosticsTab::clear() {
     for (Lamp* lamp : INR) lamp->hide();
     for (Lamp* lamp : OUTZ) lamp->hide();
     for (Lamp* lamp : OUTV) lamp->hide();
+    nameStates();
 }
 
 void DiagnosticsTab::putHintsOn() {
@@ -266,6 +298,27 @@ void DiagnosticsTab::nameFields() {
     ClearHistory->adjustSize();
     ClearHistory->move(kLampsBox.right() + 1 + kBoxGap,
                        kLampsBox.bottom() + 1 - ClearHistory->height());
+    nameStates();
+}
+
+void DiagnosticsTab::nameStates() {
+    // The heading over the lit lamp; none before the first status frame.
+    const auto name = [](QLabel* caption, const Lamp* left, const char* leftState,
+                         const Lamp* right, const char* rightState) {
+        const char* state = !left->isHidden()    ? leftState
+                            : !right->isHidden() ? rightState
+                                                 : nullptr;
+        const QString named =
+            state == nullptr
+                ? caption->text()
+                : QStringLiteral("%1: %2").arg(caption->text(),
+                                               QCoreApplication::translate("Diagnostics", state));
+        if (caption->accessibleName() != named) caption->setAccessibleName(named);
+    };
+    for (int n = 0; n < device::kStatusInputs; ++n)
+        name(inputCaptions_[n], INR[n], "Rozopnutý", INZ[n], "Zopnutý");
+    for (int k = 0; k < device::kStatusOutputs; ++k)
+        name(outputCaptions_[k], OUTV[k], "Vypnutý", OUTZ[k], "Zapnutý");
 }
 
 void DiagnosticsTab::retranslate() {

@@ -5,6 +5,7 @@
 #include "app/editor/TranslatedText.h"
 #include "diagnostics/SignalHistory.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -60,11 +61,16 @@ class DiagnosticsTab {
   private:
     void showHints();
     void nameFields();
+    // Each input's and output's caption is its one object for a screen reader, in the Tab order,
+    // named by what it is and its lit lamp: "Vstup 1: Zopnutý".
+    void nameStates();
     void buildLte(QWidget* panel);
     void buildSupply(QWidget* panel);
     void buildDateTime(QWidget* panel);
     void buildLamps(QWidget* panel);
     QWidget* panel_ = nullptr;
+    std::array<QLabel*, 5> inputCaptions_{};
+    std::array<QLabel*, 2> outputCaptions_{};
     diagnostics::SignalHistory history_;
     QString historyDevice_;
     editor::TranslatedTexts texts_;

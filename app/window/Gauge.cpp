@@ -62,18 +62,18 @@ void Gauge::setMaximum(int maximum) {
     if (maximum_ != before) update();
 }
 
-void Gauge::setProgress(int progress) {
+bool Gauge::setProgress(int progress) {
     const int percentBefore = percentDone();
     const int filledBefore = filledWidth();
     progress_ = std::clamp(progress, 0, maximum_);
     // A read moves it 513 times across a bar of a few hundred pixels: painted only when the
     // picture changes.
     if (filledWidth() != filledBefore || percentDone() != percentBefore) update();
-    // Read out as it moves: once a percent, not for each of a read's 513 blocks.
-    if (percentDone() != percentBefore) {
-        QAccessibleValueChangeEvent event(this, percentDone());
-        QAccessible::updateAccessibility(&event);
-    }
+    // Told as it moves at a listener's pace, not for each of a read's 513 blocks.
+    if (percentDone() / kToldPercentStep == percentBefore / kToldPercentStep) return false;
+    QAccessibleValueChangeEvent event(this, percentDone());
+    QAccessible::updateAccessibility(&event);
+    return true;
 }
 
 void Gauge::setForeColor(const QColor& colour) {

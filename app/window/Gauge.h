@@ -21,8 +21,12 @@ class Gauge final : public QWidget {
     // The range is 0 to `maximum`; the progress is brought into it.
     void setMaximum(int maximum);
 
+    // A screen reader is told of the progress in steps of this many percent.
+    static constexpr int kToldPercentStep = 10;
+
     int progress() const { return progress_; }
-    void setProgress(int progress);
+    // Whether the progress passed into another step, which a screen reader was told of.
+    bool setProgress(int progress);
 
     QColor foreColor() const { return foreColor_; }
     void setForeColor(const QColor& colour);

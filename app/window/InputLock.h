@@ -14,8 +14,8 @@ namespace trq::app::window {
 //
 // Input reaches the window only through the event loop, so a locked window is disabled when the
 // loop next turns, before it handles any event. A command that handles none while it works
-// (Open's applying) is left as it is: disabling and enabling the window's thousands of controls
-// took a third of it, and nothing could have reached them meanwhile.
+// (Open's applying) is left as it is: disabling and enabling the window's controls took a twelfth
+// of it, nothing could have reached them meanwhile, and the control with the focus keeps it.
 class InputLock {
   public:
     enum class Disabling {

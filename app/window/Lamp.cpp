@@ -1,12 +1,47 @@
 #include "app/window/Lamp.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "app/window/Look.h"
 
 namespace trq::app::window {
 
+namespace {
+
+// A lamp and its frame are pictures: the caption of their row tells a screen reader the state
+// they show, and they stay out of its way.
+class PictureOnly final : public QAccessibleWidget {
+  public:
+    explicit PictureOnly(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* lampFactory(const QString& className, QObject* object) {
+    if ((className == QLatin1String("trq::app::window::Lamp") ||
+         className == QLatin1String("trq::app::window::LampFrame")) &&
+        object && object->isWidgetType()) {
+        return new PictureOnly(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+void hideLampsFromScreenReaders() {
+    static const bool installed = [] {
+        QAccessible::installFactory(lampFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
 Lamp::Lamp(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    hideLampsFromScreenReaders();
     setFixedSize(kSize, kSize);
 }
 
@@ -18,7 +53,10 @@ void Lamp::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
 }
 
-LampFrame::LampFrame(QWidget* parent) : QWidget(parent) { setFixedSize(kSize, kSize); }
+LampFrame::LampFrame(QWidget* parent) : QWidget(parent) {
+    hideLampsFromScreenReaders();
+    setFixedSize(kSize, kSize);
+}
 
 void LampFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

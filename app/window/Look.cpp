@@ -11,8 +11,8 @@ QFont pixelFont(const QFont& base, int pixels, bool bold) {
 
 QFont windowFont(const QFont& base) {
     QFont font = pixelFont(base, kDefaultFontPixels, false);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), base.family()});
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), base.family()});
     return font;
 }
 

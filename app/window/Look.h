@@ -32,8 +32,10 @@ inline constexpr int kTitleFontPixels = 13;
 // `base` at `pixels` pixels, bold or regular.
 QFont pixelFont(const QFont& base, int pixels, bool bold);
 
-// The window's font: "MS Sans Serif" where it is installed, else a sans serif of about its
-// width, so that the captions fit the pixel layout.
+// The window's font: Tahoma, the TrueType font of Windows drawn to the widths of the old
+// default "MS Sans Serif" and carrying every Slovak and Czech letter, where it is installed
+// (every Windows); else "MS Sans Serif", else a sans serif of about its width, so that the
+// captions fit the pixel layout.
 QFont windowFont(const QFont& base);
 
 }  // namespace trq::app::window::look

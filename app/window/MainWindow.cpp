@@ -26,8 +26,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/EditorTabs.h"
 #include "app/editor/FirstShow.h"
+#include "app/editor/PasswordAccessibility.h"
 #include "app/window/DiagnosticsTab.h"
 #include "app/window/Gauge.h"
 #include "app/window/HiddenPagesDisabled.h"
@@ -210,7 +212,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // The stored language is installed first, so the window is built in it once instead of
     // built and then translated again.
     translations_.install(
-        translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsToRead())));
     // Installing it posted a language change to this window, which is built in it anyway.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     flags_.languageIndex =
@@ -233,7 +235,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setCentralWidget(clientArea);
     buildMenu();
     buildMenuKeys();
-    recentFiles_ = config::readRecentFiles(programSettingsFile_);
+    recentFiles_ = config::readRecentFiles(programSettingsToRead());
     showRecentFiles();
     // Drops reach the window through its filter, whichever control lies under them.
     setAcceptDrops(true);
@@ -262,7 +264,7 @@ void TForm1::buildHeader(QWidget* client) {
     EditPassword = new QLineEdit(client);
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setGeometry(kEditPasswordPlace);
-    EditPassword->setEchoMode(QLineEdit::Password);
+    editor::makePasswordField(*EditPassword);
 
     Image_Disconn = picture("Image_Disconn", disconnectedPlug(), kImageDisconnPlace, client);
     Image_Conn = picture("Image_Conn", connectedPlug(), kImageConnPlace, client);
@@ -304,6 +306,9 @@ void TForm1::buildPages(QWidget* client) {
     MemoEvent = new QPlainTextEdit(TabSheet5);
     MemoEvent->setObjectName(QStringLiteral("MemoEvent"));
     MemoEvent->setReadOnly(true);
+    // Read line by line as any read-only text is: the caret moves with the keys, and a screen
+    // reader follows it.
+    MemoEvent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoEvent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoEvent->setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
     auto* fill = new QVBoxLayout(TabSheet5);
@@ -466,7 +471,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::readProgramSettings() {
-    chooseLanguage(translations::languageOfIndex(config::readLanguageIndex(programSettingsFile_)));
+    chooseLanguage(
+        translations::languageOfIndex(config::readLanguageIndex(programSettingsToRead())));
+}
+
+QString TForm1::programSettingsToRead() const {
+    return config::programSettingsToRead(programSettingsFile_,
+                                         QCoreApplication::applicationFilePath());
 }
 
 void TForm1::chooseLanguage(translations::Language language) {
@@ -781,8 +792,11 @@ QStringList TForm1::eventLines() const {
 
 void TForm1::setConnectionText(const char* source) {
     connectionText_ = source;
+    const QString before = Label_Conn->text();
     setLabelText(*Label_Conn, text(source));
     Label_Conn->adjustSize();
+    if (isVisible() && Label_Conn->text() != before)
+        editor::announce(*centralWidget(), Label_Conn->text());
     ConnectButton->move(Label_Conn->geometry().right() + 1 + 2 * kCaptionGap, kConnectButtonY);
 }
 
@@ -849,24 +863,20 @@ void TForm1::reportLinkFailure() {
 }
 
 void TForm1::beginTransfer(int maximum) {
-    Form3->CGauge1->setMaximum(maximum);
-    Form3->CGauge1->setProgress(0);
     // A transfer with the write request set is the write.
     transferIsRead_ = flags_.writeRequest == 0;
     Form3->showReportWordsLanguage(transferIsRead_ ? QString()
                                                    : translations::languageName(language()));
     Form3->show();
+    Form3->begin(maximum);
     input_.lock(InputLock::Disabling::AtOnce);
-    // Disabling the main window disables its child windows too; the progress window stays
-    // drawn as it is.
-    Form3->setEnabled(true);
     // Drawn disabled once, then held: a read changes settings on every block, and painting
     // them as they come would hold up the device between its frames. The end paints them all.
     centralWidget()->repaint();
     centralWidget()->setUpdatesEnabled(false);
 }
 
-void TForm1::setProgress(int position) { Form3->CGauge1->setProgress(position); }
+void TForm1::setProgress(int position) { Form3->setProgress(position); }
 
 void TForm1::processEvents() { QCoreApplication::processEvents(); }
 
@@ -877,6 +887,7 @@ void TForm1::endTransfer() {
     // A read leaves the saved flag clear until Save; a Save cancelled later sets it, and the
     // configuration read is then the one the exit compares with.
     if (transferIsRead_) keepConfiguration(config::configurationBytes(settings()));
+    editor::announce(*centralWidget(), Form3->outcome());
 }
 
 QWidget* TForm1::focusAfterCommand() const {

@@ -243,6 +243,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     QSet<QString> reportedRefusals_;
     bool inTick_ = false;
     QString programSettingsFile_;
+    // The file written, else the one beside the program.
+    QString programSettingsToRead() const;
     QStringList recentFiles_;
     QAction* recentEnd_ = nullptr;
     std::unique_ptr<editor::EditorTabs> editor_;

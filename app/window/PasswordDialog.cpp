@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/editor/FixedBackground.h"
+#include "app/editor/PasswordAccessibility.h"
 #include "app/editor/TextFieldInput.h"
 #include "app/window/Look.h"
 #include "device/Protocol.h"
@@ -32,7 +33,7 @@ TForm2::TForm2(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     EditPass->setGeometry(16, 38, 121, 24);
     // Typed as the access password is: what code page 1250 cannot hold is refused.
     new editor::TextFieldInput(EditPass, editor::AnyCharacter, device::kPasswordLength);
-    EditPass->setEchoMode(QLineEdit::Password);
+    editor::makePasswordField(*EditPass);
     EditPass->setFont(look::pixelFont(font(), look::kTitleFontPixels, false));
     // A screen reader reads the field as labelled by the caption above it.
     Label1->setBuddy(EditPass);

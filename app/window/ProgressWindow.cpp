@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "app/editor/Announcer.h"
 #include "app/editor/FixedBackground.h"
 #include "app/window/Gauge.h"
 #include "app/window/Look.h"
@@ -41,6 +42,28 @@ TForm3::TForm3(QWidget* mainWindow) : BareDialog(mainWindow, kClientSize) {
     LabelReportWords->setGeometry(kReportWordsPlace);
     LabelReportWords->hide();
     retranslate();
+}
+
+// The notices go to the main window, which stays on the screen: in this window, hidden at the
+// end, each would be told gone too, as the reader is catching up with the transfer.
+void TForm3::begin(int maximum) {
+    blocks_ = 0;
+    CGauge1->setMaximum(maximum);
+    CGauge1->setProgress(0);
+    editor::announce(*parentWidget(), Label1->text());
+}
+
+void TForm3::setProgress(int position) {
+    ++blocks_;
+    if (CGauge1->setProgress(position)) {
+        editor::announce(*parentWidget(), QStringLiteral("%1 %").arg(CGauge1->percentDone()));
+    }
+}
+
+QString TForm3::outcome() const {
+    return reportWordsLanguage_.isEmpty()
+               ? QCoreApplication::translate("ProgressWindow", "Načítané bloky: %1").arg(blocks_)
+               : QCoreApplication::translate("ProgressWindow", "Odoslané bloky: %1").arg(blocks_);
 }
 
 void TForm3::showReportWordsLanguage(const QString& language) {

@@ -23,6 +23,13 @@ class TForm3 final : public BareDialog {
 
     void showReportWordsLanguage(const QString& language);
 
+    // A transfer of `maximum` (the gauge's full range) begins, and a screen reader hears that
+    // the window is there; then each good block moves the gauge to `position`, the reader hearing
+    // every tenth of the way; at the end, what a reader is told of the transfer done.
+    void begin(int maximum);
+    void setProgress(int position);
+    QString outcome() const;
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -34,6 +41,7 @@ class TForm3 final : public BareDialog {
     void retranslate();
 
     QString reportWordsLanguage_;
+    int blocks_ = 0;
 };
 
 }  // namespace trq::app::window

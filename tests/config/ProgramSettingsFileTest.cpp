@@ -111,6 +111,22 @@ TEST(ProgramSettingsFile, LivesBesideTheProgramOnlyWhenItsFolderIsWritable) {
               "/home/u/.config/trq/trq61-programmer.INI");
 }
 
+// Read from both places: the file written in the user's folder, else the one beside the program.
+TEST(ProgramSettingsFile, ReadFromTheWrittenFileElseBesideTheProgram) {
+    QTemporaryDir programFolder;
+    QTemporaryDir userFolder;
+    const QString program = programFolder.filePath("trq61-programmer.exe");
+    const QString beside = programFolder.filePath("trq61-programmer.INI");
+    const QString written = userFolder.filePath("trq61-programmer.INI");
+    EXPECT_EQ(programSettingsToRead(written, program), written) << "neither exists";
+    writeAll(beside, "[Lang]\r\nLang=2\r\n");
+    EXPECT_EQ(programSettingsToRead(written, program), beside);
+    EXPECT_EQ(readLanguageIndex(programSettingsToRead(written, program)), 2);
+    writeAll(written, "[Lang]\r\nLang=1\r\n");
+    EXPECT_EQ(programSettingsToRead(written, program), written);
+    EXPECT_EQ(programSettingsToRead(beside, program), beside);
+}
+
 TEST(ProgramSettingsFile, InstalledProgramFoldersAreTheSystemsAndTheInstallPrefix) {
     const struct {
         const char* folder;

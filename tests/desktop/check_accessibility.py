@@ -16,13 +16,14 @@ names: checked in Slovak, Czech and English:
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import WAIT_S, Desktop, Failure, check_options, run_check, tools_missing, wait_for
+from desktop import PASSWORD, WAIT_S, Desktop, Failure, check_options, run_check, tools_missing, wait_for
 
 LANGUAGES = ["sk", "cs", "en"]  # by the index the program settings file keeps
 SCREEN = (1600, 1000)
@@ -310,7 +311,7 @@ KEYBOARD = [
     (["shift+Tab"], ("text", "Číslo 1")),
     (["Down"] * 6, ("text", "Číslo 7")),
     # Tab from the number being edited: the boxes of its row.
-    (["Tab"], ("table cell", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
+    (["Tab"], ("check box", "Číslo 7, Volať pri zopnutí 1.vstupu na zem.")),
     # Ctrl+Tab from the grid: the tab bar, and nowhere else on the way; so for every step.
     (["ctrl+Tab"], (TAB_BAR, "Vstupy a výstupy")),
     (["Tab"], ("text", "Text SMS odoslaný pri zopnutí vstupu 1. na zem")),
@@ -341,7 +342,7 @@ def check_keyboard(desktop, reader):
         # A field that stays focused under a new name (the number column's edit, moved to
         # another row) is read again; the grid takes the focus after its current cell.
         steps = [(o.getRoleName(), o.name) for o in (focused or before)]
-        cells = [step for step in steps if step[0] == "table cell"]
+        cells = [step for step in steps if step[0] == "check box"]
         now = cells[-1] if steps and steps[-1][0] == "table" and cells else \
             (steps[-1] if steps else None)
         way = [f"{n!r}" for _, n in steps[:-1]]
@@ -357,11 +358,246 @@ def check_keyboard(desktop, reader):
         raise Failure("\n  " + "\n  ".join(failures))
 
 
+def password_field_events(reader):
+    """The events whose source is a password text, as (type, any_data) kept in a list that
+    grows while the reader takes its events in."""
+    events = []
+
+    def keep(event):
+        try:
+            if event.source.getRoleName() == "password text":
+                events.append((event.type, event.any_data, event.source.name))
+        except Exception:
+            pass  # gone meanwhile
+
+    reader.pyatspi.Registry.registerEventListener(keep, "object")
+    return events
+
+
+def exposed_characters(reader, field, events):
+    """What of the typed password reaches a screen reader: in the field's text, its selection,
+    and every event of a password field."""
+    exposed = []
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    if any(c.isdigit() for c in whole):
+        exposed.append(f"its text {whole!r}")
+    for index in range(text.getNSelections()):
+        start, end = text.getSelection(index)
+        if any(c.isdigit() for c in text.getText(start, end)):
+            exposed.append(f"its selection {text.getText(start, end)!r}")
+    for offset in range(text.characterCount + 1):
+        for boundary in (reader.pyatspi.TEXT_BOUNDARY_CHAR, reader.pyatspi.TEXT_BOUNDARY_WORD_START,
+                         reader.pyatspi.TEXT_BOUNDARY_LINE_START):
+            chunk = text.getTextAtOffset(offset, boundary)[0]
+            if any(c.isdigit() for c in chunk):
+                exposed.append(f"its text at {offset}: {chunk!r}")
+    exposed += [f"{kind} {data!r}" for kind, data, _ in events
+                if isinstance(data, str) and any(c.isdigit() for c in data)]
+    return exposed
+
+
+def check_password(desktop, reader):
+    """The password typed into the login dialog and into "Nové heslo", a digit deleted from
+    each: nothing a screen reader receives holds a digit, while it hears that keys went in."""
+    events = password_field_events(reader)
+    problems = []
+    dialog = desktop.wait_for_password_dialog()
+    login_field = reader.first(wait_for("the password dialog over AT-SPI",
+                                        lambda: reader.window("dialog")), "password text")
+    desktop.type(PASSWORD)
+    desktop.keys("BackSpace")
+    desktop.type(PASSWORD[-1])
+    reader.follow_events(1.0, until=lambda: login_field.queryText().characterCount == 4)
+    problems += [f"the login field: {what}" for what in exposed_characters(reader, login_field, events)]
+    typed = [data for kind, data, _ in events if kind.startswith("object:text-changed:insert")]
+    if len(typed) < len(PASSWORD) + 1:
+        problems.append(f"the login field told of {len(typed)} insertions, not of each key")
+    desktop.keys("Return")
+    wait_for("the password dialog to close", lambda: dialog not in desktop.visible_windows())
+    desktop.wait_until_main_window_active()
+    reader.follow_events(1.0)
+
+    frame = reader.window("frame")
+    new_password = next(o for _, o in reader.objects(frame)
+                        if o.getRoleName() == "password text" and o.name == "Nové heslo")
+    events.clear()
+    new_password.queryComponent().grabFocus()
+    reader.follow_events(0.5, until=lambda: new_password.getState().contains(
+        reader.pyatspi.STATE_FOCUSED))
+    desktop.keys("ctrl+a", "BackSpace")
+    desktop.type(PASSWORD)
+    desktop.keys("Left", "BackSpace", "shift+Home")
+    reader.follow_events(1.0, until=lambda: new_password.queryText().characterCount == 3)
+    problems += [f'"Nové heslo": {what}' for what in exposed_characters(reader, new_password, events)]
+    if not any(kind.startswith("object:text-changed:delete") for kind, _, _ in events):
+        problems.append('"Nové heslo" told of no deletion')
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def check_grid(desktop, reader):
+    """A box of the grid ticked and cleared by Space: a check box to a screen reader (by its
+    role, and by its action named "toggle" as a cell), its checked state read before and after
+    each press and told as it changes; the window taking the keyboard back after the login puts
+    the focus on the grid's current cell last, not on the grid."""
+    checked_events = []
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: checked_events.append((event.source.name, event.detail1)),
+        "object:state-changed:checked")
+    focused = reader.focused
+    desktop.log_in()
+    reader.follow_events(1.0)
+    problems = []
+    current = "Číslo 1, Volať pri zopnutí 1.vstupu na zem."
+    if not focused or (focused[-1].getRoleName(), focused[-1].name) != ("check box", current):
+        last = (focused[-1].getRoleName(), focused[-1].name) if focused else None
+        raise Failure(f"after the login the focus went last to {last}, not to {current!r}")
+    cell = focused[-1]
+    actions = cell.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "toggle" not in names:
+        problems.append(f"the cell's actions are {names}, none named 'toggle'")
+    checked = lambda: cell.getState().contains(reader.pyatspi.STATE_CHECKED)
+    states = [checked()]
+    for _ in range(2):
+        desktop.keys("space")
+        reader.follow_events(0.3, until=lambda: checked() != states[-1])
+        states.append(checked())
+    if states != [states[0], not states[0], states[0]]:
+        problems.append(f"Space twice: checked {states}")
+    told = [detail for name, detail in checked_events if name == cell.name]
+    if told != [int(states[1]), int(states[2])]:
+        problems.append(f"the checked state was told as {told}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def check_transfer(desktop, reader):
+    """The login and a read as a screen reader hears them: the connection's new status, the
+    progress window as it opens, its progress every tenth and the blocks read at the end, as
+    notifications; no flood of state changes as the window is locked for the read and
+    unlocked; and the numbers read, row by row."""
+    announced = []
+    state_changes = []
+
+    def keep(event):
+        try:
+            if event.source.getRoleName() == "notification" and event.detail1:
+                announced.append(event.source.name)
+        except Exception:
+            pass  # gone meanwhile
+
+    reader.pyatspi.Registry.registerEventListener(keep, "object:state-changed:showing")
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: state_changes.append(event.source.getRoleName()),
+        "object:state-changed:enabled")
+    desktop.log_in()
+    reader.follow_events(1.0, until=lambda: CONNECTED in announced)
+    problems = [] if CONNECTED in announced else [f"the login told {announced}"]
+    announced.clear()
+    reader.follow_events(2.5)  # the polls' own changes settle
+    state_changes.clear()
+    desktop.transfer("Načítať")
+    outcome = "Načítané bloky: 513"
+    reader.follow_events(1.0, until=lambda: outcome in announced)
+    steps = [text for text in announced if text.endswith(" %")]
+    if announced[:1] != [PROGRESS_WINDOW["sk"][0]] or outcome not in announced or \
+            not 5 <= len(steps) <= 10:
+        problems.append(f"the read told {announced}")
+    # The main window's and its menus', not those of each control in it.
+    if len(state_changes) > 12:
+        problems.append(f"the read enabled and disabled {len(state_changes)} objects: "
+                        f"{sorted(set(state_changes))}")
+    # Down in the numbers, read: the row moved to and its number, though the field is the same.
+    announced.clear()
+    desktop.keys("shift+Tab", "Down", "Down")
+    expected = ["Číslo 2: +421911222333", "Číslo 3: 0903456789"]  # of the sample image
+    reader.follow_events(0.5, until=lambda: announced[-1:] == expected[-1:])
+    if announced != expected:
+        problems.append(f"Down twice in the numbers told {announced}, not {expected}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def check_event_log(desktop, reader):
+    """The event log after a read, as a screen reader reads it line by line: the caret moves
+    to its start with Ctrl+Home, a line down with Down, and to its end with Ctrl+End."""
+    desktop.log_in()
+    desktop.transfer("Načítať")
+    reader.follow_events(1.0)
+    frame = reader.window("frame")
+    log = next(o for _, o in reader.objects(frame)
+               if o.getRoleName() == "text" and o.name.strip() == "Denník")
+    text = log.queryText()
+    lines = text.getText(0, -1).split("\n")
+    if len(lines) < 2:
+        raise Failure(f"the read left {len(lines)} lines in the event log")
+    # From the grid to the log's page, and Tab into the log.
+    desktop.keys("ctrl+Tab", "Right", "Tab")
+    reader.follow_events(0.5, until=lambda: log.getState().contains(reader.pyatspi.STATE_FOCUSED))
+    last_line = text.characterCount - len(lines[-1])
+    # Up from the end of the last line: the line above, as far in as it goes.
+    above = last_line - 1 - len(lines[-2]) + min(len(lines[-1]), len(lines[-2]))
+    problems = []
+    for keys, offset in ((["ctrl+Home"], 0), (["Down"], len(lines[0]) + 1),
+                         (["ctrl+End"], text.characterCount), (["Up"], above)):
+        desktop.keys(*keys)
+        reader.follow_events(0.3)
+        if text.caretOffset != offset:
+            problems.append(f"after {' '.join(keys)} the caret is at {text.caretOffset}, not at "
+                            f"{offset}")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems))
+
+
+def check_diagnostics(desktop, reader):
+    """The diagnostics page by Tab as a screen reader hears it: the signal gauge and each input
+    and output, one object named by what it is and its state once the device has told it; the
+    lamps drawn for them out of the reader's way; the clock moving without being told."""
+    focused = reader.focused
+    desktop.log_in()
+    desktop.keys("ctrl+Tab", "Right", "Right")
+    reader.follow_events(2.5)  # a status poll
+    heard = []
+    for _ in range(14):
+        focused.clear()
+        desktop.keys("Tab")
+        reader.follow_events(0.2, until=lambda: focused)
+        heard += [o.name for o in focused]
+    expected = ["Úroveň 4G/LTE signálu"] + \
+        [rf"Vstup {n}: (Zopnutý|Rozopnutý)" for n in range(1, 6)] + \
+        [rf"Výstup {k}: (Zapnutý|Vypnutý)" for k in (1, 2)]
+    problems = [f"Tab never reached {name!r}" for name in expected
+                if not any(re.fullmatch(name, said) for said in heard)]
+    # The clock, which every poll sets anew, is read when the reader asks for it, not told.
+    frame = reader.window("frame")
+    polled = [o for _, o in reader.objects(frame)
+              if o.name == "Systémový dátum a čas" and o.getRoleName() == "text"]
+    told = []
+    reader.pyatspi.Registry.registerEventListener(
+        lambda event: told.append(event.source.name) if event.source in polled else None,
+        "object:text-changed")
+    clock = polled[0].queryText()
+    before = clock.getText(0, -1)
+    reader.follow_events(5.0)  # two polls
+    if clock.getText(0, -1) == before:
+        problems.append(f"the clock stood at {before!r} for 5 s")
+    if told:
+        problems.append(f"the polls told text changes of {sorted(set(told))}")
+    lamps = [o for _, o in reader.objects(frame) if o.name.strip() == "Vstupy / výstupy" and
+             o.getRoleName() != "panel" and o.getState().contains(reader.pyatspi.STATE_VISIBLE)]
+    if lamps:
+        problems.append(f"{len(lamps)} objects named ' Vstupy / výstupy ' besides the box")
+    if problems:
+        raise Failure("\n  " + "\n  ".join(problems + [f"heard: {heard}"]))
+
+
 def main():
     if sys.argv[1:] == ["--main-window-names"]:
         print(json.dumps([[path, role_name] for path, role_name in main_window_names().items()]))
         return 0
-    options = check_options(["names", "keyboard"])
+    options = check_options(list(CHECKS))
     if tools_missing("dbus-run-session"):
         return 1
     in_session = in_private_session()
@@ -371,9 +607,14 @@ def main():
     desktop = Desktop(binaries, SCREEN, options.display_from,
                       {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, LANGUAGES.index("sk"))
     reader = Reader(running=options.check == "names")
-    check = {"names": check_names, "keyboard": check_keyboard}[options.check]
+    check = CHECKS[options.check]
     return run_check(desktop, lambda started: check(started, reader),
                      f"check_accessibility-{options.check}")
+
+
+CHECKS = {"names": check_names, "keyboard": check_keyboard, "password": check_password,
+          "grid": check_grid, "transfer": check_transfer, "event_log": check_event_log,
+          "diagnostics": check_diagnostics}
 
 
 if __name__ == "__main__":

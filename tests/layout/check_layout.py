@@ -8,12 +8,15 @@ Fails, naming each fault, when
 - a folder with sources is missing from the table;
 - a folder's files are compiled by a target that the table does not give that folder, or a
   target of the table compiles a file of another folder;
-- a source file of a folder is compiled by no target at all.
+- a source file of a folder is compiled by no target at all (the Windows twin of a platform
+  pair, FooWin.cpp beside Foo.cpp, by the Windows build).
 """
 import json
 import os
 import re
 import sys
+
+WINDOWS_SUFFIX = "Win.cpp"
 
 SOURCE_SUFFIXES = (".cpp", ".h")
 # Folders of the checkout that hold no floor of the programs (nor do hidden and build folders).
@@ -102,7 +105,10 @@ def faults(root, readme, compile_commands):
             problems.append(f"{path} is compiled by {target}, which is not the library of "
                             f"{folder}/")
     for path in files:
-        if path.endswith(".cpp") and path not in compiled:
+        # The Windows side of a platform pair (LinkWin.cpp beside Link.cpp) is compiled by the
+        # Windows build, in place of its Linux twin.
+        twin = path[:-len(WINDOWS_SUFFIX)] + ".cpp" if path.endswith(WINDOWS_SUFFIX) else None
+        if path.endswith(".cpp") and path not in compiled and twin not in compiled:
             problems.append(f"{path} is compiled by no target")
     return problems
 

@@ -54,6 +54,10 @@ class LayoutCheck(unittest.TestCase):
     def test_a_sound_tree_passes(self):
         self.assertEqual(run(SOUND, COMPILED), [])
 
+    def test_the_windows_twin_of_a_compiled_file_passes(self):
+        self.assertEqual(run({**SOUND, "base/BaseWin.cpp": '#include "base/Base.h"\n'}, COMPILED),
+                         [])
+
     def test_each_fault_is_named(self):
         cases = [
             ("an include up a floor", {"base/Base.h": '#include "top/Top.h"\n'}, {},
@@ -70,6 +74,8 @@ class LayoutCheck(unittest.TestCase):
              "side/Side.cpp is compiled by lib_base, which is not the library of side/"),
             ("a file no target compiles", {"base/Stray.cpp": ""}, {},
              "base/Stray.cpp is compiled by no target"),
+            ("a Windows file without its Linux twin", {"base/StrayWin.cpp": ""}, {},
+             "base/StrayWin.cpp is compiled by no target"),
         ]
         for name, files, compiled, fault in cases:
             with self.subTest(name):

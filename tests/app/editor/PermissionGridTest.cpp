@@ -335,7 +335,7 @@ TEST_F(PermissionGridTest, AScreenReaderSeesATableOfNamedCheckableCells) {
         QAccessibleInterface* box = cells->cellAt(cell.row, cell.column);
         ASSERT_NE(box, nullptr) << n.name;
         EXPECT_EQ(box->text(QAccessible::Name), n.accessibleName) << n.name;
-        EXPECT_EQ(box->role(), QAccessible::Cell) << n.name;
+        EXPECT_EQ(box->role(), QAccessible::CheckBox) << n.name;
         EXPECT_TRUE(box->state().checkable) << n.name;
         EXPECT_EQ(box->state().checked, editor->settings().flag(idOf(n.name))) << n.name;
         EXPECT_EQ(box->parent(), accessible) << n.name;
@@ -351,7 +351,9 @@ TEST_F(PermissionGridTest, AScreenReaderSeesATableOfNamedCheckableCells) {
     const Cell cell = cellOf("SAIN4_3");
     QAccessibleInterface* box = cells->cellAt(cell.row, cell.column);
     EXPECT_FALSE(box->state().checked);
-    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // A screen reader takes a cell for a check box by an action named exactly "toggle".
+    ASSERT_TRUE(box->actionInterface()->actionNames().contains(u"toggle"_s));
+    box->actionInterface()->doAction(u"toggle"_s);
     EXPECT_TRUE(box->state().checked);
     EXPECT_TRUE(editor->settings().flag(idOf("SAIN4_3")));
     // The focused cell is the current one.

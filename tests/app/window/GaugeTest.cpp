@@ -101,5 +101,17 @@ TEST(Gauge, IsAProgressBarOfItsPercent) {
     }
 }
 
+// A read moves the gauge 513 times; a listener hears of it at every tenth of the way only.
+TEST(Gauge, TellsOfItsProgressEveryTenth) {
+    Gauge gauge;
+    gauge.setMaximum(8192);
+    QList<int> told;
+    for (int address = 0; address <= 8192; address += 16) {
+        if (gauge.setProgress(address)) told.append(gauge.percentDone());
+    }
+    EXPECT_EQ(told, QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_FALSE(gauge.setProgress(8192));
+}
+
 }  // namespace
 }  // namespace trq::app::window

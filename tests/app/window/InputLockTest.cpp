@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include "app/window/InputLock.h"
@@ -107,6 +109,30 @@ TEST_F(InputLockTest, ACommandThatHandlesNoEventsLeavesTheControlsAsTheyAre) {
     // Nothing of the ended lock is left to disable the window later.
     turnTheLoop(false);
     EXPECT_TRUE(window.isEnabled());
+}
+
+// Save's file dialog is open when the loop first turns under the lock, and takes the name typed.
+TEST_F(InputLockTest, ADialogOfTheWindowOpenWhenItIsDisabledTakesInputStill) {
+    for (const Disabling disabling : {Disabling::BeforeEvents, Disabling::AtOnce}) {
+        QDialog dialog(&window);
+        QLineEdit name(&dialog);
+        QPushButton other(QStringLiteral("Cancel"), &dialog);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        name.setFocus();
+        ASSERT_TRUE(name.hasFocus());
+        input.lock(disabling);
+        QCoreApplication::postEvent(
+            &name, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        turnTheLoop(true);
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_TRUE(dialog.isEnabled());
+        EXPECT_EQ(dialog.focusWidget(), &name);
+        EXPECT_EQ(name.text(), QStringLiteral("a"));
+        input.unlock();
+        EXPECT_TRUE(window.isEnabled());
+    }
 }
 
 TEST_F(InputLockTest, NestedLocksEndWithTheOutermost) {

@@ -1,0 +1,47 @@
+# cmake -DSTAGE=... -DDIST=... -DVERSION=... -DNSI=... -DICON=... -DMAKENSIS=... -P Dist.cmake
+# The setup program and the portable archive from the staged programs.
+file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+set(install "!macro TRQ61_INSTALL_FILES\n")
+set(remove "!macro TRQ61_REMOVE_FILES\n")
+set(folders)
+set(size 0)
+foreach(file ${files})
+  get_filename_component(folder ${file} DIRECTORY)
+  string(REPLACE "/" "\\" native_folder "${folder}")
+  string(REPLACE "/" "\\" native_file "${file}")
+  string(APPEND install "  SetOutPath \"$INSTDIR\\${native_folder}\"\n  File \"${STAGE}/${file}\"\n")
+  string(APPEND remove "  Delete \"$INSTDIR\\${native_file}\"\n")
+  while(folder)
+    list(APPEND folders ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+  file(SIZE ${STAGE}/${file} bytes)
+  math(EXPR size "${size} + ${bytes}")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder ${folders})
+  string(REPLACE "/" "\\" native_folder "${folder}")
+  string(APPEND remove "  RMDir \"$INSTDIR\\${native_folder}\"\n")
+endforeach()
+string(APPEND install "  SetOutPath \"$INSTDIR\"\n!macroend\n")
+string(APPEND remove "!macroend\n")
+file(MAKE_DIRECTORY ${DIST})
+file(WRITE ${DIST}/files.nsh "${install}${remove}")
+math(EXPR size_kb "${size} / 1024")
+
+set(setup ${DIST}/trq61-programmer-${VERSION}-setup.exe)
+execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION}
+  -DOUTFILE=${setup} -DICON=${ICON} -DSIZE_KB=${size_kb} -X!include\ ${DIST}/files.nsh ${NSI}
+  COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${DIST}/files.nsh)
+
+# The portable copy: the same files in a folder of their own, which keeps its INI beside it.
+set(portable trq61-programmer-${VERSION}-portable)
+file(REMOVE_RECURSE ${DIST}/${portable} ${DIST}/${portable}.zip)
+file(COPY ${STAGE}/ DESTINATION ${DIST}/${portable})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${portable}.zip --format=zip ${portable}
+  WORKING_DIRECTORY ${DIST} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${DIST}/${portable})
+message(STATUS "Windows: ${setup}, ${DIST}/${portable}.zip")
