@@ -165,16 +165,9 @@ int SerialPortLink::setBaudRate(quint32 baud) {
 }
 
 int SerialPortLink::setDataCharacteristics(quint8 wordLength, quint8 stopBits, quint8 parity) {
-    // The driver's numbering: stop bits 0 = one, 2 = two; parity 0 none, 1 odd, 2 even.
-    constexpr quint8 kOneStopBit = 0;
-    constexpr quint8 kTwoStopBits = 2;
-    constexpr quint8 kOddParity = 1;
-    constexpr quint8 kEvenParity = 2;
+    using namespace characteristics;
     if (fd_ < 0) return status::kInvalidHandle;
-    if ((wordLength != 7 && wordLength != 8) ||
-        (stopBits != kOneStopBit && stopBits != kTwoStopBits) || parity > kEvenParity) {
-        return status::kInvalidParameter;
-    }
+    if (!valid(wordLength, stopBits, parity)) return status::kInvalidParameter;
     termios mode{};
     if (tcgetattr(fd_, &mode) != 0) return status::kIoError;
     mode.c_cflag = (mode.c_cflag & ~CSIZE) | (wordLength == 8 ? CS8 : CS7);

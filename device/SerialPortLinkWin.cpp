@@ -139,16 +139,10 @@ int SerialPortLink::setBaudRate(quint32 baud) {
 }
 
 int SerialPortLink::setDataCharacteristics(quint8 wordLength, quint8 stopBits, quint8 parity) {
-    // The driver's numbering: stop bits 0 = one, 2 = two; parity 0 none, 1 odd, 2 even, as
-    // the DCB numbers them too.
-    constexpr quint8 kOneStopBit = 0;
-    constexpr quint8 kTwoStopBits = 2;
-    constexpr quint8 kEvenParity = 2;
+    // The DCB numbers parity as the driver does.
+    using namespace characteristics;
     if (fd_ < 0) return status::kInvalidHandle;
-    if ((wordLength != 7 && wordLength != 8) ||
-        (stopBits != kOneStopBit && stopBits != kTwoStopBits) || parity > kEvenParity) {
-        return status::kInvalidParameter;
-    }
+    if (!valid(wordLength, stopBits, parity)) return status::kInvalidParameter;
     DCB line{};
     line.DCBlength = sizeof line;
     if (!GetCommState(handleOf(fd_), &line)) return status::kIoError;

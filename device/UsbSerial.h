@@ -22,10 +22,25 @@ inline constexpr quint32 kTransmit = 2;
 inline constexpr quint32 kBoth = kReceive | kTransmit;
 }  // namespace purge
 
+// The data characteristics as the driver numbers them: stop bits 0 = one, 2 = two; parity 0
+// none, 1 odd, 2 even; 7 or 8 data bits.
+namespace characteristics {
+inline constexpr quint8 kOneStopBit = 0;
+inline constexpr quint8 kTwoStopBits = 2;
+inline constexpr quint8 kNoParity = 0;
+inline constexpr quint8 kOddParity = 1;
+inline constexpr quint8 kEvenParity = 2;
+
+inline bool valid(quint8 wordLength, quint8 stopBits, quint8 parity) {
+    return (wordLength == 7 || wordLength == 8) &&
+           (stopBits == kOneStopBit || stopBits == kTwoStopBits) && parity <= kEvenParity;
+}
+}  // namespace characteristics
+
 // The nine operations of the USB-serial bridge on its one handle. An object is one handle:
 // openEx opens it, close closes it, and it can be opened again.
 class UsbSerial {
-public:
+  public:
     virtual ~UsbSerial() = default;
 
     virtual int openEx(const QByteArray& description) = 0;

@@ -492,12 +492,23 @@ def check_transfer(desktop, reader):
     reader.pyatspi.Registry.registerEventListener(
         lambda event: state_changes.append(event.source.getRoleName()),
         "object:state-changed:enabled")
+    hidden_texts = []
+
+    def keep_hidden(event):
+        try:
+            if not event.source.getState().contains(reader.pyatspi.STATE_SHOWING):
+                hidden_texts.append(event.source.name)
+        except Exception:
+            pass  # gone meanwhile
+
+    reader.pyatspi.Registry.registerEventListener(keep_hidden, "object:text-changed")
     desktop.log_in()
     reader.follow_events(1.0, until=lambda: CONNECTED in announced)
     problems = [] if CONNECTED in announced else [f"the login told {announced}"]
     announced.clear()
     reader.follow_events(2.5)  # the polls' own changes settle
     state_changes.clear()
+    hidden_texts.clear()
     desktop.transfer("Načítať")
     outcome = "Načítané bloky: 513"
     reader.follow_events(1.0, until=lambda: outcome in announced)
@@ -509,6 +520,9 @@ def check_transfer(desktop, reader):
     if len(state_changes) > 12:
         problems.append(f"the read enabled and disabled {len(state_changes)} objects: "
                         f"{sorted(set(state_changes))}")
+    if hidden_texts:
+        problems.append(f"fields out of view told {len(hidden_texts)} text changes: "
+                        f"{sorted(set(hidden_texts))}")
     # Down in the numbers, read: the row moved to and its number, though the field is the same.
     announced.clear()
     desktop.keys("shift+Tab", "Down", "Down")
