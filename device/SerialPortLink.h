@@ -53,6 +53,8 @@ class SerialPortLink final : public PortLink {
     quint32 baud_ = 0;
     int readTimeoutMs_;
     int writeTimeoutMs_;
+    // Windows: bytes taken from the port by a wait, before any still in its queue.
+    QByteArray heldInput_;
 };
 
 }  // namespace trq::device

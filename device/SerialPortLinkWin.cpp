@@ -59,9 +59,33 @@ bool applyTimeouts(HANDLE port, quint32 readMs, quint32 writeMs) {
     return SetCommTimeouts(port, &timeouts);
 }
 
+// A read that returns as soon as any byte is in, with what is in, or empty after `readMs`.
+bool applyFirstByteTimeouts(HANDLE port, quint32 readMs, quint32 writeMs) {
+    COMMTIMEOUTS timeouts{};
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = std::max<quint32>(readMs, 1);
+    timeouts.WriteTotalTimeoutConstant = std::max<quint32>(writeMs, 1);
+    return SetCommTimeouts(port, &timeouts);
+}
+
+// Up to `count` bytes appended to `held`, returning at the first byte or after `timeoutMs`; the
+// port's time-outs are left of the first-byte kind.
+void readAhead(HANDLE port, QByteArray& held, quint32 count, int timeoutMs, int writeTimeoutMs) {
+    if (!applyFirstByteTimeouts(port, static_cast<quint32>(timeoutMs),
+                                static_cast<quint32>(writeTimeoutMs)))
+        return;
+    const auto before = held.size();
+    held.resize(before + static_cast<qsizetype>(count));
+    DWORD got = 0;
+    if (!ReadFile(port, held.data() + before, count, &got, nullptr)) got = 0;
+    held.resize(before + static_cast<qsizetype>(got));
+}
+
 }  // namespace
 
 int SerialPortLink::fail(int result) {
+    heldInput_.clear();
     _close(fd_);
     fd_ = -1;
     return result;
@@ -164,7 +188,10 @@ int SerialPortLink::setTimeouts(quint32 readMs, quint32 writeMs) {
 int SerialPortLink::purge(quint32 mask) {
     if (fd_ < 0) return status::kInvalidHandle;
     DWORD flags = 0;
-    if (mask & purge::kReceive) flags |= PURGE_RXCLEAR | PURGE_RXABORT;
+    if (mask & purge::kReceive) {
+        flags |= PURGE_RXCLEAR | PURGE_RXABORT;
+        heldInput_.clear();
+    }
     if (mask & purge::kTransmit) flags |= PURGE_TXCLEAR | PURGE_TXABORT;
     if (flags == 0) return status::kOk;
     return PurgeComm(handleOf(fd_), flags) ? checkLine() : status::kIoError;
@@ -184,9 +211,14 @@ int SerialPortLink::write(const quint8* data, quint32 size, quint32* written) {
 int SerialPortLink::read(quint8* data, quint32 size, quint32* received) {
     *received = 0;
     if (fd_ < 0) return status::kInvalidHandle;
+    // The bytes a wait took ahead come first: they arrived before any still in the queue.
+    const auto held = std::min<quint32>(size, static_cast<quint32>(heldInput_.size()));
+    std::copy_n(heldInput_.constData(), held, data);
+    heldInput_.remove(0, static_cast<qsizetype>(held));
     DWORD got = 0;
-    const BOOL done = size == 0 || ReadFile(handleOf(fd_), data, size, &got, nullptr);
-    *received = got;
+    const BOOL done =
+        size == held || ReadFile(handleOf(fd_), data + held, size - held, &got, nullptr);
+    *received = held + got;
     // Fewer bytes than asked is the time-out, as the driver's read reports it.
     return done ? status::kOk : status::kIoError;
 }
@@ -199,7 +231,7 @@ int SerialPortLink::getStatus(quint32* receiveQueue, quint32* transmitQueue, qui
     DWORD errors = 0;
     COMSTAT queues{};
     if (!ClearCommError(handleOf(fd_), &errors, &queues)) return status::kIoError;
-    *receiveQueue = queues.cbInQue;
+    *receiveQueue = queues.cbInQue + static_cast<quint32>(heldInput_.size());
     *transmitQueue = queues.cbOutQue;
     return status::kOk;
 }
@@ -212,6 +244,7 @@ int SerialPortLink::checkLine() const {
 
 int SerialPortLink::close() {
     if (fd_ < 0) return status::kInvalidHandle;
+    heldInput_.clear();
     _close(fd_);
     fd_ = -1;
     return status::kOk;
@@ -224,14 +257,23 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
         DWORD errors = 0;
         COMSTAT queues{};
         if (!ClearCommError(handleOf(fd_), &errors, &queues)) return;
-        if (queues.cbInQue >= count) return;
+        const auto waiting = queues.cbInQue + static_cast<quint32>(heldInput_.size());
+        if (waiting >= count) return;
         const int left = millisecondsLeft(deadline);
         if (left == 0) return;
-        // No call of Windows wakes at the first byte on every port (Wine's comm events need
-        // modem lines that a pseudo-terminal lacks): sleep for the wire time of the bytes
-        // still missing instead, and look again.
+        if (waiting == 0) {
+            // Wine's comm events need modem lines that a pseudo-terminal lacks, so no event
+            // wakes at the first byte; a read of the first-byte kind does, on Windows and Wine
+            // alike. What it takes is held for the next read and counted as received.
+            readAhead(handleOf(fd_), heldInput_, count, left, writeTimeoutMs_);
+            applyTimeouts(handleOf(fd_), static_cast<quint32>(readTimeoutMs_),
+                          static_cast<quint32>(writeTimeoutMs_));
+            return;
+        }
+        // A read ahead would return at once while a frame is arriving: sleep for the wire time
+        // of the bytes still missing instead, and look again.
         const auto missing = std::chrono::microseconds(
-            1'000'000LL * kBitsPerByte * (count - queues.cbInQue) / std::max<quint32>(baud_, 1));
+            1'000'000LL * kBitsPerByte * (count - waiting) / std::max<quint32>(baud_, 1));
         const auto step = std::max<std::chrono::microseconds>(missing, kShortestArrivalWait);
         std::this_thread::sleep_for(
             std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
