@@ -102,6 +102,8 @@ SignalPlot::SignalPlot(const diagnostics::SignalHistory& history, int top, QWidg
     : QWidget(parent), history_(history), top_(top) {
     setObjectName(QStringLiteral("SignalHistoryPlot"));
     setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
+    // Its summary is read from the keyboard as the gauge's value is.
+    setFocusPolicy(Qt::TabFocus);
     parent->installEventFilter(this);
     // The outermost area that scrolls the window's client.
     for (QWidget* w = parent->parentWidget(); w != nullptr; w = w->parentWidget()) {
@@ -143,22 +145,24 @@ void SignalPlot::changeEvent(QEvent* event) {
 
 void SignalPlot::refresh() {
     const std::optional<diagnostics::SignalSummary> shown = history_.shown();
+    QString name;
+    QString description;
     if (!shown) {
-        setAccessibleName(
-            QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje"));
-        setAccessibleDescription(QString());
+        name = QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje");
     } else {
         const int now = history_.samples().back().signal;
-        setAccessibleName(
-            QCoreApplication::translate("Diagnostics",
-                                        "História signálu: teraz %1 (%2), minimum %3, maximum %4")
-                .arg(levelText(now), bandWord(now), levelText(shown->minimum),
-                     levelText(shown->maximum)));
-        setAccessibleDescription(
-            QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
-                .arg(meanText(shown->mean))
-                .arg(history_.spanMs() / kMsPerMinute));
+        name = QCoreApplication::translate(
+                   "Diagnostics", "História signálu: teraz %1 (%2), minimum %3, maximum %4")
+                   .arg(levelText(now), bandWord(now), levelText(shown->minimum),
+                        levelText(shown->maximum));
+        description = QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
+                          .arg(meanText(shown->mean))
+                          .arg(history_.spanMs() / kMsPerMinute);
     }
+    // Every poll refreshes it; a screen reader resting on it hears it again only when its
+    // words change (the toolkit tells a name set anew even when it is the same).
+    if (accessibleName() != name) setAccessibleName(name);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
     update();
 }
 
@@ -183,6 +187,13 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(look::kWhite));
     painter.setPen(QColor(look::kBlack));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Shows where Tab has come to, as a button's dotted frame does.
+        painter.save();
+        painter.setPen(QPen(QColor(look::kBlack), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        painter.restore();
+    }
     painter.drawText(QRect(kInset, 0, width() - 2 * kInset, kTitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QCoreApplication::translate("Diagnostics",
