@@ -145,25 +145,37 @@ void SignalPlot::changeEvent(QEvent* event) {
 
 void SignalPlot::refresh() {
     const std::optional<diagnostics::SignalSummary> shown = history_.shown();
-    QString name;
-    QString description;
     if (!shown) {
-        name = QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje");
+        name_ = QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje");
+        description_.clear();
+        band_.clear();
     } else {
         const int now = history_.samples().back().signal;
-        name = QCoreApplication::translate(
-                   "Diagnostics", "História signálu: teraz %1 (%2), minimum %3, maximum %4")
-                   .arg(levelText(now), bandWord(now), levelText(shown->minimum),
-                        levelText(shown->maximum));
-        description = QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
-                          .arg(meanText(shown->mean))
-                          .arg(history_.spanMs() / kMsPerMinute);
+        band_ = bandWord(now);
+        name_ =
+            QCoreApplication::translate("Diagnostics",
+                                        "História signálu: teraz %1 (%2), minimum %3, maximum %4")
+                .arg(levelText(now), band_, levelText(shown->minimum), levelText(shown->maximum));
+        description_ = QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
+                           .arg(meanText(shown->mean))
+                           .arg(history_.spanMs() / kMsPerMinute);
     }
-    // Every poll refreshes it; a screen reader resting on it hears it again only when its
-    // words change (the toolkit tells a name set anew even when it is the same).
-    if (accessibleName() != name) setAccessibleName(name);
-    if (accessibleDescription() != description) setAccessibleDescription(description);
+    // A screen reader resting on it would read it out at every poll the level moves; it hears
+    // a new band, and the whole summary again as it comes back to it.
+    if (!hasFocus() || band_ != toldBand_) tell();
     update();
+}
+
+void SignalPlot::tell() {
+    toldBand_ = band_;
+    // The toolkit tells a name set anew even when it is the same.
+    if (accessibleName() != name_) setAccessibleName(name_);
+    if (accessibleDescription() != description_) setAccessibleDescription(description_);
+}
+
+void SignalPlot::focusInEvent(QFocusEvent* event) {
+    tell();
+    QWidget::focusInEvent(event);
 }
 
 SignalPlot::TimeScale SignalPlot::timeScale() const {

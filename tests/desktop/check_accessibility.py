@@ -609,12 +609,13 @@ def check_diagnostics(desktop, reader):
         raise Failure("\n  " + "\n  ".join(problems + [f"heard: {heard}"]))
 
 
-HISTORY_SUMMARY = r"História signálu: teraz \d+% \(\w+\), minimum \d+%, maximum \d+%"
+HISTORY_SUMMARY = r"História signálu: teraz \d+% \((\w+)\), minimum \d+%, maximum \d+%"
 
 
 def history_retold(desktop, reader):
-    """Resting on the signal history for two polls of an unchanged signal: it tells no name or
-    description again, which Orca would read out every 2 s."""
+    """Resting on the signal history for two polls of the simulator's signal, which moves a
+    little within its band at every poll: it tells its name or description again only with a
+    new band, not every 2 s as Orca would read it out."""
     focused = reader.focused
     for _ in range(16):
         if focused and re.fullmatch(HISTORY_SUMMARY, focused[-1].name):
@@ -625,14 +626,26 @@ def history_retold(desktop, reader):
     else:
         return ["Tab found no signal history to rest on"]
     plot = focused[-1]
-    told = []
+    bands = [re.fullmatch(HISTORY_SUMMARY, plot.name).group(1)]
+    retold = []
+
+    def told(event):
+        if event.source != plot:
+            return
+        if event.type.endswith("accessible-name"):
+            said = re.fullmatch(HISTORY_SUMMARY, event.any_data or "")
+            bands.append(said.group(1) if said else None)
+            if bands[-1] != bands[-2]:
+                return
+        elif len(set(bands)) > 1:
+            return  # the mean told with a new band
+        retold.append(f"{event.type.split(':')[-1]} {event.any_data!r}")
+
     for change in ("accessible-name", "accessible-description"):
-        reader.pyatspi.Registry.registerEventListener(
-            lambda event, change=change: told.append(change) if event.source == plot else None,
-            f"object:property-change:{change}")
+        reader.pyatspi.Registry.registerEventListener(told, f"object:property-change:{change}")
     reader.follow_events(5.0)  # two polls
-    if told:
-        return [f"resting on the signal history ({plot.name!r}) heard {told}"]
+    if retold:
+        return [f"resting on the signal history ({plot.name!r}) heard again: {retold}"]
     return []
 
 
