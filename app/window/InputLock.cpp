@@ -1,5 +1,6 @@
 #include "app/window/InputLock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QTimer>
 #include <QWidget>
@@ -10,8 +11,8 @@ namespace trq::app::window {
 
 namespace {
 
-// The window locked now, or unlocked a moment ago: its controls tell of their enabling later
-// than the window does, some of them as late as the next turn of the event loop.
+// The window its lock has disabled now, or enabled a moment ago: its controls tell of their
+// enabling later than the window does, some of them as late as the next turn of the event loop.
 QPointer<const QWidget> lockedWindow;
 
 // Whether `control` lies in `window`, in a window of its own within it (a dialog) too.
@@ -74,22 +75,66 @@ bool takesFocus(const QWidget* control, const QWidget& window) {
 InputLock::InputLock(QWidget& window, std::function<QWidget*()> fallback)
     : window_(window), fallback_(std::move(fallback)) {}
 
-void InputLock::lock() {
-    if (depth_++ > 0) return;
-    focus_ = window_.focusWidget();
-    editor::addUpdateRule(quietControls);
-    lockedWindow = &window_;
-    window_.setEnabled(false);
+InputLock::~InputLock() { stopWatching(); }
+
+void InputLock::lock(Disabling disabling) {
+    if (depth_++ == 0) {
+        focus_ = window_.focusWidget();
+        // A loop that waits tells before it blocks, one that does not when it wakes; either
+        // comes before the loop handles an event.
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+            aboutToBlock_ = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock,
+                                             &window_, [this] { disable(); });
+            awake_ = QObject::connect(loop, &QAbstractEventDispatcher::awake, &window_,
+                                      [this] { disable(); });
+        }
+    }
+    if (disabling == Disabling::AtOnce) disable();
 }
 
 void InputLock::unlock() {
     if (depth_ == 0 || --depth_ > 0) return;
+    stopWatching();
+    if (!disabled_) {
+        focus_ = nullptr;
+        return;
+    }
+    disabled_ = false;
     window_.setEnabled(true);
     QTimer::singleShot(0, &window_, [] { lockedWindow = nullptr; });
     QWidget* target = takesFocus(focus_, window_) ? focus_.data() : fallback_();
     focus_ = nullptr;
     // An inactive window keeps it for the moment it is activated again.
     if (takesFocus(target, window_)) target->setFocus(Qt::OtherFocusReason);
+}
+
+void InputLock::disable() {
+    if (disabled_) return;
+    disabled_ = true;
+    stopWatching();
+    editor::addUpdateRule(quietControls);
+    lockedWindow = &window_;
+    // Its windows of their own take input still, as one made after the disabling does, each
+    // with the focus on the control that had it: by now the command's dialog is open among them.
+    struct Kept {
+        QWidget* window;
+        QPointer<QWidget> focus;
+    };
+    QList<Kept> windows;
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+        if (control->isWindow() && control->isEnabled())
+            windows.append(Kept{control, control->focusWidget()});
+    }
+    window_.setEnabled(false);
+    for (const Kept& kept : std::as_const(windows)) {
+        kept.window->setEnabled(true);
+        if (kept.focus != nullptr) kept.focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void InputLock::stopWatching() {
+    QObject::disconnect(aboutToBlock_);
+    QObject::disconnect(awake_);
 }
 
 }  // namespace trq::app::window

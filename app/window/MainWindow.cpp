@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -113,10 +112,6 @@ constexpr std::pair<const char*, const char*> kTabScrollButtons[] = {
     {"ScrollLeftButton", "Scroll Left"}, {"ScrollRightButton", "Scroll Right"}};
 
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
-
-QByteArray digestOf(const QByteArray& configuration) {
-    return QCryptographicHash::hash(configuration, QCryptographicHash::Sha256);
-}
 
 // The window takes no input and shows the hourglass while a command works.
 class BusyWindow {
@@ -422,7 +417,9 @@ void TForm1::setProgramSettingsFile(const QString& path) {
 }
 
 void TForm1::rememberFile(const QString& path) {
-    recentFiles_ = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    QStringList files = config::withRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath());
+    if (files == recentFiles_) return;  // the menu shows them already
+    recentFiles_ = std::move(files);
     showRecentFiles();
 }
 
@@ -752,16 +749,14 @@ void TForm1::ExitClick() {
     QCoreApplication::quit();
 }
 
-void TForm1::keepConfiguration(const QByteArray& content) {
-    keptConfiguration_ = digestOf(content);
-}
+void TForm1::keepConfiguration(const QByteArray& content) { keptConfiguration_ = content; }
 
 bool TForm1::configurationChanged() {
     if (!keptConfiguration_) {
         settings::SettingsStore atStart;
-        keptConfiguration_ = digestOf(config::configurationBytes(atStart));
+        keptConfiguration_ = config::configurationBytes(atStart);
     }
-    return digestOf(config::configurationBytes(settings())) != *keptConfiguration_;
+    return config::configurationBytes(settings()) != *keptConfiguration_;
 }
 
 void TForm1::FormCloseQuery() { ExitClick(); }
@@ -874,10 +869,7 @@ void TForm1::beginTransfer(int maximum) {
                                                    : translations::languageName(language()));
     Form3->show();
     Form3->begin(maximum);
-    input_.lock();
-    // Disabling the main window disables its child windows too; the progress window stays
-    // drawn as it is.
-    Form3->setEnabled(true);
+    input_.lock(InputLock::Disabling::AtOnce);
     // Drawn disabled once, then held: a read changes settings on every block, and painting
     // them as they come would hold up the device between its frames. The end paints them all.
     centralWidget()->repaint();

@@ -252,7 +252,8 @@ class TForm1 final : public QMainWindow, public transfer::EngineUi, public trans
     bool placed_ = false;
     bool framePlaced_ = false;
     bool exitStarted_ = false;
-    // A digest of the configuration kept last; none: the start values.
+    // The configuration kept last, shared with the bytes it was made as (a digest of them took a
+    // third of a Save); none: the start values.
     std::optional<QByteArray> keptConfiguration_;
     bool transferIsRead_ = false;
     // Where the settings in the editor come from, for the report: the device of the last read

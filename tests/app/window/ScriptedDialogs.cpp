@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 
@@ -38,6 +39,8 @@ bool ScriptedDialogs::confirm(QWidget*, const QString& question) {
 }
 
 std::optional<QString> ScriptedDialogs::chooseFile(QWidget* parent, FileDialog& dialog) {
+    // A modal dialog runs the event loop while it is open.
+    QCoreApplication::processEvents();
     fileRequests.push_back({dialog, parent->isEnabled(), parent->cursor().shape()});
     if (whileFileDialogOpen) whileFileDialogOpen();
     if (fileAnswers.empty()) {
