@@ -102,6 +102,8 @@ SignalPlot::SignalPlot(const diagnostics::SignalHistory& history, int top, QWidg
     : QWidget(parent), history_(history), top_(top) {
     setObjectName(QStringLiteral("SignalHistoryPlot"));
     setFont(look::pixelFont(font(), look::kDefaultFontPixels, false));
+    // Its summary is read from the keyboard as the gauge's value is.
+    setFocusPolicy(Qt::TabFocus);
     parent->installEventFilter(this);
     // The outermost area that scrolls the window's client.
     for (QWidget* w = parent->parentWidget(); w != nullptr; w = w->parentWidget()) {
@@ -144,22 +146,36 @@ void SignalPlot::changeEvent(QEvent* event) {
 void SignalPlot::refresh() {
     const std::optional<diagnostics::SignalSummary> shown = history_.shown();
     if (!shown) {
-        setAccessibleName(
-            QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje"));
-        setAccessibleDescription(QString());
+        name_ = QCoreApplication::translate("Diagnostics", "História signálu: zatiaľ žiadne údaje");
+        description_.clear();
+        band_.clear();
     } else {
         const int now = history_.samples().back().signal;
-        setAccessibleName(
+        band_ = bandWord(now);
+        name_ =
             QCoreApplication::translate("Diagnostics",
                                         "História signálu: teraz %1 (%2), minimum %3, maximum %4")
-                .arg(levelText(now), bandWord(now), levelText(shown->minimum),
-                     levelText(shown->maximum)));
-        setAccessibleDescription(
-            QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
-                .arg(meanText(shown->mean))
-                .arg(history_.spanMs() / kMsPerMinute));
+                .arg(levelText(now), band_, levelText(shown->minimum), levelText(shown->maximum));
+        description_ = QCoreApplication::translate("Diagnostics", "Priemer %1 za posledných %2 min")
+                           .arg(meanText(shown->mean))
+                           .arg(history_.spanMs() / kMsPerMinute);
     }
+    // A screen reader resting on it would read it out at every poll the level moves; it hears
+    // a new band, and the whole summary again as it comes back to it.
+    if (!hasFocus() || band_ != toldBand_) tell();
     update();
+}
+
+void SignalPlot::tell() {
+    toldBand_ = band_;
+    // The toolkit tells a name set anew even when it is the same.
+    if (accessibleName() != name_) setAccessibleName(name_);
+    if (accessibleDescription() != description_) setAccessibleDescription(description_);
+}
+
+void SignalPlot::focusInEvent(QFocusEvent* event) {
+    tell();
+    QWidget::focusInEvent(event);
 }
 
 SignalPlot::TimeScale SignalPlot::timeScale() const {
@@ -183,6 +199,13 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(look::kWhite));
     painter.setPen(QColor(look::kBlack));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Shows where Tab has come to, as a button's dotted frame does.
+        painter.save();
+        painter.setPen(QPen(QColor(look::kBlack), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        painter.restore();
+    }
     painter.drawText(QRect(kInset, 0, width() - 2 * kInset, kTitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QCoreApplication::translate("Diagnostics",

@@ -22,7 +22,8 @@ class SignalPlot final : public QWidget {
   public:
     SignalPlot(const diagnostics::SignalHistory& history, int top, QWidget* parent);
 
-    // Draws the history again and names it anew for a screen reader: call after it changed.
+    // Draws the history again and names it anew for a screen reader (while it has the focus,
+    // only when the newest level's band changed): call after it changed.
     void refresh();
     // The labels of the time axis, oldest first, "teraz" last.
     QStringList timeAxis() const;
@@ -37,16 +38,24 @@ class SignalPlot final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     void fillParent();
     // The part of the parent that the window's scroll area shows while scrolled to its start.
     QRect shownPartOfParent() const;
     TimeScale timeScale() const;
+    // Names it by the summary last refreshed.
+    void tell();
 
     const diagnostics::SignalHistory& history_;
     int top_;
     QScrollArea* clientArea_ = nullptr;
+    // The summary last refreshed, its newest level's band, and the band a reader last heard.
+    QString name_;
+    QString description_;
+    QString band_;
+    QString toldBand_;
 };
 
 }  // namespace trq::app::window

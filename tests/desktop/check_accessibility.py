@@ -568,20 +568,21 @@ def check_event_log(desktop, reader):
 def check_diagnostics(desktop, reader):
     """The diagnostics page by Tab as a screen reader hears it: the signal gauge and each input
     and output, one object named by what it is and its state once the device has told it; the
-    lamps drawn for them out of the reader's way; the clock moving without being told."""
+    lamps drawn for them out of the reader's way; the signal history's summary reached by Tab and
+    not told again while it stays the same; the clock moving without being told."""
     focused = reader.focused
     desktop.log_in()
     desktop.keys("ctrl+Tab", "Right", "Right")
     reader.follow_events(2.5)  # a status poll
     heard = []
-    for _ in range(14):
+    for _ in range(16):
         focused.clear()
         desktop.keys("Tab")
         reader.follow_events(0.2, until=lambda: focused)
         heard += [o.name for o in focused]
     expected = ["Úroveň 4G/LTE signálu"] + \
         [rf"Vstup {n}: (Zopnutý|Rozopnutý)" for n in range(1, 6)] + \
-        [rf"Výstup {k}: (Zapnutý|Vypnutý)" for k in (1, 2)]
+        [rf"Výstup {k}: (Zapnutý|Vypnutý)" for k in (1, 2)] + [HISTORY_SUMMARY]
     problems = [f"Tab never reached {name!r}" for name in expected
                 if not any(re.fullmatch(name, said) for said in heard)]
     # The clock, which every poll sets anew, is read when the reader asks for it, not told.
@@ -603,8 +604,49 @@ def check_diagnostics(desktop, reader):
              o.getRoleName() != "panel" and o.getState().contains(reader.pyatspi.STATE_VISIBLE)]
     if lamps:
         problems.append(f"{len(lamps)} objects named ' Vstupy / výstupy ' besides the box")
+    problems += history_retold(desktop, reader)
     if problems:
         raise Failure("\n  " + "\n  ".join(problems + [f"heard: {heard}"]))
+
+
+HISTORY_SUMMARY = r"História signálu: teraz \d+% \((\w+)\), minimum \d+%, maximum \d+%"
+
+
+def history_retold(desktop, reader):
+    """Resting on the signal history for two polls of the simulator's signal, which moves a
+    little within its band at every poll: it tells its name or description again only with a
+    new band, not every 2 s as Orca would read it out."""
+    focused = reader.focused
+    for _ in range(16):
+        if focused and re.fullmatch(HISTORY_SUMMARY, focused[-1].name):
+            break
+        focused.clear()
+        desktop.keys("Tab")
+        reader.follow_events(0.2, until=lambda: focused)
+    else:
+        return ["Tab found no signal history to rest on"]
+    plot = focused[-1]
+    bands = [re.fullmatch(HISTORY_SUMMARY, plot.name).group(1)]
+    retold = []
+
+    def told(event):
+        if event.source != plot:
+            return
+        if event.type.endswith("accessible-name"):
+            said = re.fullmatch(HISTORY_SUMMARY, event.any_data or "")
+            bands.append(said.group(1) if said else None)
+            if bands[-1] != bands[-2]:
+                return
+        elif len(set(bands)) > 1:
+            return  # the mean told with a new band
+        retold.append(f"{event.type.split(':')[-1]} {event.any_data!r}")
+
+    for change in ("accessible-name", "accessible-description"):
+        reader.pyatspi.Registry.registerEventListener(told, f"object:property-change:{change}")
+    reader.follow_events(5.0)  # two polls
+    if retold:
+        return [f"resting on the signal history ({plot.name!r}) heard again: {retold}"]
+    return []
 
 
 def main():

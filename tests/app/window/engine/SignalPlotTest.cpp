@@ -202,6 +202,48 @@ TEST_F(SweptSignal, TheNameFollowsTheLanguage) {
     }
 }
 
+// The words of the newest level's band in a summary.
+QString bandIn(const QString& name) { return name.section(u'(', 1).section(u')', 0, 0); }
+
+// A reader resting on the plot hears it again when the level changes band, not at every poll;
+// away from it the name follows every sample, and coming back to it reads the latest.
+TEST_F(SweptSignal, AFocusedPlotIsToldAgainOnlyWithANewBand) {
+    desk.form.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(desk.form.isActiveWindow());
+    SignalPlot& plot = plotOf(desk.form);
+    poll(1);
+    plot.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(plot.hasFocus());
+    QStringList heard{accessibleName(plot)};
+    int bands = 0;
+    for (int tick = 0; tick < 30; ++tick) {  // a whole sweep: every band, twice
+        poll(1);
+        const QString name = accessibleName(plot);
+        if (name == heard.back()) continue;
+        EXPECT_NE(bandIn(name), bandIn(heard.back())) << name.toStdString();
+        heard.append(name);
+        ++bands;
+    }
+    EXPECT_GE(bands, 2);
+    plot.clearFocus();
+    int followed = 0;
+    for (int tick = 0; tick < 5; ++tick) {
+        const QString before = accessibleName(plot);
+        poll(1);
+        followed += accessibleName(plot) != before;
+    }
+    EXPECT_GE(followed, 3);
+    plot.setFocus(Qt::TabFocusReason);
+    poll(1);  // a move within the band, kept back
+    plot.clearFocus();
+    plot.setFocus(Qt::TabFocusReason);
+    const int now = desk.form.diagnostics().history().samples().back().signal;
+    EXPECT_TRUE(accessibleName(plot).startsWith(
+        QStringLiteral("História signálu: teraz %1 (").arg(percentOf(now))))
+        << accessibleName(plot).toStdString();
+}
+
 }  // namespace
 }  // namespace trq::app::window::engine_test
 
