@@ -16,7 +16,6 @@
 #include <climits>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 #include "device/PortDiscovery.h"
 #include "device/Protocol.h"
@@ -31,11 +30,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr quint32 kOpeningBaud = kBaudRate;
 // Until setTimeouts: as the connection sets them.
 constexpr int kDefaultTimeoutMs = kLinkTimeoutMs;
-// 8N1: a start bit, eight data bits and a stop bit.
-constexpr int kBitsPerByte = 10;
-// A frame that has begun to arrive is waited for in steps of its remaining wire time, but
-// never in steps shorter than this.
-constexpr auto kShortestArrivalWait = std::chrono::milliseconds(1);
 
 struct BaudSpeed {
     quint32 baud;
@@ -279,13 +273,7 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
             pollFor(fd_, POLLIN, left);
             return;
         }
-        // poll() would return at once while a frame is arriving: sleep for the wire time of
-        // the bytes still missing instead.
-        const auto missing = std::chrono::microseconds(
-            1'000'000LL * kBitsPerByte * (count - static_cast<quint32>(waiting)) / baud_);
-        const auto step = std::max<std::chrono::microseconds>(missing, kShortestArrivalWait);
-        std::this_thread::sleep_for(
-            std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
+        sleepWhileArriving(count - static_cast<quint32>(waiting), left);
         if (checkLine() != status::kOk) return;
     }
 }

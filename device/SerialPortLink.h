@@ -41,6 +41,9 @@ class SerialPortLink final : public PortLink {
     int fail(int result);
     // 0 when the port is still there; a hang-up or an unplugged bridge gives kIoError.
     int checkLine() const;
+    // Sleeps for the wire time of `missingBytes` of a frame that has begun to arrive, at most
+    // `leftMs`: a look at the queue would return at once while the frame is coming.
+    void sleepWhileArriving(quint32 missingBytes, int leftMs) const;
 
     const PortSource& ports_;
     PortRequest request_;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "device/PortDiscovery.h"
 #include "device/Protocol.h"
@@ -23,11 +22,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr quint32 kOpeningBaud = kBaudRate;
 // Until setTimeouts: as the connection sets them.
 constexpr int kDefaultTimeoutMs = kLinkTimeoutMs;
-// 8N1: a start bit, eight data bits and a stop bit.
-constexpr int kBitsPerByte = 10;
-// The look at the receive queue while a frame is awaited; a sleep of Windows lasts at least
-// this (with the timer resolution the clock asks for).
-constexpr auto kShortestArrivalWait = std::chrono::milliseconds(1);
 
 HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
@@ -270,13 +264,8 @@ void SerialPortLink::waitForInput(quint32 count, int timeoutMs) {
                           static_cast<quint32>(writeTimeoutMs_));
             return;
         }
-        // A read ahead would return at once while a frame is arriving: sleep for the wire time
-        // of the bytes still missing instead, and look again.
-        const auto missing = std::chrono::microseconds(
-            1'000'000LL * kBitsPerByte * (count - waiting) / std::max<quint32>(baud_, 1));
-        const auto step = std::max<std::chrono::microseconds>(missing, kShortestArrivalWait);
-        std::this_thread::sleep_for(
-            std::min<std::chrono::microseconds>(step, std::chrono::milliseconds(left)));
+        // A read ahead would return at once while a frame is arriving.
+        sleepWhileArriving(count - waiting, left);
     }
 }
 
