@@ -65,6 +65,10 @@ constexpr QRgb kSignalLine = look::kNavy;
 constexpr QRgb kVoltageLine = qRgb(0x80, 0x00, 0x80);
 constexpr QRgb kMarkLine = qRgb(0x40, 0x40, 0x40);
 
+// The plot's two lines, drawn alike in the plot and its legend.
+QPen signalPen() { return QPen(QColor(kSignalLine), 2); }
+QPen voltagePen() { return QPen(QColor(kVoltageLine), 1, Qt::DotLine); }
+
 // One decimal, with the comma the diagnostics show the voltage with.
 QString decimal(double value) { return QString::number(value, 'f', 1).replace(u'.', u','); }
 
@@ -337,7 +341,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
                 if (!sample.voltageTenths) return std::nullopt;
                 return voltageY(*sample.voltageTenths);
             });
-        painter.setPen(QPen(QColor(kVoltageLine), 1, Qt::DotLine));
+        painter.setPen(voltagePen());
         painter.drawPath(voltage);
         voltageBounds = {top, bottom};
     }
@@ -347,7 +351,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
             return signalY(sample.signal + 0.5);
         });
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(kSignalLine), 2));
+    painter.setPen(signalPen());
     painter.drawPath(signal);
     // A first frame alone, or the first after a gap, is a point, not yet a line.
     painter.setBrush(QColor(kSignalLine));
@@ -398,7 +402,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
     // The legend, right of the title.
     const QString legend[] = {QCoreApplication::translate("Diagnostics", "Signál"),
                               QCoreApplication::translate("Diagnostics", "Napätie (V)")};
-    const QRgb colours[] = {kSignalLine, kVoltageLine};
+    const QPen pens[] = {signalPen(), voltagePen()};
     int x = width() - kInset;
     for (int i = 1; i >= 0; --i) {
         const int textWidth = painter.fontMetrics().horizontalAdvance(legend[i]);
@@ -406,7 +410,7 @@ void SignalPlot::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(look::kBlack));
         painter.drawText(QRect(x, 0, textWidth, kTitleHeight), Qt::AlignVCenter, legend[i]);
         x -= 24;
-        painter.setPen(QPen(QColor(colours[i]), 2, i == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.setPen(pens[i]);
         painter.drawLine(x, kTitleHeight / 2, x + 18, kTitleHeight / 2);
         x -= 12;
     }
